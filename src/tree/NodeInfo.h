@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+// Node marks, as the picture and the longest-path commands see them. The fill colour of a
+// node is derived from the numeric value, so the values are fixed; no operation sets 2.
+enum : std::uint32_t {
+    MARK_NONE = 0,      // drawn in the canvas background colour
+    MARK_HIGHLIGHT = 1, // the node last added or found; cleared once it has been drawn
+    MARK_PATH = 3,      // on the marked longest path; survives redraws
+};
+
+// What a node of the dialog's tree carries besides its key: the heights (in nodes) of its two
+// subtrees, written by the longest-path search, and the mark that the picture shows.
+struct NodeInfo {
+    std::uint32_t nSmallerHeight;
+    std::uint32_t nGreaterHeight;
+    std::uint32_t nMark;
+};

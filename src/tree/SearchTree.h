@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+class CTreeNode;
+
+// An unbalanced binary search tree of unsigned 32-bit keys in which a repeated key is
+// counted in its node. Besides the root it keeps the number of nodes, a depth high-water
+// mark that is never lowered, and the state of the last walk (depth reached, last node
+// passed), through which a search hands its caller the parent of the node it returns.
+// Nodes are made only by the virtual CreateNode, so a derived tree can give them a payload.
+class CSearchTree {
+public:
+    CSearchTree() = default;
+    virtual ~CSearchTree();
+
+    CSearchTree(const CSearchTree&) = delete;
+    CSearchTree& operator=(const CSearchTree&) = delete;
+
+    // Makes an unlinked node for nKey and counts it in m_nNodes.
+    virtual CTreeNode* CreateNode(std::uint32_t nKey);
+
+    // Returns the node of nKey, made if the key is new, counted again if not; never null.
+    // Raises m_nMaxDepth to the node's depth.
+    CTreeNode* Insert(std::uint32_t nKey);
+
+    // Walks down from pStart to the node of nKey. With bCreate a present key is counted
+    // again and an absent one is made; without it an absent key gives null. Adds the number
+    // of nodes passed to m_nDepth and leaves m_pParent at the last of them.
+    CTreeNode* Locate(bool bCreate, CTreeNode* pStart, std::uint32_t nKey);
+
+    // Takes one occurrence of pNode's key out of the tree: 0 for a null node, 1 when only
+    // the count went down, 2 when the key left the tree. m_pParent must be null or pNode's
+    // parent; it is null afterwards on 1 and 2.
+    std::uint8_t Remove(CTreeNode* pNode);
+
+    // Destroys a subtree, greater side first, each node after its children.
+    void DestroySubtree(CTreeNode* pNode);
+
+    std::uint32_t m_nMaxDepth = 0;  // greatest depth Insert has returned a node at
+    std::uint32_t m_nDepth = 0;     // depth counter of the current walk; scratch
+    std::uint32_t m_nNodes = 0;     // number of nodes, that is of distinct keys
+    CTreeNode* m_pRoot = nullptr;   // null when the tree is empty
+    CTreeNode* m_pParent = nullptr; // last node passed by the current walk; owns nothing
+};

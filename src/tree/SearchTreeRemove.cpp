@@ -1,0 +1,62 @@
+#include "tree/SearchTree.h"
+
+#include "tree/NodeInfo.h"
+#include "tree/TreeNode.h"
+
+namespace {
+
+// Overwrites pNode with the key, count and payload of pReplacement, the node about to be
+// destroyed in its place; the replacement leaves without a payload.
+void TakeOver(CTreeNode* pNode, CTreeNode* pReplacement) {
+    pNode->m_nKey = pReplacement->m_nKey;
+    pNode->m_nCount = pReplacement->m_nCount;
+    delete pNode->m_pInfo;
+    pNode->m_pInfo = pReplacement->m_pInfo;
+    pReplacement->m_pInfo = nullptr;
+}
+
+} // namespace
+
+std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
+    if (pNode == nullptr)
+        return 0;
+    if (pNode->m_nCount > 1) {
+        --pNode->m_nCount;
+        m_pParent = nullptr;
+        return 1;
+    }
+    if (pNode->m_pGreater != nullptr) {
+        // The in-order successor: leftmost node of the greater subtree.
+        CTreeNode** ppHolding = &pNode->m_pGreater;
+        while ((*ppHolding)->m_pSmaller != nullptr)
+            ppHolding = &(*ppHolding)->m_pSmaller;
+        CTreeNode* pReplacement = *ppHolding;
+        TakeOver(pNode, pReplacement);
+        *ppHolding = pReplacement->m_pGreater;
+        delete pReplacement;
+    } else if (pNode->m_pSmaller != nullptr) {
+        // The in-order predecessor: rightmost node of the smaller subtree.
+        CTreeNode** ppHolding = &pNode->m_pSmaller;
+        while ((*ppHolding)->m_pGreater != nullptr)
+            ppHolding = &(*ppHolding)->m_pGreater;
+        CTreeNode* pReplacement = *ppHolding;
+        TakeOver(pNode, pReplacement);
+        *ppHolding = pReplacement->m_pSmaller;
+        delete pReplacement;
+    } else {
+        if (m_pParent == nullptr && m_pRoot != nullptr)
+            Locate(false, m_pRoot, pNode->m_nKey);
+        if (m_pParent != nullptr) {
+            if (m_pParent->m_pGreater == pNode)
+                m_pParent->m_pGreater = nullptr;
+            else
+                m_pParent->m_pSmaller = nullptr;
+        }
+        if (pNode == m_pRoot)
+            m_pRoot = nullptr;
+        delete pNode;
+    }
+    --m_nNodes;
+    m_pParent = nullptr;
+    return 2;
+}

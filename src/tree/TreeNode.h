@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+struct NodeInfo;
+
+// One key of a search tree with its multiplicity. A plain record: the tree and its users
+// read and link the fields directly. The node owns its payload record, never its children.
+class CTreeNode {
+public:
+    explicit CTreeNode(std::uint32_t nKey);
+    virtual ~CTreeNode();
+
+    CTreeNode(const CTreeNode&) = delete;
+    CTreeNode& operator=(const CTreeNode&) = delete;
+
+    std::uint32_t m_nKey;
+    CTreeNode* m_pGreater = nullptr; // keys greater than m_nKey; drawn to the right
+    CTreeNode* m_pSmaller = nullptr; // keys smaller than m_nKey; drawn to the left
+    std::uint32_t m_nCount = 1;      // insertions of the key not yet undone by a removal
+    NodeInfo* m_pInfo = nullptr;     // payload, owned; null for a plain node
+};

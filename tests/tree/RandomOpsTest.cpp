@@ -1,0 +1,72 @@
+#include "tree/TreeChecks.h"
+
+#include <map>
+#include <random>
+
+namespace {
+
+// Runs a seeded stream of inserts, searches and removals on the tree and on a std::map of
+// counts side by side, and compares them after every step.
+void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps) {
+    std::mt19937 rng(nSeed);
+    std::uniform_int_distribution<std::uint32_t> anyKey(0, nKeyRange);
+    std::vector<std::uint32_t> used;
+    auto pickKey = [&] {
+        if (!used.empty() && rng() % 3 == 0)
+            return used[rng() % used.size()];
+        std::uint32_t nKey = anyKey(rng);
+        used.push_back(nKey);
+        return nKey;
+    };
+
+    CDisplayTree tree;
+    std::map<std::uint32_t, std::uint32_t> model;
+    std::uint32_t nMaxDepth = 0;
+    for (int nStep = 0; nStep < nSteps; ++nStep) {
+        const std::uint32_t nKey = pickKey();
+        switch (rng() % 3) {
+        case 0: {
+            CTreeNode* pNode = tree.Insert(nKey);
+            ++model[nKey];
+            ASSERT_NE(pNode, nullptr);
+            ASSERT_EQ(pNode->m_nKey, nKey);
+            ASSERT_EQ(pNode->m_nCount, model[nKey]);
+            nMaxDepth = std::max(nMaxDepth, tree.m_nDepth);
+            break;
+        }
+        case 1: {
+            CTreeNode* pNode = tree.Locate(false, tree.m_pRoot, nKey);
+            ASSERT_EQ(pNode != nullptr, model.count(nKey) == 1);
+            break;
+        }
+        default: {
+            tree.m_pParent = nullptr;
+            const std::uint8_t nResult = tree.Remove(tree.Locate(false, tree.m_pRoot, nKey));
+            auto it = model.find(nKey);
+            const int nExpected = it == model.end() ? 0 : it->second > 1 ? 1 : 2;
+            ASSERT_EQ(nResult, nExpected);
+            if (it != model.end() && --it->second == 0)
+                model.erase(it);
+            break;
+        }
+        }
+        ASSERT_EQ(treecheck::Counts(tree), model) << "step " << nStep;
+        ASSERT_EQ(tree.m_nNodes, model.size());
+        ASSERT_EQ(tree.m_nMaxDepth, nMaxDepth);
+        treecheck::ExpectInvariants(tree, true);
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+TEST(RandomOps, SmallKeyRangeWithManyRepeats) {
+    for (std::uint32_t nSeed = 1; nSeed <= 4; ++nSeed)
+        RunAgainstModel(nSeed, 40, 3000);
+}
+
+TEST(RandomOps, FullKeyRange) {
+    for (std::uint32_t nSeed = 11; nSeed <= 14; ++nSeed)
+        RunAgainstModel(nSeed, 4294967295u, 3000);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#pragma once
+
+// Helpers shared by the tree and longest-path tests: building a tree from keys, printing its
+// shape, and checking the invariants every operation must keep.
+
+#include "tree/DisplayTree.h"
+#include "tree/NodeInfo.h"
+#include "tree/TreeNode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace treecheck {
+
+inline void InsertAll(CSearchTree& tree, const std::vector<std::uint32_t>& keys) {
+    for (std::uint32_t nKey : keys)
+        tree.Insert(nKey);
+}
+
+// "key(smaller,greater)", a count above 1 as "key*count", children only where there are any.
+inline std::string Shape(const CTreeNode* pNode) {
+    if (pNode == nullptr)
+        return "";
+    std::string s = std::to_string(pNode->m_nKey);
+    if (pNode->m_nCount != 1) {
+        s += '*';
+        s += std::to_string(pNode->m_nCount);
+    }
+    if (pNode->m_pSmaller || pNode->m_pGreater) {
+        s += '(';
+        s += Shape(pNode->m_pSmaller);
+        s += ',';
+        s += Shape(pNode->m_pGreater);
+        s += ')';
+    }
+    return s;
+}
+
+inline void InOrder(const CTreeNode* pNode, std::map<std::uint32_t, std::uint32_t>& out) {
+    if (pNode == nullptr)
+        return;
+    InOrder(pNode->m_pSmaller, out);
+    out[pNode->m_nKey] = pNode->m_nCount;
+    InOrder(pNode->m_pGreater, out);
+}
+
+inline std::map<std::uint32_t, std::uint32_t> Counts(const CSearchTree& tree) {
+    std::map<std::uint32_t, std::uint32_t> out;
+    InOrder(tree.m_pRoot, out);
+    return out;
+}
+
+// Keys whose node carries the given mark, in key order.
+inline std::vector<std::uint32_t> KeysMarked(const CTreeNode* pNode, std::uint32_t nMark) {
+    std::vector<std::uint32_t> out;
+    if (pNode == nullptr)
+        return out;
+    out = KeysMarked(pNode->m_pSmaller, nMark);
+    if (pNode->m_pInfo && pNode->m_pInfo->nMark == nMark)
+        out.push_back(pNode->m_nKey);
+    for (std::uint32_t nKey : KeysMarked(pNode->m_pGreater, nMark))
+        out.push_back(nKey);
+    return out;
+}
+
+inline std::uint32_t Height(const CTreeNode* pNode) {
+    if (pNode == nullptr)
+        return 0;
+    return 1 + std::max(Height(pNode->m_pSmaller), Height(pNode->m_pGreater));
+}
+
+namespace detail {
+inline void Walk(const CSearchTree& tree, const CTreeNode* pNode, std::uint32_t nDepth,
+                 const std::uint32_t* pLow, const std::uint32_t* pHigh, bool bPayload,
+                 std::set<const void*>& seen, std::uint32_t& nNodes) {
+    if (pNode == nullptr)
+        return;
+    ++nNodes;
+    EXPECT_TRUE(seen.insert(pNode).second) << "node linked twice";
+    if (pLow) {
+        EXPECT_LT(*pLow, pNode->m_nKey);
+    }
+    if (pHigh) {
+        EXPECT_LT(pNode->m_nKey, *pHigh);
+    }
+    EXPECT_GE(pNode->m_nCount, 1u) << pNode->m_nKey;
+    EXPECT_LE(nDepth, tree.m_nMaxDepth) << pNode->m_nKey;
+    if (bPayload) {
+        EXPECT_NE(pNode->m_pInfo, nullptr) << pNode->m_nKey;
+        EXPECT_TRUE(seen.insert(pNode->m_pInfo).second) << "payload shared";
+    } else {
+        EXPECT_EQ(pNode->m_pInfo, nullptr);
+    }
+    Walk(tree, pNode->m_pSmaller, nDepth + 1, pLow, &pNode->m_nKey, bPayload, seen, nNodes);
+    Walk(tree, pNode->m_pGreater, nDepth + 1, &pNode->m_nKey, pHigh, bPayload, seen, nNodes);
+}
+} // namespace detail
+
+// Order of keys, counts of at least 1, the node count, no node below the depth mark, and
+// (for a display tree) one payload record of its own per node.
+inline void ExpectInvariants(const CSearchTree& tree, bool bPayload) {
+    std::set<const void*> seen;
+    std::uint32_t nNodes = 0;
+    detail::Walk(tree, tree.m_pRoot, 0, nullptr, nullptr, bPayload, seen, nNodes);
+    EXPECT_EQ(nNodes, tree.m_nNodes);
+}
+
+} // namespace treecheck
