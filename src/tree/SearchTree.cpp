@@ -2,7 +2,9 @@
 
 #include "tree/TreeNode.h"
 
-CSearchTree::~CSearchTree() { DestroySubtree(m_pRoot); }
+CSearchTree::~CSearchTree() {
+    DestroySubtree(m_pRoot);
+}
 
 CTreeNode* CSearchTree::CreateNode(std::uint32_t nKey) {
     // Counted once the node exists, so that a failed allocation leaves the count true.

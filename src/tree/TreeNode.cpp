@@ -4,4 +4,6 @@
 
 CTreeNode::CTreeNode(std::uint32_t nKey) : m_nKey(nKey) {}
 
-CTreeNode::~CTreeNode() { delete m_pInfo; }
+CTreeNode::~CTreeNode() {
+    delete m_pInfo;
+}

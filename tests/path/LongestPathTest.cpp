@@ -63,21 +63,19 @@ TEST_P(SolveTest, MarksThePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SolveTest,
-    ::testing::Values(SolveCase{"Empty", {}, -1, 0, false, {}},
-                      SolveCase{"OneNode", {5}, -1, 0, false, {}},
-                      SolveCase{"OneNodeTwice", {5, 5}, -1, 0, false, {}},
-                      SolveCase{"TwoNodes", {5, 8}, 5, 1, false, {5, 8}},
-                      SolveCase{"Chain", {1, 2, 3, 4}, 1, 3, false, {1, 2, 3, 4}},
-                      SolveCase{"Zigzag", {3, 1, 2}, 3, 2, false, {1, 2, 3}},
-                      SolveCase{"LeftLeg", {5, 3, 8, 1}, 5, 3, false, {1, 3, 5, 8}},
-                      SolveCase{"NotTwenty", {50, 30, 70, 20, 40, 35}, 50, 4, false,
-                                {30, 35, 40, 50, 70}},
-                      SolveCase{"ChainStopsAtEvenNode", {4, 2, 6, 1, 3}, 4, 3, false, {2, 4, 6}},
-                      SolveCase{"NoLeaf", {10, 5, 15, 3, 7, 12, 17}, 10, 4, false, {5, 10, 15}},
-                      SolveCase{"DeepLeft", {8, 4, 12, 2, 6, 10, 14, 1}, 8, 5, false,
-                                {1, 2, 4, 8, 12}},
-                      SolveCase{"TieApexAlone", {10, 5, 3, 7}, 5, 2, true, {5}},
-                      SolveCase{"TieChain", {50, 20, 10, 30, 5}, 20, 3, true, {5, 10, 20}}),
+    ::testing::Values(
+        SolveCase{"Empty", {}, -1, 0, false, {}}, SolveCase{"OneNode", {5}, -1, 0, false, {}},
+        SolveCase{"OneNodeTwice", {5, 5}, -1, 0, false, {}},
+        SolveCase{"TwoNodes", {5, 8}, 5, 1, false, {5, 8}},
+        SolveCase{"Chain", {1, 2, 3, 4}, 1, 3, false, {1, 2, 3, 4}},
+        SolveCase{"Zigzag", {3, 1, 2}, 3, 2, false, {1, 2, 3}},
+        SolveCase{"LeftLeg", {5, 3, 8, 1}, 5, 3, false, {1, 3, 5, 8}},
+        SolveCase{"NotTwenty", {50, 30, 70, 20, 40, 35}, 50, 4, false, {30, 35, 40, 50, 70}},
+        SolveCase{"ChainStopsAtEvenNode", {4, 2, 6, 1, 3}, 4, 3, false, {2, 4, 6}},
+        SolveCase{"NoLeaf", {10, 5, 15, 3, 7, 12, 17}, 10, 4, false, {5, 10, 15}},
+        SolveCase{"DeepLeft", {8, 4, 12, 2, 6, 10, 14, 1}, 8, 5, false, {1, 2, 4, 8, 12}},
+        SolveCase{"TieApexAlone", {10, 5, 3, 7}, 5, 2, true, {5}},
+        SolveCase{"TieChain", {50, 20, 10, 30, 5}, 20, 3, true, {5, 10, 20}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Solve, LoneNodeLosesItsMark) {
@@ -112,14 +110,14 @@ TEST_P(RemoveMarkedTest, LeavesTheTree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RemoveMarkedTest,
-    ::testing::Values(
-        RemoveCase{"Triangle", {5, 3, 8}, {3, 5, 8}, "", {}},
-        RemoveCase{"Chain", {1, 2, 3, 4}, {1, 2, 3, 4}, "", {}},
-        RemoveCase{"EvenNode", {4, 2, 6, 1, 3}, {2, 4, 6}, "3(1,)", {}},
-        RemoveCase{"TieApex", {10, 5, 3, 7}, {5}, "10(7(3,),)", {}},
-        RemoveCase{"TieChain", {50, 20, 10, 30, 5}, {5, 10, 20}, "50(30,)", {}},
-        RemoveCase{"NoLeaf", {10, 5, 15, 3, 7, 12, 17}, {5, 10, 15}, "12(7(3,),17)", {}},
-        RemoveCase{"RepeatedKeyStays", {5, 3, 8, 1, 3}, {1, 3, 5, 8}, "3", {3}}),
+    ::testing::Values(RemoveCase{"Triangle", {5, 3, 8}, {3, 5, 8}, "", {}},
+                      RemoveCase{"Chain", {1, 2, 3, 4}, {1, 2, 3, 4}, "", {}},
+                      RemoveCase{"EvenNode", {4, 2, 6, 1, 3}, {2, 4, 6}, "3(1,)", {}},
+                      RemoveCase{"TieApex", {10, 5, 3, 7}, {5}, "10(7(3,),)", {}},
+                      RemoveCase{"TieChain", {50, 20, 10, 30, 5}, {5, 10, 20}, "50(30,)", {}},
+                      RemoveCase{
+                          "NoLeaf", {10, 5, 15, 3, 7, 12, 17}, {5, 10, 15}, "12(7(3,),17)", {}},
+                      RemoveCase{"RepeatedKeyStays", {5, 3, 8, 1, 3}, {1, 3, 5, 8}, "3", {3}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(RemoveMarked, RepeatedKeyGoesOnTheSecondPass) {
@@ -197,13 +195,14 @@ Keys ExpectedMarks(const CTreeNode* pRoot) {
     if (!pApex)
         return {};
     const auto itApex = std::find(post.begin(), post.end(), pApex);
-    const bool bTie = std::any_of(itApex + 1, post.end(),
-                                  [&](const CTreeNode* p) { return length(p) == nBest; });
+    const bool bTie =
+        std::any_of(itApex + 1, post.end(), [&](const CTreeNode* p) { return length(p) == nBest; });
     std::set<std::uint32_t> marks;
     auto chain = [&](const CTreeNode* p) {
         while (p) {
             marks.insert(p->m_nKey);
-            std::uint32_t s = treecheck::Height(p->m_pSmaller), g = treecheck::Height(p->m_pGreater);
+            std::uint32_t s = treecheck::Height(p->m_pSmaller),
+                          g = treecheck::Height(p->m_pGreater);
             p = s == g ? nullptr : s > g ? p->m_pSmaller : p->m_pGreater;
         }
     };

@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         RemoveCase{"UnsignedSuccessor", {0, 4294967295u}, {{0, 2}}, "4294967295", 1},
         RemoveCase{"UnsignedPredecessor", {4294967295u, 0}, {{4294967295u, 2}}, "0", 1},
         RemoveCase{"CountMovesWithTheKey", {50, 70, 70}, {{50, 2}}, "70*2", 1},
-        RemoveCase{"EverythingKeepsDepth", {1, 2, 3, 4}, {{4, 2}, {1, 2}, {3, 2}, {2, 2}}, "",
-                   3}),
+        RemoveCase{"EverythingKeepsDepth", {1, 2, 3, 4}, {{4, 2}, {1, 2}, {3, 2}, {2, 2}}, "", 3}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Remove, NullNodeChangesNothing) {

@@ -31,15 +31,13 @@ TEST_P(InsertTest, BuildsTheShapeAndCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InsertTest,
-    ::testing::Values(InsertCase{"Empty", {}, "", 0, 0},
-                      InsertCase{"OneKey", {7}, "7", 1, 0},
+    ::testing::Values(InsertCase{"Empty", {}, "", 0, 0}, InsertCase{"OneKey", {7}, "7", 1, 0},
                       InsertCase{"RepeatedKeyIsCounted", {7, 7}, "7*2", 1, 0},
                       InsertCase{"SmallerThenGreater", {50, 30, 40}, "50(30(,40),)", 3, 2},
                       InsertCase{"UnsignedRising", {0, 4294967295u}, "0(,4294967295)", 2, 1},
                       InsertCase{"UnsignedFalling", {4294967295u, 0}, "4294967295(0,)", 2, 1},
                       InsertCase{"RisingChain", {1, 2, 3, 4, 5}, "1(,2(,3(,4(,5))))", 5, 4},
-                      InsertCase{"RepeatDeepKey", {50, 30, 40, 40, 30}, "50(30*2(,40*2),)", 3,
-                                 2}),
+                      InsertCase{"RepeatDeepKey", {50, 30, 40, 40, 30}, "50(30*2(,40*2),)", 3, 2}),
     [](const auto& info) { return info.param.name; });
 
 TEST(SearchTree, InsertReturnsTheKeysNodeNewOrExisting) {

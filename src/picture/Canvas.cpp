@@ -1,0 +1,27 @@
+#include "window/MainDlg.h"
+
+void CMainDlg::RebuildCanvas(BYTE bFirst) {
+    CPaintDC dcRef(this);
+    GetClientRect(&m_rcClient);
+    // The old bitmap stays selected until the new one replaces it; it goes at the end of
+    // this function.
+    CBitmap bmpOld;
+    if (bFirst)
+        m_dcCanvas.Attach(CreateCompatibleDC(dcRef.m_hDC));
+    else
+        bmpOld.Attach(m_bmpCanvas.Detach());
+    const int cx = m_nXScale * m_rcClient.right, cy = m_nYScale * m_rcClient.bottom;
+    m_bmpCanvas.Attach(CreateCompatibleBitmap(dcRef.m_hDC, cx, cy));
+    CDC::SelectGdiObject(m_dcCanvas.m_hDC, m_bmpCanvas.m_hObject);
+    bmpOld.DeleteObject();
+    m_dcCanvas.FillSolidRect(0, 0, cx, cy, m_crBack);
+    if (bFirst) {
+        m_dcCanvas.SetBkMode(TRANSPARENT);
+        if (HGDIOBJ hFont = GetStockObject(SYSTEM_FIXED_FONT))
+            CDC::SelectGdiObject(m_dcCanvas.m_hDC, hFont);
+    }
+    const RECT rcFrame = FrameRect();
+    m_wndHScroll.SetScrollRange(0, cx - (rcFrame.right - rcFrame.left) + 8, TRUE);
+    m_wndVScroll.SetScrollRange(0, cy - (rcFrame.bottom - rcFrame.top) + 20, TRUE);
+    Redraw(50, 20);
+}

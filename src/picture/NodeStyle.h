@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+#include "tree/NodeInfo.h"
+
+#include <cstdint>
+
+// Colours of a drawn node, 0x00BBGGRR.
+namespace nodestyle {
+
+constexpr COLORREF kPen = 0xFF0000; // outline and lines: pure blue
+
+// The inside of a node's circle: the canvas colour when unmarked; otherwise blue with green
+// and red equal to the low byte of (0x0F shifted left by the mark, low byte) + 0x70. This
+// gives 0xFF8E8E for a highlight and 0xFFE8E8 for a path node.
+constexpr COLORREF Fill(std::uint32_t nMark, COLORREF crBack) {
+    if (nMark == MARK_NONE)
+        return crBack;
+    const std::uint32_t v = ((((0x0Fu << nMark) & 0xFFu) + 0x70u) & 0xFFu);
+    return 0xFF0000u + v * 0x100u + v;
+}
+
+static_assert(Fill(MARK_HIGHLIGHT, 0) == 0xFF8E8E);
+static_assert(Fill(MARK_PATH, 0) == 0xFFE8E8);
+
+} // namespace nodestyle

@@ -1,0 +1,35 @@
+#include "platform/Cp1251.h"
+#include "tree/TreeNode.h"
+#include "window/MainDlg.h"
+
+#include <memory>
+
+void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
+    m_nStep = nStep;
+    m_nRadius = nRadius;
+    // One frontier per depth; no node lies deeper than the tree's depth mark.
+    auto levels = std::make_unique<UINT[]>(m_tree.m_nMaxDepth + std::size_t{1});
+    m_pLevels = levels.get();
+
+    m_dcCanvas.FillSolidRect(0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom,
+                             m_crBack);
+    if (m_tree.m_pRoot != nullptr)
+        DrawSubtree(0, 1, m_tree.m_pRoot);
+
+    const RECT rcFrame = FrameRect();
+    char szCaption[80];
+    wsprintfA(szCaption, CP1251("Просмотр дерева ( элементов: %u, глубина %u)"), m_tree.m_nNodes,
+              m_tree.m_nMaxDepth);
+    SetDlgItemTextA(IDC_VIEW, szCaption);
+    GetDlgItem(IDC_KEY)->SendMessageA(EM_SETSEL, 0, 40);
+    InvalidateView(rcFrame);
+
+    m_pLevels = nullptr;
+}
+
+// The view is the frame less its border and caption: 4 pixels at the sides and bottom, 16 at
+// the top.
+void CMainDlg::InvalidateView(RECT rcFrame) {
+    const RECT rcView{rcFrame.left + 4, rcFrame.top + 16, rcFrame.right - 4, rcFrame.bottom - 4};
+    InvalidateRect(&rcView, TRUE);
+}

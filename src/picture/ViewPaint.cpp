@@ -1,0 +1,19 @@
+#include "window/MainDlg.h"
+
+void CMainDlg::OnPaint() {
+    CPaintDC dc(this);
+    if (IsIconic()) {
+        SendMessageA(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.m_hDC), 0);
+        const int cxIcon = GetSystemMetrics(SM_CXICON), cyIcon = GetSystemMetrics(SM_CYICON);
+        RECT rc;
+        GetClientRect(&rc);
+        const int x = ((rc.right - rc.left) - cxIcon + 1) / 2;
+        const int y = ((rc.bottom - rc.top) - cyIcon + 1) / 2;
+        DrawIcon(dc.m_hDC, x, y, m_hIcon);
+        return;
+    }
+    const RECT rcFrame = FrameRect();
+    BitBlt(dc.m_hDC, rcFrame.left + 4, rcFrame.top + 16, (rcFrame.right - rcFrame.left) - 8,
+           (rcFrame.bottom - rcFrame.top) - 20, m_dcCanvas.m_hDC, m_nHPos, m_nVPos, SRCCOPY);
+    Default();
+}

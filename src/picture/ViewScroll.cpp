@@ -1,0 +1,57 @@
+#include "window/MainDlg.h"
+
+namespace {
+
+// The new offset for a scroll code, or false when the handler has nothing to do. A line step
+// is one pixel, a page is the view's size; the offset stays within 0 .. nLimit.
+bool Step(UINT nSBCode, UINT nPos, int nPage, int nLimit, int& nOffset) {
+    switch (nSBCode) {
+    case SB_LINELEFT:
+    case SB_LEFT:
+        if (nOffset <= 0)
+            return false;
+        --nOffset;
+        return true;
+    case SB_LINERIGHT:
+    case SB_RIGHT:
+        if (nOffset >= nLimit)
+            return false;
+        ++nOffset;
+        return true;
+    case SB_PAGELEFT:
+        nOffset = nOffset < nPage ? 0 : nOffset - nPage;
+        return true;
+    case SB_PAGERIGHT:
+        nOffset = nOffset > nLimit - nPage ? nLimit : nOffset + nPage;
+        return true;
+    case SB_THUMBTRACK:
+        nOffset = static_cast<int>(nPos);
+        return true;
+    default: // SB_THUMBPOSITION, SB_ENDSCROLL and anything else
+        return false;
+    }
+}
+
+} // namespace
+
+void CMainDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    const RECT rcFrame = FrameRect();
+    const int nPage = (rcFrame.right - rcFrame.left) - 8;
+    const int nLimit = m_nXScale * m_rcClient.right - nPage;
+    if (!Step(nSBCode, nPos, nPage, nLimit, m_nHPos))
+        return;
+    InvalidateView(rcFrame);
+    m_wndHScroll.SetScrollPos(m_nHPos, TRUE);
+    CDialog::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CMainDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    const RECT rcFrame = FrameRect();
+    const int nPage = (rcFrame.bottom - rcFrame.top) - 20;
+    const int nLimit = m_nYScale * m_rcClient.bottom - nPage;
+    if (!Step(nSBCode, nPos, nPage, nLimit, m_nVPos))
+        return;
+    InvalidateView(rcFrame);
+    m_wndVScroll.SetScrollPos(m_nVPos, TRUE);
+    CDialog::OnVScroll(nSBCode, nPos, pScrollBar);
+}

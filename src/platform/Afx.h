@@ -1,0 +1,16 @@
+#pragma once
+
+// Everything the program takes from the window and drawing services.
+
+#include "platform/Button.h"
+#include "platform/Cp1251.h"
+#include "platform/Dc.h"
+#include "platform/Dialog.h"
+#include "platform/GdiObject.h"
+#include "platform/MessageMap.h"
+#include "platform/PaintDc.h"
+#include "platform/Resources.h"
+#include "platform/ScrollBar.h"
+#include "platform/WinApp.h"
+#include "platform/WinTypes.h"
+#include "platform/Wnd.h"

@@ -1,0 +1,199 @@
+#include "platform/Dc.h"
+
+#include "platform/GlyphCache.h"
+#include "platform/QtConvert.h"
+#include "platform/Raster.h"
+#include "platform/Records.h"
+#include "platform/Unsupported.h"
+
+#include <QPainter>
+
+#include <new>
+
+namespace {
+
+GdiRecord*& Slot(DcRecord* dc, GdiRecord::Kind kind) {
+    switch (kind) {
+    case GdiRecord::Pen:
+        return dc->pen;
+    case GdiRecord::Brush:
+        return dc->brush;
+    case GdiRecord::Bitmap:
+        return dc->bitmap;
+    default:
+        return dc->font;
+    }
+}
+
+DcRecord* NewDc(DcRecord::Kind kind) {
+    auto* dc = new DcRecord;
+    dc->kind = kind;
+    for (auto k : {GdiRecord::Pen, GdiRecord::Brush, GdiRecord::Bitmap, GdiRecord::Font})
+        Slot(dc, k) = StockDefault(k);
+    return dc;
+}
+
+} // namespace
+
+HDC CreateCompatibleDC(HDC) {
+    return NewDc(DcRecord::Memory);
+}
+
+BOOL DeleteDC(HDC hDC) {
+    if (hDC == nullptr)
+        return FALSE;
+    for (auto k : {GdiRecord::Pen, GdiRecord::Brush, GdiRecord::Bitmap, GdiRecord::Font})
+        if (GdiRecord* obj = Slot(hDC, k); obj->selectedIn == hDC)
+            obj->selectedIn = nullptr;
+    delete hDC;
+    return TRUE;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC, int cx, int cy) {
+    if (cx <= 0 || cy <= 0 || static_cast<long long>(cx) * cy * 4 > kMaxBitmapBytes)
+        return nullptr;
+    QImage image(cx, cy, QImage::Format_RGB32);
+    if (image.isNull())
+        return nullptr;
+    auto* record = new (std::nothrow) GdiRecord(GdiRecord::Bitmap);
+    if (record == nullptr)
+        return nullptr;
+    record->image = std::move(image);
+    return record;
+}
+
+HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject) {
+    if (hDC == nullptr || hObject == nullptr)
+        return nullptr;
+    if (hObject->kind == GdiRecord::Bitmap && hDC->kind != DcRecord::Memory)
+        AfxUnsupported("SelectObject: a bitmap into a window's context");
+    if (hObject->kind == GdiRecord::Bitmap && hObject->selectedIn && hObject->selectedIn != hDC)
+        return nullptr; // a bitmap is selected into one context at a time
+    GdiRecord*& slot = Slot(hDC, hObject->kind);
+    GdiRecord* previous = slot;
+    if (previous->selectedIn == hDC)
+        previous->selectedIn = nullptr;
+    slot = hObject;
+    if (!hObject->stock)
+        hObject->selectedIn = hDC;
+    return previous;
+}
+
+BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom) {
+    if (QImage* image = hDC ? hDC->Target() : nullptr)
+        raster::Ellipse(*image, left, top, right, bottom, ToQRgb(hDC->pen->color),
+                        ToQRgb(hDC->brush->color));
+    return TRUE;
+}
+
+BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize) {
+    const CGlyphCache& glyphs = CGlyphCache::For(hDC->font->font);
+    *lpSize = SIZE{glyphs.Width(lpString, c), glyphs.Height()};
+    return TRUE;
+}
+
+BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+    if (rop != SRCCOPY)
+        AfxUnsupported("BitBlt: only SRCCOPY");
+    const QImage* src = hdcSrc ? hdcSrc->Target() : nullptr;
+    if (src == nullptr || hdc == nullptr)
+        return FALSE;
+    if (QImage* dst = hdc->Target()) {
+        raster::Copy(*dst, x, y, cx, cy, *src, x1, y1);
+        return TRUE;
+    }
+    if (hdc->kind != DcRecord::Paint || hdc->painter == nullptr)
+        return FALSE;
+    // Only the part of the block that lies inside the source is read.
+    const QRect block = QRect(x1, y1, cx, cy) & src->rect();
+    if (!block.isEmpty())
+        hdc->painter->drawImage(QPoint(x + block.x() - x1, y + block.y() - y1), *src, block);
+    return TRUE;
+}
+
+BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
+    if (hDC == nullptr || hIcon == nullptr)
+        return FALSE;
+    if (QImage* dst = hDC->Target())
+        raster::Copy(*dst, x, y, hIcon->big.width(), hIcon->big.height(), hIcon->big, 0, 0);
+    else if (hDC->kind == DcRecord::Paint && hDC->painter)
+        hDC->painter->drawImage(QPoint(x, y), hIcon->big);
+    return TRUE;
+}
+
+CDC::~CDC() {
+    DeleteDC();
+}
+
+BOOL CDC::Attach(HDC hDC) {
+    if (hDC == nullptr)
+        return FALSE;
+    m_hDC = hDC;
+    return TRUE;
+}
+
+HDC CDC::Detach() {
+    HDC h = m_hDC;
+    m_hDC = nullptr;
+    return h;
+}
+
+BOOL CDC::DeleteDC() {
+    return m_hDC ? ::DeleteDC(Detach()) : FALSE;
+}
+
+CGdiObject* CDC::SelectGdiObject(HDC hDC, HGDIOBJ hObject) {
+    return CGdiObject::FromHandle(::SelectObject(hDC, hObject));
+}
+
+CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
+    return SelectGdiObject(m_hDC, pObject ? pObject->m_hObject : nullptr);
+}
+
+CPen* CDC::SelectObject(CPen* pPen) {
+    return static_cast<CPen*>(SelectObject(static_cast<CGdiObject*>(pPen)));
+}
+
+CBrush* CDC::SelectObject(CBrush* pBrush) {
+    return static_cast<CBrush*>(SelectObject(static_cast<CGdiObject*>(pBrush)));
+}
+
+CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
+    return static_cast<CBitmap*>(SelectObject(static_cast<CGdiObject*>(pBitmap)));
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
+    if (QImage* image = m_hDC ? m_hDC->Target() : nullptr)
+        raster::FillRect(*image, x, y, cx, cy, ToQRgb(clr));
+}
+
+int CDC::SetBkMode(int nBkMode) {
+    const int old = m_hDC->bkMode;
+    m_hDC->bkMode = nBkMode;
+    return old;
+}
+
+POINT CDC::MoveTo(int x, int y) {
+    const POINT old = m_hDC->pos;
+    m_hDC->pos = POINT{x, y};
+    return old;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    if (QImage* image = m_hDC->Target())
+        raster::Line(*image, m_hDC->pos.x, m_hDC->pos.y, x, y, ToQRgb(m_hDC->pen->color));
+    m_hDC->pos = POINT{x, y};
+    return TRUE;
+}
+
+BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
+    QImage* image = m_hDC->Target();
+    if (image == nullptr)
+        return TRUE;
+    const CGlyphCache& glyphs = CGlyphCache::For(m_hDC->font->font);
+    if (m_hDC->bkMode == OPAQUE)
+        raster::FillRect(*image, x, y, glyphs.Width(lpszString, nCount), glyphs.Height(),
+                         ToQRgb(m_hDC->bkColor));
+    glyphs.Draw(*image, x, y, lpszString, nCount, ToQRgb(m_hDC->textColor));
+    return TRUE;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/GdiObject.h"
+#include "platform/WinTypes.h"
+
+class CWnd;
+
+// A device context wrapper. It owns the context attached to it and deletes it when it is
+// destroyed.
+class CDC {
+public:
+    CDC() = default;
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    BOOL Attach(HDC hDC);
+    HDC Detach();
+    BOOL DeleteDC();
+    HDC GetSafeHdc() const { return m_hDC; }
+
+    // Selects the object and returns the one selected before (null when nothing changed).
+    CPen* SelectObject(CPen* pPen);
+    CBrush* SelectObject(CBrush* pBrush);
+    CBitmap* SelectObject(CBitmap* pBitmap);
+    CGdiObject* SelectObject(CGdiObject* pObject);
+    static CGdiObject* SelectGdiObject(HDC hDC, HGDIOBJ hObject);
+
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
+    int SetBkMode(int nBkMode);
+    POINT MoveTo(int x, int y);
+    BOOL LineTo(int x, int y);
+    virtual BOOL TextOut(int x, int y, LPCSTR lpszString, int nCount);
+
+    HDC m_hDC = nullptr;
+};
+
+HDC CreateCompatibleDC(HDC hDC);
+BOOL DeleteDC(HDC hDC);
+HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy);
+HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject);
+BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom);
+BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize);
+BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
+BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon);
+
+// The largest bitmap the layer makes, in bytes; a larger request fails as an allocation would.
+constexpr long long kMaxBitmapBytes = 1LL << 30;

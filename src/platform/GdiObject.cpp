@@ -1,0 +1,137 @@
+#include "platform/GdiObject.h"
+
+#include "platform/Records.h"
+#include "platform/Unsupported.h"
+
+#include <QFontDatabase>
+
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
+
+BOOL CGdiObject::Attach(HGDIOBJ hObject) {
+    if (hObject == nullptr)
+        return FALSE;
+    m_hObject = hObject;
+    hObject->owner = this;
+    return TRUE;
+}
+
+HGDIOBJ CGdiObject::Detach() {
+    HGDIOBJ h = m_hObject;
+    if (h != nullptr)
+        h->owner = nullptr;
+    m_hObject = nullptr;
+    return h;
+}
+
+BOOL CGdiObject::DeleteObject() {
+    if (m_hObject == nullptr)
+        return FALSE;
+    return ::DeleteObject(Detach());
+}
+
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
+    if (hObject == nullptr)
+        return nullptr;
+    if (hObject->owner != nullptr)
+        return hObject->owner;
+    if (!hObject->temporary) {
+        switch (hObject->kind) {
+        case GdiRecord::Pen:
+            hObject->temporary = std::make_unique<CPen>();
+            break;
+        case GdiRecord::Brush:
+            hObject->temporary = std::make_unique<CBrush>();
+            break;
+        case GdiRecord::Bitmap:
+            hObject->temporary = std::make_unique<CBitmap>();
+            break;
+        case GdiRecord::Font:
+            hObject->temporary = std::make_unique<CFont>();
+            break;
+        }
+        hObject->temporary->m_hObject = hObject;
+    }
+    return hObject->temporary.get();
+}
+
+CPen::CPen(int nPenStyle, int nWidth, COLORREF crColor) {
+    if (nPenStyle != PS_SOLID || nWidth > 1)
+        AfxUnsupported("CPen: only solid pens 1 pixel wide");
+    Attach(new GdiRecord(GdiRecord::Pen, crColor));
+}
+
+CBrush::CBrush(COLORREF crColor) {
+    Attach(new GdiRecord(GdiRecord::Brush, crColor));
+}
+
+namespace {
+
+// The font of the node labels: monospaced, an exact pixel size, no antialiasing, so that
+// glyphs are pure text-colour pixels with even advances.
+QFont FixedFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(13);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+GdiRecord* MakeStock(GdiRecord::Kind kind, COLORREF color) {
+    auto* record = new GdiRecord(kind, color);
+    record->stock = true;
+    return record;
+}
+
+} // namespace
+
+HGDIOBJ GetStockObject(int nObject) {
+    if (nObject != SYSTEM_FIXED_FONT)
+        AfxUnsupported("GetStockObject: only SYSTEM_FIXED_FONT");
+    static GdiRecord* font = [] {
+        GdiRecord* record = MakeStock(GdiRecord::Font, 0);
+        record->font = FixedFont();
+        return record;
+    }();
+    return font;
+}
+
+HGDIOBJ StockDefault(int kind) {
+    // A new context draws with a black pen, a white brush and the fixed font, into no bitmap.
+    static GdiRecord* pen = MakeStock(GdiRecord::Pen, 0x000000);
+    static GdiRecord* brush = MakeStock(GdiRecord::Brush, 0xFFFFFF);
+    static GdiRecord* bitmap = MakeStock(GdiRecord::Bitmap, 0);
+    switch (kind) {
+    case GdiRecord::Pen:
+        return pen;
+    case GdiRecord::Brush:
+        return brush;
+    case GdiRecord::Bitmap:
+        return bitmap;
+    default:
+        return GetStockObject(SYSTEM_FIXED_FONT);
+    }
+}
+
+BOOL DeleteObject(HGDIOBJ hObject) {
+    if (hObject == nullptr || hObject->stock)
+        return FALSE;
+    if (hObject->owner != nullptr)
+        hObject->owner->m_hObject = nullptr;
+    if (hObject->temporary)
+        hObject->temporary->m_hObject = nullptr;
+    // An object still selected leaves its context with the default in its place, so that the
+    // context never draws into freed memory.
+    if (DcRecord* dc = hObject->selectedIn) {
+        GdiRecord** slot = hObject->kind == GdiRecord::Pen      ? &dc->pen
+                           : hObject->kind == GdiRecord::Brush  ? &dc->brush
+                           : hObject->kind == GdiRecord::Bitmap ? &dc->bitmap
+                                                                : &dc->font;
+        *slot = StockDefault(hObject->kind);
+    }
+    delete hObject;
+    return TRUE;
+}

@@ -1,0 +1,258 @@
+#include "platform/HostDialog.h"
+
+#include "platform/Cp1251.h"
+#include "platform/Dialog.h"
+#include "platform/Unsupported.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWindowStateChangeEvent>
+
+#include <cstring>
+
+namespace {
+
+QString FromAnsi(const char* psz) {
+    QString s;
+    for (; psz && *psz; ++psz)
+        s += QChar(cp1251::ToUnicode(static_cast<unsigned char>(*psz)));
+    return s;
+}
+
+// The dialog's client surface: a transparent layer above every control, so that what the
+// dialog paints reaches the screen as it is, whatever the style draws beneath (a style may
+// tint what is painted under a group box).
+class CClientSurface : public QWidget {
+public:
+    explicit CClientSurface(CHostDialog* host) : QWidget(host), m_pHost(host) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        m_pHost->PaintClient(painter);
+    }
+
+private:
+    CHostDialog* m_pHost;
+};
+
+// A scroll bar that reports the end of each mouse action, after Qt's own handling of the
+// release (which reports a released thumb first).
+class CHostScrollBar : public QScrollBar {
+public:
+    CHostScrollBar(Qt::Orientation o, CHostDialog* host, WndRecord* record)
+        : QScrollBar(o, host), m_pHost(host), m_pRecord(record) {
+        connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+            if (const UINT code = CodeOf(action); code != kNoCode)
+                m_pHost->SendScroll(m_pRecord, code, sliderPosition());
+        });
+        connect(this, &QAbstractSlider::sliderReleased, this,
+                [this] { m_pHost->SendScroll(m_pRecord, SB_THUMBPOSITION, sliderPosition()); });
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QScrollBar::mouseReleaseEvent(e);
+        m_pHost->SendScroll(m_pRecord, SB_ENDSCROLL, sliderPosition());
+    }
+
+private:
+    static constexpr UINT kNoCode = ~0u;
+
+    // Qt's slider actions as scroll codes. A handler that sets the position itself during the
+    // action overrides the step Qt has already taken.
+    static UINT CodeOf(int action) {
+        switch (action) {
+        case SliderSingleStepAdd:
+            return SB_LINERIGHT;
+        case SliderSingleStepSub:
+            return SB_LINELEFT;
+        case SliderPageStepAdd:
+            return SB_PAGERIGHT;
+        case SliderPageStepSub:
+            return SB_PAGELEFT;
+        case SliderToMinimum:
+            return SB_LEFT;
+        case SliderToMaximum:
+            return SB_RIGHT;
+        case SliderMove:
+            return SB_THUMBTRACK;
+        default:
+            return kNoCode;
+        }
+    }
+
+    CHostDialog* m_pHost;
+    WndRecord* m_pRecord;
+};
+
+QRect ItemGeometry(const DialogItemTemplate& item) {
+    const int l = DialogUnitsToPixelsX(item.x), t = DialogUnitsToPixelsY(item.y);
+    const int r = DialogUnitsToPixelsX(item.x + item.cx);
+    const int b = DialogUnitsToPixelsY(item.y + item.cy);
+    return QRect(l, t, r - l, b - t);
+}
+
+Qt::WindowFlags FlagsFor(DWORD style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (style & WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
+    : QDialog(nullptr, FlagsFor(tmpl.style)), m_pOwner(pOwner) {
+    m_self.widget = this;
+    m_self.host = this;
+    m_self.id = tmpl.id;
+    m_self.style = tmpl.style;
+    m_self.kind = 'D';
+    m_self.permanent = pOwner;
+    setWindowTitle(FromAnsi(tmpl.caption));
+    setSizeGripEnabled(false);
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
+
+    for (std::size_t i = 0; i < tmpl.nItems; ++i) {
+        const DialogItemTemplate& item = tmpl.items[i];
+        auto record = std::make_unique<WndRecord>();
+        record->host = this;
+        record->id = item.id;
+        record->style = item.style;
+        QWidget* widget = nullptr;
+        const QString text = FromAnsi(item.text);
+        if (std::strcmp(item.className, "EDIT") == 0) {
+            record->kind = 'E';
+            widget = new QLineEdit(text, this);
+        } else if (std::strcmp(item.className, "SCROLLBAR") == 0) {
+            record->kind = 'S';
+            widget = new CHostScrollBar(item.style & SBS_VERT ? Qt::Vertical : Qt::Horizontal, this,
+                                        record.get());
+        } else if (std::strcmp(item.className, "BUTTON") == 0 &&
+                   (item.style & BS_TYPEMASK) == BS_GROUPBOX) {
+            record->kind = 'G';
+            widget = new QGroupBox(text, this);
+        } else if (std::strcmp(item.className, "BUTTON") == 0) {
+            record->kind = 'B';
+            auto* button = new QPushButton(text, this);
+            button->setAutoDefault(true);
+            button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+            const WPARAM command = MAKEWPARAM(static_cast<WORD>(item.id), BN_CLICKED);
+            WndRecord* sender = record.get();
+            connect(button, &QPushButton::clicked, this, [this, command, sender] {
+                Send(WM_COMMAND, command, reinterpret_cast<LPARAM>(sender));
+            });
+            widget = button;
+        } else {
+            AfxUnsupported(item.className);
+        }
+        widget->setGeometry(ItemGeometry(item));
+        widget->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
+        widget->setVisible(item.style & WS_VISIBLE);
+        record->widget = widget;
+        m_children.push_back(std::move(record));
+    }
+
+    m_pSurface = new CClientSurface(this);
+    m_pSurface->raise();
+    const int w = DialogUnitsToPixelsX(tmpl.cx), h = DialogUnitsToPixelsY(tmpl.cy);
+    resize(w, h);
+    m_pSurface->setGeometry(0, 0, w, h);
+}
+
+CHostDialog::~CHostDialog() {
+    // The wrappers bound to the windows let go of them; the windows die with this widget.
+    for (auto& child : m_children)
+        if (child->permanent)
+            child->permanent->m_hWnd = nullptr;
+    m_pOwner->m_hWnd = nullptr;
+}
+
+HWND CHostDialog::Child(UINT id) {
+    for (auto& child : m_children)
+        if (child->id == id)
+            return child.get();
+    return nullptr;
+}
+
+LRESULT CHostDialog::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_pOwner->WindowProc(message, wParam, lParam);
+}
+
+void CHostDialog::End(int nResult) {
+    done(nResult);
+}
+
+void CHostDialog::SendCreationSize() {
+    SendSize(SIZE_RESTORED, size());
+}
+
+void CHostDialog::SendSize(UINT type, QSize size) {
+    m_lastSize = size;
+    Send(WM_SIZE, type,
+         static_cast<LPARAM>(
+             MAKEWPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height()))));
+}
+
+void CHostDialog::SendScroll(WndRecord* bar, UINT code, int pos) {
+    const UINT message =
+        static_cast<QScrollBar*>(bar->widget.data())->orientation() == Qt::Horizontal ? WM_HSCROLL
+                                                                                      : WM_VSCROLL;
+    Send(message, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(pos)),
+         reinterpret_cast<LPARAM>(bar));
+}
+
+void CHostDialog::SetIcon(WPARAM which, HICON hIcon) {
+    (which == ICON_BIG ? m_bigIcon : m_smallIcon) = hIcon ? hIcon->big : QImage();
+    QIcon icon;
+    for (const QImage* image : {&m_bigIcon, &m_smallIcon})
+        if (!image->isNull())
+            icon.addPixmap(QPixmap::fromImage(*image));
+    setWindowIcon(icon);
+}
+
+void CHostDialog::PaintClient(QPainter& painter) {
+    m_self.painter = &painter;
+    Send(WM_PAINT, 0, 0);
+    m_self.painter = nullptr;
+}
+
+void CHostDialog::reject() {
+    Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+void CHostDialog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    m_pSurface->setGeometry(rect());
+    if (!isMinimized() && size() != m_lastSize)
+        SendSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, size());
+}
+
+void CHostDialog::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const auto old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    if (isMinimized())
+        SendSize(SIZE_MINIMIZED, QSize(0, 0));
+    else if (old & Qt::WindowMinimized)
+        SendSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, size());
+}

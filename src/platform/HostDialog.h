@@ -1,0 +1,50 @@
+#pragma once
+
+// The Qt window behind a CDialog: it builds the controls of the dialog template, turns Qt's
+// events into the dialog's messages and paints the dialog's client surface. Private to the
+// layer.
+
+#include "platform/Records.h"
+#include "platform/Resources.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class CDialog;
+class QPainter;
+
+class CHostDialog : public QDialog {
+public:
+    CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl);
+    ~CHostDialog() override;
+
+    HWND Hwnd() { return &m_self; }
+    HWND Child(UINT id);
+    QWidget* Surface() const { return m_pSurface; }
+
+    // Ends the dialog: a modal run returns, a modeless window hides.
+    void End(int nResult);
+    // The size message Windows sends while it creates a dialog, before its set-up.
+    void SendCreationSize();
+    void SetIcon(WPARAM which, HICON hIcon);
+    void SendScroll(WndRecord* bar, UINT code, int pos);
+    void PaintClient(QPainter& painter);
+
+protected:
+    void reject() override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
+    void SendSize(UINT type, QSize size);
+
+    CDialog* m_pOwner;
+    WndRecord m_self;
+    std::vector<std::unique_ptr<WndRecord>> m_children;
+    QWidget* m_pSurface = nullptr;
+    QSize m_lastSize;
+    QImage m_bigIcon, m_smallIcon;
+};

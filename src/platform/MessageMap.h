@@ -1,0 +1,109 @@
+#pragma once
+
+// One static message map per window class: a table of the messages and commands the class
+// handles, chained to its base class's table. A window turns each message into a call of the
+// first matching entry, searching from its own class towards the base.
+
+#include "platform/WinTypes.h"
+
+class CCmdTarget;
+class CWnd;
+class CScrollBar;
+
+using AFX_PMSG = void (CCmdTarget::*)();
+
+// A handler, under the type its signature gives.
+union AfxHandler {
+    AFX_PMSG cmd;
+    void (CWnd::*vv)();
+    HCURSOR (CWnd::*hv)();
+    void (CWnd::*vuuW)(UINT, UINT, CScrollBar*);
+    void (CWnd::*vuii)(UINT, int, int);
+};
+
+// How the arguments of a message reach a handler.
+enum AfxSig : UINT {
+    AfxSig_end = 0,
+    AfxSig_vv,   // void ()
+    AfxSig_hv,   // HCURSOR ()
+    AfxSig_vuuW, // void (UINT code, UINT pos, CScrollBar*)
+    AfxSig_vuii, // void (UINT type, int cx, int cy)
+    AfxSig_cmd,  // void (), for a command id and notification code
+};
+
+struct AFX_MSGMAP_ENTRY {
+    UINT nMessage;
+    UINT nCode;
+    UINT nID;
+    AfxSig nSig;
+    AfxHandler pfn;
+};
+
+struct AFX_MSGMAP {
+    const AFX_MSGMAP* (*pfnGetBaseMap)();
+    const AFX_MSGMAP_ENTRY* lpEntries;
+};
+
+#define DECLARE_MESSAGE_MAP()                                                                      \
+protected:                                                                                         \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                  \
+    const AFX_MSGMAP* GetMessageMap() const override;
+
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                              \
+        using ThisClass = theClass;                                                                \
+        using TheBaseClass = baseClass;                                                            \
+        static const AFX_MSGMAP_ENTRY _messageEntries[] = {
+
+#define END_MESSAGE_MAP()                                                                          \
+    {                                                                                              \
+        0, 0, 0, AfxSig_end, {                                                                     \
+            .cmd = nullptr                                                                         \
+        }                                                                                          \
+    }                                                                                              \
+    }                                                                                              \
+    ;                                                                                              \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};  \
+    return &messageMap;                                                                            \
+    }
+
+// A handler of a derived class, as a member of the class its signature names.
+#define AFX_HANDLER(field, type, member)                                                           \
+    { .field = static_cast<type>(member) }
+
+#define ON_WM_PAINT()                                                                              \
+    {WM_PAINT, 0, 0, AfxSig_vv, AFX_HANDLER(vv, void(CWnd::*)(), &ThisClass::OnPaint)},
+#define ON_WM_QUERYDRAGICON()                                                                      \
+    {WM_QUERYDRAGICON, 0, 0, AfxSig_hv,                                                            \
+     AFX_HANDLER(hv, HCURSOR(CWnd::*)(), &ThisClass::OnQueryDragIcon)},
+#define ON_WM_HSCROLL()                                                                            \
+    {WM_HSCROLL, 0, 0, AfxSig_vuuW,                                                                \
+     AFX_HANDLER(vuuW, void(CWnd::*)(UINT, UINT, CScrollBar*), &ThisClass::OnHScroll)},
+#define ON_WM_VSCROLL()                                                                            \
+    {WM_VSCROLL, 0, 0, AfxSig_vuuW,                                                                \
+     AFX_HANDLER(vuuW, void(CWnd::*)(UINT, UINT, CScrollBar*), &ThisClass::OnVScroll)},
+#define ON_WM_SIZE()                                                                               \
+    {WM_SIZE, 0, 0, AfxSig_vuii,                                                                   \
+     AFX_HANDLER(vuii, void(CWnd::*)(UINT, int, int), &ThisClass::OnSize)},
+#define ON_COMMAND(id, memberFxn)                                                                  \
+    {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), AfxSig_cmd,                                    \
+     AFX_HANDLER(cmd, AFX_PMSG, &ThisClass::memberFxn)},
+#define ON_BN_CLICKED(id, memberFxn)                                                               \
+    {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), AfxSig_cmd,                                    \
+     AFX_HANDLER(cmd, AFX_PMSG, &ThisClass::memberFxn)},
+
+// The root of every class with a message map.
+class CCmdTarget {
+public:
+    virtual ~CCmdTarget() = default;
+
+protected:
+    static const AFX_MSGMAP* GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+
+    // The first entry of this object's maps for the message, or null.
+    const AFX_MSGMAP_ENTRY* FindEntry(UINT nMessage, UINT nCode, UINT nID) const;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+// The records behind the handles. Private to the layer: the program sees only the handles.
+
+#include "platform/GdiObject.h"
+#include "platform/WinTypes.h"
+#include "platform/Wnd.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+
+#include <memory>
+
+class QWidget;
+class QPainter;
+class CHostDialog;
+
+// A window: the dialog (its host) or one of its controls.
+struct WndRecord {
+    QPointer<QWidget> widget;
+    CHostDialog* host = nullptr; // the dialog this window belongs to
+    UINT id = 0;
+    DWORD style = 0;
+    char kind = 'D';           // 'D' dialog, 'E' edit, 'B' button, 'G' group box, 'S' scroll bar
+    CWnd* permanent = nullptr; // the wrapper bound to this window, if any
+    std::unique_ptr<CWnd> temporary; // handed out by FromHandle when none is bound
+    QRegion invalid;                 // waiting to be painted (dialog only)
+    QPainter* painter = nullptr;     // the client surface while a paint message runs
+};
+
+// A pen, brush, bitmap or font.
+struct GdiRecord {
+    enum Kind { Pen, Brush, Bitmap, Font };
+    explicit GdiRecord(Kind k, COLORREF c = 0) : kind(k), color(c) {}
+    Kind kind;
+    COLORREF color = 0;
+    QImage image; // bitmap pixels, Format_RGB32
+    QFont font;
+    bool stock = false;
+    DcRecord* selectedIn = nullptr;
+    CGdiObject* owner = nullptr; // the wrapper this object is attached to, if any
+    std::unique_ptr<CGdiObject> temporary;
+};
+
+// A device context: a memory context drawing into its selected bitmap, the client surface
+// of a window during its paint message, or a reference context that draws nothing.
+struct DcRecord {
+    enum Kind { Memory, Paint, Reference } kind = Memory;
+    QPainter* painter = nullptr; // Paint only
+    HWND wnd = nullptr;          // Paint and Reference
+    GdiRecord* pen = nullptr;
+    GdiRecord* brush = nullptr;
+    GdiRecord* font = nullptr;
+    GdiRecord* bitmap = nullptr;
+    int bkMode = OPAQUE;
+    COLORREF textColor = 0x000000;
+    COLORREF bkColor = 0xFFFFFF;
+    POINT pos{0, 0};
+
+    // The pixels a memory context draws into, or null when it has no bitmap.
+    QImage* Target() const {
+        return kind == Memory && bitmap && !bitmap->image.isNull() ? &bitmap->image : nullptr;
+    }
+};
+
+struct IconRecord {
+    QImage big;   // 32 x 32
+    QImage small; // 16 x 16
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+// The shapes of the program's resources: dialog templates, icon groups and the version
+// record. The program's own resources are data in res/, which defines ProgramResources().
+
+#include "platform/WinTypes.h"
+
+#include <cstddef>
+
+// One control of a dialog template. Positions and sizes are in dialog units.
+struct DialogItemTemplate {
+    UINT id;
+    const char* className; // "EDIT", "BUTTON" or "SCROLLBAR"
+    const char* text;      // code page 1251
+    short x, y, cx, cy;
+    DWORD style;
+    DWORD exStyle;
+};
+
+struct DialogTemplate {
+    UINT id;
+    WORD language;
+    DWORD style;
+    DWORD exStyle;
+    short x, y, cx, cy;
+    const char* caption; // code page 1251
+    const char* faceName;
+    WORD pointSize;
+    WORD weight;
+    BYTE italic;
+    BYTE charset;
+    const DialogItemTemplate* items; // in tab order
+    std::size_t nItems;
+};
+
+// A 16-colour image, one character a pixel: '0'..'9', 'a'..'f' index the palette.
+struct IconImage {
+    int width, height;
+    const COLORREF* palette; // 16 entries
+    const char* const* rows;
+};
+
+struct IconGroup {
+    UINT id;
+    WORD language;
+    const IconImage* images;
+    std::size_t nImages;
+};
+
+struct VersionRecord {
+    WORD fileVersion[4];
+    WORD productVersion[4];
+    const char* fileDescription;
+    const char* productName;
+};
+
+struct ModuleRecord {
+    const DialogTemplate* const* dialogs;
+    std::size_t nDialogs;
+    const IconGroup* icons;
+    std::size_t nIcons;
+    const VersionRecord* version;
+};
+
+// The program's resources; defined in res/.
+const ModuleRecord& ProgramResources();
+
+const DialogTemplate* FindDialogTemplate(UINT id);
+
+// The module that holds the named resource of the type (there is one: the program's).
+HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType);
+// The icon group's large image, with its small one for captions.
+HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
+
+// Dialog units to pixels, with the base units of the classic 8-point dialog font (6 x 13).
+constexpr int DialogUnitsToPixelsX(int x) {
+    return x * 6 / 4;
+}
+constexpr int DialogUnitsToPixelsY(int y) {
+    return y * 13 / 8;
+}

@@ -1,0 +1,58 @@
+#include "platform/WinApp.h"
+
+#include "platform/Unsupported.h"
+
+#include <QApplication>
+
+namespace {
+CWinApp* g_pApp = nullptr;
+}
+
+CWinApp::CWinApp(LPCSTR lpszAppName) : m_pszAppName(lpszAppName) {
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp() {
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+
+void CWinApp::OnHelp() {
+    AfxUnsupported("CWinApp::OnHelp");
+}
+
+const AFX_MSGMAP* CWinApp::GetMessageMap() const {
+    return GetThisMessageMap();
+}
+const AFX_MSGMAP* CWinApp::GetThisMessageMap() {
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, AfxSig_end, {.cmd = nullptr}}};
+    static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, entries};
+    return &map;
+}
+
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
+
+LPCSTR AfxGetAppName() {
+    return g_pApp && g_pApp->m_pszAppName ? g_pApp->m_pszAppName : "";
+}
+
+int AfxWinMain(int argc, char** argv) {
+    QApplication app(argc, argv);
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return 1;
+    if (pApp->m_pszAppName == nullptr) {
+        pApp->m_strAppName = QCoreApplication::applicationName().toStdString();
+        pApp->m_pszAppName = pApp->m_strAppName.c_str();
+    }
+    QCoreApplication::setApplicationName(QString::fromLocal8Bit(pApp->m_pszAppName));
+    if (!pApp->InitInstance())
+        return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/MessageMap.h"
+#include "platform/WinTypes.h"
+
+#include <string>
+
+class CWnd;
+
+// The application object. Exactly one exists, made statically by the program; the layer's
+// main routine calls its InitInstance and ends the program when it returns FALSE.
+class CWinApp : public CCmdTarget {
+public:
+    explicit CWinApp(LPCSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();
+    BOOL Enable3dControls() { return TRUE; } // controls are three-dimensional already
+    void OnHelp();
+
+    LPCSTR m_pszAppName = nullptr; // code page 1251; the executable's name when none is given
+    CWnd* m_pMainWnd = nullptr;
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    friend int AfxWinMain(int argc, char** argv);
+    std::string m_strAppName;
+};
+
+CWinApp* AfxGetApp();
+LPCSTR AfxGetAppName();
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,172 @@
+#pragma once
+
+// The plain types, handles and constants of the window and drawing services, with the
+// values the program's code and its resources are written against.
+
+#include <cstdint>
+
+using BOOL = int;
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
+using UINT = unsigned int;
+using DWORD = std::uint32_t;
+using LONG = std::int32_t;
+using COLORREF = DWORD; // 0x00BBGGRR
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+using LPCSTR = const char*;
+using LPSTR = char*;
+
+constexpr BOOL FALSE = 0;
+constexpr BOOL TRUE = 1;
+
+struct RECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+    friend bool operator==(const RECT&, const RECT&) = default;
+};
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+
+struct POINT {
+    LONG x;
+    LONG y;
+    friend bool operator==(const POINT&, const POINT&) = default;
+};
+
+struct SIZE {
+    LONG cx;
+    LONG cy;
+    friend bool operator==(const SIZE&, const SIZE&) = default;
+};
+using LPSIZE = SIZE*;
+
+// Handles are opaque pointers to the layer's own records.
+struct WndRecord;
+struct DcRecord;
+struct GdiRecord;
+struct IconRecord;
+struct ModuleRecord;
+using HWND = WndRecord*;
+using HDC = DcRecord*;
+using HGDIOBJ = GdiRecord*;
+using HBITMAP = GdiRecord*;
+using HICON = IconRecord*;
+using HCURSOR = IconRecord*;
+using HINSTANCE = const ModuleRecord*;
+
+constexpr WORD LOWORD(std::uintptr_t v) {
+    return static_cast<WORD>(v & 0xFFFF);
+}
+constexpr WORD HIWORD(std::uintptr_t v) {
+    return static_cast<WORD>((v >> 16) & 0xFFFF);
+}
+constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) {
+    return static_cast<WPARAM>(lo) | (WPARAM(hi) << 16);
+}
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
+    return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
+}
+constexpr BYTE GetRValue(COLORREF c) {
+    return BYTE(c & 0xFF);
+}
+constexpr BYTE GetGValue(COLORREF c) {
+    return BYTE((c >> 8) & 0xFF);
+}
+constexpr BYTE GetBValue(COLORREF c) {
+    return BYTE((c >> 16) & 0xFF);
+}
+
+// Integer resource names, as the resource functions take them.
+inline LPCSTR MAKEINTRESOURCE(std::uintptr_t id) {
+    return reinterpret_cast<LPCSTR>(id);
+}
+inline bool IS_INTRESOURCE(LPCSTR p) {
+    return (reinterpret_cast<std::uintptr_t>(p) >> 16) == 0;
+}
+inline LPCSTR RT_GROUP_ICON() {
+    return MAKEINTRESOURCE(14);
+}
+
+// Window messages.
+constexpr UINT WM_SIZE = 0x0005;
+constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_ICONERASEBKGND = 0x0027;
+constexpr UINT WM_QUERYDRAGICON = 0x0037;
+constexpr UINT WM_SETICON = 0x0080;
+constexpr UINT WM_INITDIALOG = 0x0110;
+constexpr UINT WM_COMMAND = 0x0111;
+constexpr UINT WM_HSCROLL = 0x0114;
+constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT EM_SETSEL = 0x00B1;
+
+// WM_SIZE types.
+constexpr UINT SIZE_RESTORED = 0;
+constexpr UINT SIZE_MINIMIZED = 1;
+constexpr UINT SIZE_MAXIMIZED = 2;
+
+// Icons.
+constexpr WPARAM ICON_SMALL = 0;
+constexpr WPARAM ICON_BIG = 1;
+
+// Notification codes and command ids.
+constexpr UINT BN_CLICKED = 0;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr UINT ID_HELP = 0xE146;
+
+// Scroll codes and bars.
+constexpr UINT SB_LINELEFT = 0, SB_LINEUP = 0;
+constexpr UINT SB_LINERIGHT = 1, SB_LINEDOWN = 1;
+constexpr UINT SB_PAGELEFT = 2, SB_PAGEUP = 2;
+constexpr UINT SB_PAGERIGHT = 3, SB_PAGEDOWN = 3;
+constexpr UINT SB_THUMBPOSITION = 4;
+constexpr UINT SB_THUMBTRACK = 5;
+constexpr UINT SB_LEFT = 6, SB_TOP = 6;
+constexpr UINT SB_RIGHT = 7, SB_BOTTOM = 7;
+constexpr UINT SB_ENDSCROLL = 8;
+constexpr int SB_CTL = 2;
+
+// Window styles.
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_DLGFRAME = 0x00400000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
+constexpr DWORD DS_SETFONT = 0x00000040;
+constexpr DWORD ES_AUTOHSCROLL = 0x00000080;
+constexpr DWORD BS_PUSHBUTTON = 0x00000000;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x00000001;
+constexpr DWORD BS_GROUPBOX = 0x00000007;
+constexpr DWORD BS_TYPEMASK = 0x0000000F;
+constexpr DWORD SBS_HORZ = 0x00000000;
+constexpr DWORD SBS_VERT = 0x00000001;
+constexpr UINT SWP_FRAMECHANGED = 0x0020;
+
+// ShowWindow.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOW = 5;
+
+// Message boxes.
+constexpr UINT MB_OK = 0x00000000;
+
+// System metrics.
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+
+// Drawing.
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+constexpr int PS_SOLID = 0;
+constexpr int SYSTEM_FIXED_FONT = 16;
+constexpr DWORD SRCCOPY = 0x00CC0020;

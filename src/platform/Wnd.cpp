@@ -1,0 +1,337 @@
+#include "platform/Wnd.h"
+
+#include "platform/Button.h"
+#include "platform/Cp1251.h"
+#include "platform/HostDialog.h"
+#include "platform/QtConvert.h"
+#include "platform/Records.h"
+#include "platform/ScrollBar.h"
+#include "platform/Unsupported.h"
+#include "platform/WinApp.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+QString FromAnsi(LPCSTR psz) {
+    QString s;
+    for (; psz && *psz; ++psz)
+        s += QChar(cp1251::ToUnicode(static_cast<unsigned char>(*psz)));
+    return s;
+}
+
+std::string ToAnsi(const QString& s) {
+    std::string out;
+    for (QChar c : s) {
+        const int b = cp1251::FromUnicode(c.unicode());
+        out += b < 0 ? '?' : static_cast<char>(b);
+    }
+    return out;
+}
+
+QScrollBar* BarOf(HWND hWnd, int nBar) {
+    if (nBar != SB_CTL || hWnd == nullptr || hWnd->kind != 'S')
+        AfxUnsupported("scroll functions: only scroll-bar controls");
+    return static_cast<QScrollBar*>(hWnd->widget.data());
+}
+
+} // namespace
+
+CWnd::~CWnd() {
+    if (m_hWnd != nullptr && m_hWnd->permanent == this)
+        m_hWnd->permanent = nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    if (hWnd == nullptr)
+        return nullptr;
+    if (hWnd->permanent != nullptr)
+        return hWnd->permanent;
+    if (!hWnd->temporary) {
+        if (hWnd->kind == 'S')
+            hWnd->temporary = std::make_unique<CScrollBar>();
+        else if (hWnd->kind == 'B' || hWnd->kind == 'G')
+            hWnd->temporary = std::make_unique<CButton>();
+        else
+            hWnd->temporary = std::make_unique<CWnd>();
+        hWnd->temporary->m_hWnd = hWnd;
+    }
+    return hWnd->temporary.get();
+}
+
+BOOL CWnd::Attach(HWND hWnd) {
+    if (hWnd == nullptr || hWnd->permanent != nullptr)
+        return FALSE;
+    m_hWnd = hWnd;
+    hWnd->permanent = this;
+    if (hWnd->temporary)
+        hWnd->temporary->m_hWnd = nullptr, hWnd->temporary.reset();
+    return TRUE;
+}
+
+HWND CWnd::Detach() {
+    HWND h = m_hWnd;
+    if (h != nullptr && h->permanent == this)
+        h->permanent = nullptr;
+    m_hWnd = nullptr;
+    return h;
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const {
+    const QWidget* w = m_hWnd->widget;
+    const QRect frame = w->isWindow() ? w->frameGeometry() : w->rect();
+    const QPoint topLeft = w->isWindow() ? frame.topLeft() : w->mapToGlobal(QPoint(0, 0));
+    *lpRect = FromQRect(QRect(topLeft, frame.size()));
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+    const QWidget* w = m_hWnd->widget;
+    *lpRect = RECT{0, 0, w->width(), w->height()};
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const {
+    const QWidget* w = m_hWnd->widget;
+    const QPoint tl = w->mapFromGlobal(QPoint(lpRect->left, lpRect->top));
+    const QPoint br = w->mapFromGlobal(QPoint(lpRect->right, lpRect->bottom));
+    *lpRect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
+    QWidget* w = m_hWnd->widget;
+    if (w->isWindow())
+        AfxUnsupported("MoveWindow: only controls");
+    w->setGeometry(x, y, nWidth, nHeight);
+    if (bRepaint)
+        w->update();
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    QWidget* w = m_hWnd->widget;
+    const BOOL bWasVisible = !w->isHidden();
+    if (nCmdShow == SW_HIDE)
+        w->hide();
+    else if (nCmdShow == SW_SHOW)
+        w->show();
+    else
+        AfxUnsupported("ShowWindow: only SW_HIDE and SW_SHOW");
+    return bWasVisible;
+}
+
+DWORD CWnd::GetStyle() const {
+    return m_hWnd->style;
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT) {
+    const DWORD old = m_hWnd->style;
+    m_hWnd->style = (old & ~dwRemove) | dwAdd;
+    if (m_hWnd->kind == 'D')
+        m_hWnd->widget->setWindowFlag(Qt::WindowMaximizeButtonHint,
+                                      (m_hWnd->style & WS_MAXIMIZEBOX) != 0);
+    return old != m_hWnd->style;
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_hWnd->widget->isMinimized();
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    return FromHandle(m_hWnd->host->Child(static_cast<UINT>(nID)));
+}
+
+UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const {
+    if (bSigned)
+        AfxUnsupported("GetDlgItemInt: only unsigned");
+    HWND item = m_hWnd->host->Child(static_cast<UINT>(nID));
+    auto* edit = item ? qobject_cast<QLineEdit*>(item->widget.data()) : nullptr;
+    if (edit == nullptr)
+        AfxUnsupported("GetDlgItemInt: only edit boxes");
+    return ParseUnsigned(ToAnsi(edit->text()).c_str(), lpTrans);
+}
+
+void CWnd::SetDlgItemTextA(int nID, LPCSTR lpszString) {
+    HWND item = m_hWnd->host->Child(static_cast<UINT>(nID));
+    if (item == nullptr)
+        return;
+    const QString text = FromAnsi(lpszString);
+    if (auto* group = qobject_cast<QGroupBox*>(item->widget.data()))
+        group->setTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(item->widget.data()))
+        button->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(item->widget.data()))
+        edit->setText(text);
+}
+
+LRESULT CWnd::SendMessageA(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
+    ::InvalidateRect(m_hWnd, lpRect, bErase);
+}
+
+int CWnd::MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
+    if (nType != MB_OK)
+        AfxUnsupported("MessageBoxA: only MB_OK");
+    QMessageBox box(m_hWnd->widget->window());
+    box.setWindowTitle(lpszCaption ? FromAnsi(lpszCaption) : FromAnsi(AfxGetAppName()));
+    box.setText(FromAnsi(lpszText));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return IDOK;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const Message outer = m_current;
+    m_current = Message{message, wParam, lParam};
+    LRESULT result = 0;
+    const AFX_MSGMAP_ENTRY* e =
+        FindEntry(message, message == WM_COMMAND ? HIWORD(wParam) : 0, LOWORD(wParam));
+    if (e == nullptr) {
+        result = DefWindowProc(message, wParam, lParam);
+    } else {
+        switch (e->nSig) {
+        case AfxSig_vv:
+            (this->*e->pfn.vv)();
+            break;
+        case AfxSig_cmd:
+            (this->*e->pfn.cmd)();
+            break;
+        case AfxSig_hv:
+            result = reinterpret_cast<LRESULT>((this->*e->pfn.hv)());
+            break;
+        case AfxSig_vuuW: {
+            auto* bar = static_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
+            (this->*e->pfn.vuuW)(LOWORD(wParam), HIWORD(wParam), bar);
+            break;
+        }
+        case AfxSig_vuii:
+            (this->*e->pfn.vuii)(static_cast<UINT>(wParam), LOWORD(static_cast<WPARAM>(lParam)),
+                                 HIWORD(static_cast<WPARAM>(lParam)));
+            break;
+        case AfxSig_end:
+            break;
+        }
+    }
+    m_current = outer;
+    return result;
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETICON:
+        if (m_hWnd && m_hWnd->kind == 'D')
+            m_hWnd->host->SetIcon(wParam, reinterpret_cast<HICON>(lParam));
+        return 0;
+    case WM_ICONERASEBKGND:
+        // The background behind the icon of a minimised window: the dialog's own colour.
+        if (auto dc = reinterpret_cast<HDC>(wParam); dc && dc->painter)
+            dc->painter->fillRect(m_hWnd->widget->rect(), m_hWnd->widget->palette().window());
+        return 1;
+    default:
+        // Paint, size, scroll and commands need nothing beyond what the layer already did.
+        return 0;
+    }
+}
+
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+
+BOOL IsWindow(HWND hWnd) {
+    return hWnd != nullptr && hWnd->widget != nullptr;
+}
+
+LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (hWnd == nullptr)
+        return 0;
+    if (hWnd->kind == 'D')
+        return hWnd->permanent->WindowProc(message, wParam, lParam);
+    if (hWnd->kind == 'E' && message == EM_SETSEL) {
+        auto* edit = static_cast<QLineEdit*>(hWnd->widget.data());
+        const int length = static_cast<int>(edit->text().size());
+        const int start = std::clamp(static_cast<int>(wParam), 0, length);
+        const int end = std::clamp(static_cast<int>(lParam), 0, length);
+        edit->setSelection(start, end - start);
+        return 0;
+    }
+    AfxUnsupported("SendMessageA: this message to a control");
+}
+
+BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL) {
+    if (hWnd == nullptr || hWnd->kind != 'D')
+        AfxUnsupported("InvalidateRect: only the dialog");
+    QWidget* surface = hWnd->host->Surface();
+    const QRect r = lpRect ? ToQRect(*lpRect) : surface->rect();
+    hWnd->invalid += r;
+    surface->update(r);
+    return TRUE;
+}
+
+int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL) {
+    QScrollBar* bar = BarOf(hWnd, nBar);
+    const int old = bar->sliderPosition();
+    // Blocked so that a position set by code sends no scroll message back; during a scroll
+    // action this also replaces the step Qt took.
+    const QSignalBlocker blocker(bar);
+    bar->setSliderPosition(nPos);
+    bar->setValue(bar->sliderPosition());
+    return old;
+}
+
+BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL) {
+    QScrollBar* bar = BarOf(hWnd, nBar);
+    const QSignalBlocker blocker(bar);
+    bar->setRange(nMinPos, nMaxPos);
+    bar->setPageStep(std::max(1, (nMaxPos - nMinPos) / 4));
+    return TRUE;
+}
+
+int GetSystemMetrics(int nIndex) {
+    if (nIndex == SM_CXICON || nIndex == SM_CYICON)
+        return 32;
+    AfxUnsupported("GetSystemMetrics");
+}
+
+int wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...) {
+    va_list args;
+    va_start(args, lpFmt);
+    const int n = std::vsnprintf(lpOut, 1025, lpFmt, args);
+    va_end(args);
+    return std::min(n, 1024);
+}
+
+UINT ParseUnsigned(LPCSTR psz, BOOL* lpTrans) {
+    while (*psz == ' ')
+        ++psz;
+    std::uint64_t value = 0;
+    bool bDigits = false;
+    for (; *psz >= '0' && *psz <= '9'; ++psz) {
+        bDigits = true;
+        value = value * 10 + static_cast<unsigned>(*psz - '0');
+        if (value > 0xFFFFFFFFu) {
+            bDigits = false;
+            break;
+        }
+    }
+    if (lpTrans)
+        *lpTrans = bDigits;
+    return bDigits ? static_cast<UINT>(value) : 0;
+}

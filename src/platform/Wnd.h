@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/MessageMap.h"
+#include "platform/WinTypes.h"
+
+class CScrollBar;
+
+// A window wrapper: the dialog or one of its controls. The handlers of the messages a class
+// routes in its message map are members named after the message.
+class CWnd : public CCmdTarget {
+public:
+    CWnd() = default;
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandle(HWND hWnd);
+
+    void GetWindowRect(LPRECT lpRect) const;
+    void GetClientRect(LPRECT lpRect) const;
+    void ScreenToClient(LPRECT lpRect) const;
+    void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
+    BOOL ShowWindow(int nCmdShow);
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
+    DWORD GetStyle() const;
+    BOOL IsIconic() const;
+
+    CWnd* GetDlgItem(int nID) const;
+    UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
+    void SetDlgItemTextA(int nID, LPCSTR lpszString);
+    LRESULT SendMessageA(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+    int MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
+
+    // Runs the message through this window's message map, or the default handling.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND m_hWnd = nullptr;
+
+protected:
+    // The default handling of the message being handled now.
+    LRESULT Default();
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+
+    // Binds this wrapper to an existing window.
+    BOOL Attach(HWND hWnd);
+    HWND Detach();
+
+    friend void DDX_Control(class CDataExchange* pDX, int nIDC, CWnd& rControl);
+    friend class CHostDialog;
+
+private:
+    struct Message {
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    Message m_current{0, 0, 0};
+};
+
+BOOL IsWindow(HWND hWnd);
+LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
+int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw);
+BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw);
+int GetSystemMetrics(int nIndex);
+
+// Formats like wsprintf: at most 1024 characters and the NUL are written.
+int wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...) __attribute__((format(printf, 2, 3)));
+
+// The text of an edit box as an unsigned key: leading spaces skipped, then decimal digits up
+// to the first other character; no digit, or a value above 4294967295, reads as 0.
+UINT ParseUnsigned(LPCSTR psz, BOOL* lpTrans);

@@ -1,0 +1,4 @@
+#include "window/MainApp.h"
+
+// The one application object; the platform's main routine starts it.
+CMainApp theApp;

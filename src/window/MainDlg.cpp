@@ -1,0 +1,55 @@
+#include "window/MainDlg.h"
+
+CMainDlg::CMainDlg(BYTE nXScale, BYTE nYScale, COLORREF crBack, BYTE bScrollView, CWnd* pParent)
+    : CDialog(IDD_MAIN, pParent), m_bScrollView(bScrollView), m_nXScale(nXScale),
+      m_nYScale(nYScale), m_crBack(crBack),
+      m_hIcon(LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCE(IDI_MAIN), RT_GROUP_ICON()),
+                        MAKEINTRESOURCE(IDI_MAIN))) {}
+
+// Members go in reverse order of declaration: the canvas context (with the bitmap still
+// selected), the bitmap, then the tree with every node.
+CMainDlg::~CMainDlg() = default;
+
+BEGIN_MESSAGE_MAP(CMainDlg, CDialog)
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_SIZE()
+ON_BN_CLICKED(IDC_ADD, OnAdd)
+ON_BN_CLICKED(IDC_FIND, OnFind)
+ON_BN_CLICKED(IDC_DELETE, OnDelete)
+ON_BN_CLICKED(IDC_SOLVE, OnSolve)
+ON_BN_CLICKED(IDC_DELETE_MARKED, OnDeleteSelected)
+END_MESSAGE_MAP()
+
+void CMainDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_VIEW, m_wndGroup);
+    DDX_Control(pDX, IDC_VSCROLL, m_wndVScroll);
+    DDX_Control(pDX, IDC_HSCROLL, m_wndHScroll);
+}
+
+BOOL CMainDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SendMessageA(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageA(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    if (m_bScrollView == 0) {
+        m_wndHScroll.ShowWindow(SW_HIDE);
+        m_wndVScroll.ShowWindow(SW_HIDE);
+        ModifyStyle(WS_MAXIMIZEBOX, WS_DLGFRAME, SWP_FRAMECHANGED);
+    }
+    RebuildCanvas(TRUE);
+    return TRUE;
+}
+
+HCURSOR CMainDlg::OnQueryDragIcon() {
+    return m_hIcon;
+}
+
+// The tree-view frame in client coordinates.
+RECT CMainDlg::FrameRect() const {
+    RECT rc;
+    m_wndGroup.GetWindowRect(&rc);
+    ScreenToClient(&rc);
+    return rc;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Afx.h"
+#include "res/Resource.h"
+#include "tree/DisplayTree.h"
+
+class CTreeNode;
+
+// The program's one window: the dialog that holds the tree, the off-screen canvas the tree
+// is drawn on, and the scroll state of the view that shows part of the canvas. Its fields
+// are plain; the picture, the commands and the longest-path search share them.
+class CMainDlg : public CDialog {
+public:
+    enum { IDD = IDD_MAIN };
+
+    // Canvas multipliers of the client width and height, the canvas colour, and whether the
+    // view scrolls (zero: no scroll bars, no maximise box).
+    CMainDlg(BYTE nXScale, BYTE nYScale, COLORREF crBack, BYTE bScrollView,
+             CWnd* pParent = nullptr);
+    ~CMainDlg() override;
+
+    // Lays out and draws the subtree at pNode, proposed at nColumn on level nDepth; returns
+    // the column it was placed at.
+    virtual UINT DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode);
+
+    void Redraw(UINT nStep, UINT nRadius);
+    void InvalidateView(RECT rcFrame);
+    void RebuildCanvas(BYTE bFirst);
+    UINT ComputeHeights(CTreeNode* pNode);
+    void MarkChain(CTreeNode* pNode);
+    void RemoveMarked(CTreeNode* pNode);
+
+    CButton m_wndGroup; // frame of the tree view; its rectangle defines the view
+    CScrollBar m_wndVScroll;
+    CScrollBar m_wndHScroll;
+    CDisplayTree m_tree;
+    UINT* m_pLevels = nullptr; // level frontiers, only while a Redraw runs
+    BYTE m_bScrollView;
+    BYTE m_nXScale;
+    BYTE m_nYScale;
+    RECT m_rcClient{0, 0, 0, 0}; // client rectangle at the last canvas build
+    CBitmap m_bmpCanvas;
+    CDC m_dcCanvas;
+    COLORREF m_crBack;
+    UINT m_nStep = 0;
+    UINT m_nRadius = 0;
+    int m_nHPos = 0;
+    int m_nVPos = 0;
+    HICON m_hIcon;
+    CTreeNode* m_pBest = nullptr; // apex of the longest path the last Solve found
+    UINT m_nBestLen = 0;
+    BYTE m_bTie = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    HCURSOR OnQueryDragIcon();
+    void OnPaint();
+    void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnAdd();
+    void OnFind();
+    void OnDelete();
+    void OnSolve();
+    void OnDeleteSelected();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    RECT FrameRect() const;
+};
