@@ -33,7 +33,11 @@ struct WndRecord {
 // A pen, brush, bitmap or font.
 struct GdiRecord {
     enum Kind { Pen, Brush, Bitmap, Font };
-    explicit GdiRecord(Kind k, COLORREF c = 0) : kind(k), color(c) {}
+    explicit GdiRecord(Kind k, COLORREF c = 0) : kind(k), color(c) { ++s_nLive; }
+    ~GdiRecord() { --s_nLive; }
+    GdiRecord(const GdiRecord&) = delete;
+    GdiRecord& operator=(const GdiRecord&) = delete;
+    static inline int s_nLive = 0; // pens, brushes, bitmaps and fonts in existence
     Kind kind;
     COLORREF color = 0;
     QImage image; // bitmap pixels, Format_RGB32

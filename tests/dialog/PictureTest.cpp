@@ -1,0 +1,225 @@
+#include "dialog/DialogFixture.h"
+#include "picture/NodeStyle.h"
+
+#include <map>
+#include <set>
+#include <utility>
+
+using Keys = std::vector<std::uint32_t>;
+
+namespace {
+
+constexpr COLORREF kGrey = 0xC0C0C0, kBlue = 0xFF0000, kHighlight = 0xFF8E8E, kPath = 0xFFE8E8;
+
+// The layout alone: the dialog without a window, drawing on a context without a bitmap, with
+// every placement recorded as key -> (column, depth).
+class CLayoutDlg : public CMainDlg {
+public:
+    CLayoutDlg() : CMainDlg(2, 3, 0xC0C0C0, 3, nullptr) {
+        m_dcCanvas.Attach(CreateCompatibleDC(nullptr));
+    }
+    std::map<std::uint32_t, std::pair<UINT, UINT>> placed;
+    UINT DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) override {
+        const UINT nPlaced = CMainDlg::DrawSubtree(nDepth, nColumn, pNode);
+        placed[pNode->m_nKey] = {nPlaced, nDepth};
+        return nPlaced;
+    }
+    std::vector<UINT> Layout() {
+        std::vector<UINT> levels(m_tree.m_nMaxDepth + 1, 0);
+        m_pLevels = levels.data();
+        m_nStep = 50;
+        m_nRadius = 20;
+        if (m_tree.m_pRoot != nullptr)
+            DrawSubtree(0, 1, m_tree.m_pRoot);
+        m_pLevels = nullptr;
+        return levels;
+    }
+};
+
+struct LayoutCase {
+    const char* name;
+    Keys keys;
+    std::map<std::uint32_t, std::pair<UINT, UINT>> placed;
+    std::vector<UINT> frontiers;
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LayoutTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutTest, PlacesEveryNode) {
+    CLayoutDlg dlg;
+    treecheck::InsertAll(dlg.m_tree, GetParam().keys);
+    EXPECT_EQ(dlg.Layout(), GetParam().frontiers);
+    EXPECT_EQ(dlg.placed, GetParam().placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutTest,
+    ::testing::Values(
+        LayoutCase{"OneNode", {7}, {{7, {1, 0}}}, {1}},
+        LayoutCase{"Worked", {50, 25, 75}, {{50, {2, 0}}, {25, {1, 1}}, {75, {3, 1}}}, {2, 3}},
+        LayoutCase{"Rising",
+                   {1, 2, 3, 4},
+                   {{1, {1, 0}}, {2, {2, 1}}, {3, {3, 2}}, {4, {4, 3}}},
+                   {1, 2, 3, 4}},
+        LayoutCase{"Falling",
+                   {4, 3, 2, 1},
+                   {{4, {4, 0}}, {3, {3, 1}}, {2, {2, 2}}, {1, {1, 3}}},
+                   {4, 3, 2, 1}},
+        LayoutCase{"Full",
+                   {50, 25, 75, 10, 30, 60, 90},
+                   {{50, {3, 0}},
+                    {25, {2, 1}},
+                    {75, {5, 1}},
+                    {10, {1, 2}},
+                    {30, {3, 2}},
+                    {60, {4, 2}},
+                    {90, {6, 2}}},
+                   {3, 5, 6}},
+        LayoutCase{"InnerChain",
+                   {50, 25, 30, 27},
+                   {{50, {2, 0}}, {25, {1, 1}}, {30, {2, 2}}, {27, {1, 3}}},
+                   {2, 1, 2, 1}},
+        LayoutCase{"GreaterThenSmaller",
+                   {50, 75, 60},
+                   {{50, {1, 0}}, {75, {2, 1}}, {60, {1, 2}}},
+                   {1, 2, 1}}),
+    [](const auto& info) { return info.param.name; });
+
+class PictureTest : public DialogTest {};
+
+TEST_F(PictureTest, StartsEmptyWithTheCaptionAndTheFocus) {
+    EXPECT_EQ(Caption(), CaptionText(0, 0));
+    EXPECT_EQ(Canvas().size(), QSize(1004, 720));
+    for (int y = 0; y < 720; y += 7)
+        for (int x = 0; x < 1004; x += 7)
+            ASSERT_EQ(At(x, y), kGrey);
+    EXPECT_EQ(QApplication::focusWidget(), KeyBox());
+    EXPECT_TRUE(Button(IDC_ADD)->isDefault());
+}
+
+// The worked example: 50, 25 and 75, read back from the canvas.
+TEST_F(PictureTest, DrawsTheWorkedExample) {
+    Add({50, 25, 75});
+    EXPECT_EQ(Caption(), CaptionText(3, 1));
+    // Lines from the circle of 50 towards each child, their end pixels left out.
+    for (int i = 0; i < 22; ++i) {
+        EXPECT_EQ(At(85 - i, 64 + i), kBlue) << i;
+        EXPECT_EQ(At(114 + i, 64 + i), kBlue) << i;
+    }
+    // Circles: outline at the rectangle (80, 30, 120, 70) and its like, fill inside.
+    for (auto [cx, cy] : {std::pair{100, 50}, {50, 100}, {150, 100}}) {
+        EXPECT_EQ(At(cx - 20, cy), kBlue);
+        EXPECT_EQ(At(cx + 19, cy), kBlue);
+        EXPECT_EQ(At(cx, cy - 20), kBlue);
+        EXPECT_EQ(At(cx, cy + 19), kBlue);
+        EXPECT_EQ(At(cx - 21, cy), kGrey);
+        EXPECT_EQ(At(cx + 20, cy), kGrey);
+        EXPECT_EQ(At(cx, cy + 20), kGrey);
+    }
+    // 75 was added last: highlighted once; the others plain.
+    EXPECT_EQ(At(150, 86), kHighlight);
+    EXPECT_EQ(At(100, 36), kGrey);
+    EXPECT_EQ(At(50, 86), kGrey);
+    dlg->Redraw(50, 20);
+    EXPECT_EQ(At(150, 86), kGrey) << "a highlight shows in one redraw only";
+}
+
+// A label is the key's digits, black, centred on the node, exactly as the text call draws it.
+TEST_F(PictureTest, LabelsAreCentredUnsignedDigits) {
+    Add({4294967295u});
+    SIZE extent;
+    GetTextExtentPoint32A(dlg->m_dcCanvas.m_hDC, "4294967295", 10, &extent);
+    probe::Canvas expected(100, 100, kGrey);
+    expected.dc.SetBkMode(TRANSPARENT);
+    CDC::SelectGdiObject(expected.dc.m_hDC, GetStockObject(SYSTEM_FIXED_FONT));
+    expected.dc.TextOut(50 - extent.cx / 2, 50 - extent.cy / 2, "4294967295", 10);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            ASSERT_EQ(At(x, y) == 0, expected.At(x, y) == 0) << x << "," << y;
+}
+
+TEST_F(PictureTest, PathMarksSurviveRedraws) {
+    Add({5, 8});
+    dlg->m_tree.m_pRoot->m_pInfo->nMark = MARK_PATH;
+    for (int i = 0; i < 3; ++i) {
+        dlg->Redraw(50, 20);
+        EXPECT_EQ(At(50, 36), kPath);
+        EXPECT_EQ(At(100, 86), kGrey);
+    }
+    EXPECT_EQ(dlg->m_tree.m_pRoot->m_pInfo->nMark, MARK_PATH);
+}
+
+TEST_F(PictureTest, CaptionKeepsTheDepthMark) {
+    Add({1, 2, 3, 4});
+    EXPECT_EQ(Caption(), CaptionText(4, 3));
+    Add({4});
+    EXPECT_EQ(Caption(), CaptionText(4, 3));
+    Command(IDC_DELETE, "4");
+    Command(IDC_DELETE, "4");
+    EXPECT_EQ(Caption(), CaptionText(3, 3));
+    for (const char* k : {"1", "2", "3"})
+        Command(IDC_DELETE, k);
+    EXPECT_EQ(Caption(), CaptionText(0, 3));
+    EXPECT_EQ(KeyBox()->selectedText(), KeyBox()->text()) << "the key box is selected";
+}
+
+TEST_F(PictureTest, InvalidatesTheViewInsideTheFrame) {
+    Invalidated();
+    dlg->InvalidateView(RECT{114, 6, 474, 214});
+    EXPECT_EQ(probe::Invalid(dlg->m_hWnd), QRect(QPoint(118, 22), QPoint(469, 209)));
+}
+
+TEST_F(PictureTest, CanvasAndScrollRangesFollowTheClientArea) {
+    EXPECT_EQ(Bar(IDC_HSCROLL)->maximum(), 1004 - 360 + 8);
+    EXPECT_EQ(Bar(IDC_VSCROLL)->maximum(), 720 - 208 + 20);
+    Add({1, 2});
+    dlg->m_nHPos = 33;
+    dlg->m_nVPos = 44;
+    const int live = probe::LiveGdiObjects();
+    Host()->resize(600, 400);
+    EXPECT_EQ(Canvas().size(), QSize(1200, 1200));
+    EXPECT_EQ(Bar(IDC_HSCROLL)->maximum(), 1200 - 458 + 8);
+    EXPECT_EQ(Bar(IDC_VSCROLL)->maximum(), 1200 - 368 + 20);
+    EXPECT_EQ(probe::LiveGdiObjects(), live) << "exactly one canvas bitmap";
+    EXPECT_EQ(dlg->m_nHPos, 33);
+    EXPECT_EQ(dlg->m_nVPos, 44);
+    EXPECT_EQ(At(100, 86), kGrey) << "the tree is drawn again on the new canvas";
+    EXPECT_EQ(At(100, 80), kBlue);
+    Host()->resize(600, 400);
+    dlg->RebuildCanvas(FALSE);
+    EXPECT_EQ(probe::LiveGdiObjects(), live);
+}
+
+// The view shows the canvas from the scroll offsets, pixel for pixel, on screen.
+TEST_F(PictureTest, PaintCopiesTheCanvasAtTheOffsets) {
+    Add({50, 25, 75, 10, 30, 60, 90, 5, 95});
+    for (auto [h, v] : {std::pair{0, 0}, {37, 11}, {652, 532}}) {
+        dlg->Scroll(WM_HSCROLL, SB_THUMBTRACK, h);
+        dlg->Scroll(WM_VSCROLL, SB_THUMBTRACK, v);
+        const QImage shot = Host()->grab().toImage();
+        for (int y = 0; y < 188; ++y)
+            for (int x = 0; x < 352; ++x)
+                ASSERT_EQ(probe::Pixel(shot, 118 + x, 22 + y), At(h + x, v + y))
+                    << x << "," << y << " at " << h << "," << v;
+    }
+}
+
+TEST_F(PictureTest, MinimisedPaintsTheIconCentred) {
+    Host()->showMinimized();
+    ASSERT_TRUE(dlg->IsIconic());
+    const QImage shot = Host()->grab().toImage();
+    const QImage& icon = dlg->m_hIcon->big;
+    const int x0 = (502 - 32 + 1) / 2, y0 = (240 - 32 + 1) / 2;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(shot.pixel(x0 + x, y0 + y), icon.pixel(x, y)) << x << "," << y;
+    Host()->showNormal();
+}
+
+TEST_F(PictureTest, DragIconIsTheApplicationIcon) {
+    EXPECT_EQ(reinterpret_cast<HICON>(dlg->WindowProc(WM_QUERYDRAGICON, 0, 0)), dlg->m_hIcon);
+    EXPECT_NE(dlg->m_hIcon, nullptr);
+}
+
+} // namespace
