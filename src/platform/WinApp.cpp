@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+#include <string>
+
+#include <string>
+
 namespace {
 CWinApp* g_pApp = nullptr;
 }
@@ -39,7 +43,12 @@ CWinApp* AfxGetApp() {
 }
 
 LPCSTR AfxGetAppName() {
-    return g_pApp && g_pApp->m_pszAppName ? g_pApp->m_pszAppName : "";
+    if (g_pApp && g_pApp->m_pszAppName)
+        return g_pApp->m_pszAppName;
+    // Without an application object of its own (a test, say), the name Qt has.
+    static std::string name;
+    name = QCoreApplication::applicationName().toStdString();
+    return name.c_str();
 }
 
 int AfxWinMain(int argc, char** argv) {

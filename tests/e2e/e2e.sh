@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Drives the real program in an X window under Xvfb, as a user would: types keys, clicks
+# buttons, resizes the window, and reads the screen back at the places where the tree's
+# nodes are drawn. Needs no window manager.
+#
+# usage: e2e.sh TREEVIEW [SCREENSHOT.png]
+set -euo pipefail
+program=$1
+screenshot=${2:-}
+work=$(mktemp -d)
+failures=0
+
+# A display number nobody uses.
+for n in $(seq 90 250); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+cleanup() {
+    kill "${app:-}" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+export QT_QPA_PLATFORM=xcb
+"$program" >"$work/app.log" 2>&1 &
+app=$!
+win=""
+for _ in $(seq 100); do
+    win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
+    sleep 0.1
+done
+[ -n "$win" ] || { echo "FAIL: the window did not appear"; cat "$work/app.log"; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
+echo "window $win at $X,$Y size ${WIDTH}x$HEIGHT"
+
+# Client coordinates of the controls' centres.
+click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }
+key_box() { click 48 17; xdotool key ctrl+a; }
+enter_key() { key_box; xdotool type --delay 30 "$1"; xdotool key Return; sleep 0.3; }
+button() {
+    case $1 in
+        add) click 48 52 ;; find) click 48 78 ;; delete) click 48 104 ;;
+        solve) click 48 143 ;; selected) click 48 169 ;; exit) click 48 221 ;;
+    esac
+}
+shoot() { sleep 0.3; import -window root "$work/shot.png"; }
+
+# The colour on screen of canvas point (x, y): the view starts at client (118, 22).
+pixel() { convert "$work/shot.png" -format "%[hex:p{$((X + 118 + $1)),$((Y + 22 + $2))}]" info:; }
+client_pixel() { convert "$work/shot.png" -format "%[hex:p{$((X + $1)),$((Y + $2))}]" info:; }
+expect() { # what, canvas x, canvas y, RRGGBB
+    local got
+    got=$(pixel "$2" "$3")
+    if [ "${got^^}" = "${4^^}" ]; then echo "ok: $1"; else
+        echo "FAIL: $1: at canvas ($2, $3) got #$got, expected #$4"; failures=$((failures + 1)); fi
+}
+grey=C0C0C0 blue=0000FF highlight=8E8EFF path=E8E8FF
+# A node at column c and depth d is centred at (50c, 50(d + 1)); its fill is sampled 14
+# pixels above the centre, clear of the label, and its outline 20 pixels to the left.
+fill() { expect "$1 fill" $((50 * $2)) $((50 * ($3 + 1) - 14)) "$4"; }
+outline() { expect "$1 outline" $((50 * $2 - 20)) $((50 * ($3 + 1))) "$4"; }
+
+xdotool mousemove --sync $((X + 48)) $((Y + 17))
+for k in 50 25 75 10 30 60 90; do enter_key "$k"; done
+shoot
+fill "90, just added" 6 2 $highlight
+fill "50" 3 0 $grey
+outline "50" 3 0 $blue
+fill "60" 4 2 $grey
+outline "10" 1 2 $blue
+
+key_box; xdotool type --delay 30 25; button find; shoot
+fill "25, found" 2 1 $highlight
+fill "90, drawn again" 6 2 $grey
+
+key_box; xdotool type --delay 30 90; button delete; shoot
+fill "90, deleted" 6 2 $grey
+outline "90, deleted" 6 2 $grey
+
+button solve; shoot
+for node in "50 3 0" "25 2 1" "75 5 1" "60 4 2"; do
+    set -- $node; fill "$1, on the path" "$2" "$3" $path
+done
+fill "10, off the path" 1 2 $grey
+fill "30, off the path" 3 2 $grey
+
+button selected; shoot
+# 25 takes its successor 30; 60 and 75 go; 50 takes its predecessor 30: 30 over 10.
+fill "30 at the root" 2 0 $grey
+outline "30 at the root" 2 0 $blue
+fill "10 below it" 1 1 $grey
+outline "no node left at 50's place" 3 0 $grey
+
+# A wider and taller window: the view grows with it.
+before=$(client_pixel 540 100)
+xdotool windowsize "$win" 600 320
+sleep 0.8
+shoot
+after=$(client_pixel 540 100)
+if [ "${after^^}" = "$grey" ] && [ "${before^^}" != "$grey" ]; then echo "ok: the view grew";
+else echo "FAIL: the view did not grow (#$before, then #$after)"; failures=$((failures + 1)); fi
+
+if [ -n "$screenshot" ]; then
+    xdotool windowsize "$win" "$WIDTH" "$HEIGHT"; sleep 0.5
+    for k in 30 10; do key_box; xdotool type --delay 30 "$k"; button delete; done
+    for k in 50 25 75 10 30 60 90 5; do enter_key "$k"; done
+    button solve; key_box; xdotool type --delay 30 60; button find; shoot
+    convert "$work/shot.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$screenshot"
+fi
+
+button exit
+for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then echo "FAIL: Exit did not end the program"; failures=$((failures + 1));
+else wait "$app" && status=0 || status=$?
+    if [ "$status" -eq 0 ]; then echo "ok: Exit ended the program"; else
+        echo "FAIL: the program ended with status $status"; cat "$work/app.log"; failures=$((failures + 1)); fi
+fi
+app=""
+
+echo "e2e: $failures failed"
+[ "$failures" -eq 0 ]
