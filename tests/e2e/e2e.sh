@@ -40,7 +40,7 @@ eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
 echo "window $win at $X,$Y size ${WIDTH}x$HEIGHT"
 
 # Client coordinates of the controls' centres.
-click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; sleep 0.3; }
+click() { xdotool mousemove $((X + $1)) $((Y + $2)); sleep 0.05; xdotool click 1; sleep 0.3; }
 key_box() { click 48 17; xdotool key ctrl+a; }
 enter_key() { key_box; xdotool type --delay 30 "$1"; xdotool key Return; sleep 0.3; }
 button() {
@@ -66,7 +66,7 @@ grey=C0C0C0 blue=0000FF highlight=8E8EFF path=E8E8FF
 fill() { expect "$1 fill" $((50 * $2)) $((50 * ($3 + 1) - 14)) "$4"; }
 outline() { expect "$1 outline" $((50 * $2 - 20)) $((50 * ($3 + 1))) "$4"; }
 
-xdotool mousemove --sync $((X + 48)) $((Y + 17))
+xdotool mousemove $((X + 48)) $((Y + 17))
 for k in 50 25 75 10 30 60 90; do enter_key "$k"; done
 shoot
 fill "90, just added" 6 2 $highlight
