@@ -1,0 +1,143 @@
+#include "dialog/DialogFixture.h"
+#include "soak/ProgramModel.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+namespace {
+
+// The real tree printed the way the model prints itself.
+std::string RealShape(const CTreeNode* n) {
+    if (n == nullptr)
+        return "";
+    std::string s = std::to_string(n->m_nKey);
+    s += '*';
+    s += std::to_string(n->m_nCount);
+    s += '!';
+    s += std::to_string(n->m_pInfo->nMark);
+    if (n->m_pSmaller || n->m_pGreater) {
+        s += '(';
+        s += RealShape(n->m_pSmaller);
+        s += ',';
+        s += RealShape(n->m_pGreater);
+        s += ')';
+    }
+    return s;
+}
+
+long EnvOr(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+class SoakTest : public DialogTest {};
+
+// A seeded stream of user actions on the real dialog, each checked against the model: the
+// tree's shape, counts and marks, the caption, and the scroll offsets.
+TEST_F(SoakTest, RandomActionsAgreeWithTheModel) {
+    const long nActions = EnvOr("SOAK_ACTIONS", 3000);
+    const auto nSeed = static_cast<std::uint32_t>(EnvOr("SOAK_SEED", 20261221));
+    std::mt19937 rng(nSeed);
+    CProgramModel model;
+    int cx = 502, cy = 240;      // the last accepted client size
+    int hpos = 0, vpos = 0;      // the model's scroll offsets
+    std::uint32_t keyRange = 40; // small ranges repeat keys; large ones spread them
+
+    auto typedKey = [&]() -> std::pair<QString, std::uint32_t> {
+        if (rng() % 25 == 0)
+            return {QStringLiteral("x"), 0}; // not a number: key 0
+        const std::uint32_t key = rng() % keyRange;
+        return {QString::number(key), key};
+    };
+
+    for (long i = 0; i < nActions; ++i) {
+        if (i % 500 == 0)
+            keyRange = rng() % 2 ? 40 : 100000;
+        const unsigned action = rng() % 100;
+        std::string what;
+        if (action < 40) {
+            auto [text, key] = typedKey();
+            what = "Add " + text.toStdString();
+            Command(IDC_ADD, text);
+            model.Add(key);
+        } else if (action < 50) {
+            auto [text, key] = typedKey();
+            what = "Find " + text.toStdString();
+            Command(IDC_FIND, text);
+            model.Find(key);
+        } else if (action < 70) {
+            auto [text, key] = typedKey();
+            what = "Delete " + text.toStdString();
+            Command(IDC_DELETE, text);
+            model.Delete(key);
+        } else if (action < 76) {
+            what = "Solve";
+            BoxSeen seen;
+            CloseNextMessageBox(seen);
+            Click(IDC_SOLVE);
+            ASSERT_EQ(seen.shown, model.Solve()) << "action " << i;
+        } else if (action < 80) {
+            what = "Delete selected";
+            Click(IDC_DELETE_MARKED);
+            model.DeleteSelected();
+        } else if (action < 88) {
+            const int w = 150 + static_cast<int>(rng() % 700),
+                      h = 40 + static_cast<int>(rng() % 500);
+            what = "Resize " + std::to_string(w) + "x" + std::to_string(h);
+            Host()->resize(w, h);
+            // Accepted while the horizontal bar keeps its top at 60 and its width at 120.
+            if (w != cx || h != cy) {
+                if (221 + (h - 240) >= 60 && 366 + (w - 502) >= 120) {
+                    cx = w, cy = h;
+                    model.Redraw();
+                }
+            }
+        } else if (action < 90) {
+            what = "Minimise and restore";
+            Host()->showMinimized();
+            Host()->showNormal();
+            model.Redraw();
+        } else {
+            const bool bH = rng() % 2;
+            const UINT code = rng() % 10;
+            const int page = bH ? (360 + cx - 502) - 8 : (208 + cy - 240) - 20;
+            const int limit = bH ? 2 * cx - page : 3 * cy - page;
+            const UINT pos = static_cast<UINT>(rng() % static_cast<unsigned>(limit + 1));
+            what = std::string(bH ? "H" : "V") + "scroll " + std::to_string(code);
+            dlg->Scroll(bH ? WM_HSCROLL : WM_VSCROLL, code, pos);
+            int& p = bH ? hpos : vpos;
+            switch (code) {
+            case 0:
+            case 6:
+                p = p > 0 ? p - 1 : p;
+                break;
+            case 1:
+            case 7:
+                p = p < limit ? p + 1 : p;
+                break;
+            case 2:
+                p = p < page ? 0 : p - page;
+                break;
+            case 3:
+                p = p > limit - page ? limit : p + page;
+                break;
+            case 5:
+                p = static_cast<int>(pos);
+                break;
+            default:
+                break;
+            }
+        }
+        ASSERT_EQ(RealShape(dlg->m_tree.m_pRoot), model.Shape())
+            << "after " << what << ", action " << i;
+        ASSERT_EQ(Caption(), CaptionText(model.nNodes, model.nMaxDepth)) << "after " << what;
+        ASSERT_EQ(dlg->m_nHPos, hpos) << "after " << what;
+        ASSERT_EQ(dlg->m_nVPos, vpos) << "after " << what;
+        if (i % 1000 == 999)
+            std::fprintf(stderr, "soak: %ld of %ld actions, %u keys, seed %u\n", i + 1, nActions,
+                         model.nNodes, nSeed);
+    }
+}
+
+} // namespace
