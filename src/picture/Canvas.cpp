@@ -14,7 +14,8 @@ void CMainDlg::RebuildCanvas(BYTE bFirst) {
     m_bmpCanvas.Attach(CreateCompatibleBitmap(dcRef.m_hDC, cx, cy));
     CDC::SelectGdiObject(m_dcCanvas.m_hDC, m_bmpCanvas.m_hObject);
     bmpOld.DeleteObject();
-    m_dcCanvas.FillSolidRect(0, 0, cx, cy, m_crBack);
+    // The new bitmap is not filled here: the Redraw below clears the whole canvas before
+    // anything can show it, so a fill here would only write every pixel twice.
     if (bFirst) {
         m_dcCanvas.SetBkMode(TRANSPARENT);
         if (HGDIOBJ hFont = GetStockObject(SYSTEM_FIXED_FONT))

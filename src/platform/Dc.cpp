@@ -87,7 +87,7 @@ BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom) {
 }
 
 BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize) {
-    const CGlyphCache& glyphs = CGlyphCache::For(hDC->font->font);
+    const CGlyphCache& glyphs = *hDC->font->glyphs;
     *lpSize = SIZE{glyphs.Width(lpString, c), glyphs.Height()};
     return TRUE;
 }
@@ -190,7 +190,7 @@ BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
     QImage* image = m_hDC->Target();
     if (image == nullptr)
         return TRUE;
-    const CGlyphCache& glyphs = CGlyphCache::For(m_hDC->font->font);
+    const CGlyphCache& glyphs = *m_hDC->font->glyphs;
     if (m_hDC->bkMode == OPAQUE)
         raster::FillRect(*image, x, y, glyphs.Width(lpszString, nCount), glyphs.Height(),
                          ToQRgb(m_hDC->bkColor));

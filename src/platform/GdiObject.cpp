@@ -93,7 +93,7 @@ HGDIOBJ GetStockObject(int nObject) {
         AfxUnsupported("GetStockObject: only SYSTEM_FIXED_FONT");
     static GdiRecord* font = [] {
         GdiRecord* record = MakeStock(GdiRecord::Font, 0);
-        record->font = FixedFont();
+        record->glyphs = std::make_unique<CGlyphCache>(FixedFont());
         return record;
     }();
     return font;

@@ -149,7 +149,11 @@ CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
         } else if (std::strcmp(item.className, "BUTTON") == 0 &&
                    (item.style & BS_TYPEMASK) == BS_GROUPBOX) {
             record->kind = 'G';
-            widget = new QGroupBox(text, this);
+            auto* group = new QGroupBox(text, this);
+            // A flat frame: the style's panel would be drawn under the view at every
+            // paint, only to be covered by what the dialog paints there.
+            group->setFlat(true);
+            widget = group;
         } else if (std::strcmp(item.className, "BUTTON") == 0) {
             record->kind = 'B';
             auto* button = new QPushButton(text, this);

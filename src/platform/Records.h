@@ -3,6 +3,7 @@
 // The records behind the handles. Private to the layer: the program sees only the handles.
 
 #include "platform/GdiObject.h"
+#include "platform/GlyphCache.h"
 #include "platform/WinTypes.h"
 #include "platform/Wnd.h"
 
@@ -40,8 +41,8 @@ struct GdiRecord {
     static inline int s_nLive = 0; // pens, brushes, bitmaps and fonts in existence
     Kind kind;
     COLORREF color = 0;
-    QImage image; // bitmap pixels, Format_RGB32
-    QFont font;
+    QImage image;                        // bitmap pixels, Format_RGB32
+    std::unique_ptr<CGlyphCache> glyphs; // a font's text, rendered once
     bool stock = false;
     DcRecord* selectedIn = nullptr;
     CGdiObject* owner = nullptr; // the wrapper this object is attached to, if any

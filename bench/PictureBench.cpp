@@ -1,0 +1,316 @@
+#include "bench/Floors.h"
+#include "platform/HostDialog.h"
+#include "platform/Raster.h"
+#include "support/Probe.h"
+#include "window/MainDlg.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+// The program's dialog, counting the paint messages that reach it.
+class CBenchDlg : public CMainDlg {
+public:
+    CBenchDlg() : CMainDlg(2, 3, 0xC0C0C0, 3, nullptr) {}
+    int nPaints = 0;
+    void Scroll(UINT code) {
+        WindowProc(WM_HSCROLL, MAKEWPARAM(static_cast<WORD>(code), 0),
+                   reinterpret_cast<LPARAM>(m_wndHScroll.m_hWnd));
+    }
+    QWidget* Surface() const { return m_hWnd->host->Surface(); }
+
+protected:
+    void OnPaint() {
+        ++nPaints;
+        CMainDlg::OnPaint();
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CBenchDlg, CMainDlg)
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+QSize ClientSize(int which) {
+    switch (which) {
+    case 502:
+        return {502, 240};
+    case 1920:
+        return {1920, 1080};
+    default:
+        return {3840, 2160};
+    }
+}
+
+std::unique_ptr<CBenchDlg> MakeDialog(int size) {
+    auto dlg = std::make_unique<CBenchDlg>();
+    dlg->Create(IDD_MAIN);
+    probe::Widget(*dlg)->resize(ClientSize(size));
+    QApplication::processEvents();
+    return dlg;
+}
+
+void Fill(CDisplayTree& tree, long n, bool chain) {
+    std::mt19937 rng(99);
+    for (long i = 0; i < n; ++i)
+        tree.Insert(chain ? static_cast<std::uint32_t>(i) : rng());
+}
+
+// Redraw of a tree of range(0) random keys at client size range(1).
+void BM_Redraw(benchmark::State& state) {
+    auto dlg = MakeDialog(static_cast<int>(state.range(1)));
+    Fill(dlg->m_tree, state.range(0), false);
+    for (auto _ : state)
+        dlg->Redraw(50, 20);
+}
+
+void BM_RedrawChain(benchmark::State& state) {
+    auto dlg = MakeDialog(static_cast<int>(state.range(1)));
+    Fill(dlg->m_tree, state.range(0), true);
+    for (auto _ : state)
+        dlg->Redraw(50, 20);
+}
+
+// Floors of a redraw: the canvas clear alone, and a plain memset of the same bytes.
+void BM_CanvasClear(benchmark::State& state) {
+    auto dlg = MakeDialog(static_cast<int>(state.range(0)));
+    const QSize c = ClientSize(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        dlg->m_dcCanvas.FillSolidRect(0, 0, 2 * c.width(), 3 * c.height(), 0xC0C0C0);
+}
+
+void BM_Memset(benchmark::State& state) {
+    const QSize c = ClientSize(static_cast<int>(state.range(0)));
+    std::vector<unsigned char> bytes(std::size_t(2 * c.width()) * std::size_t(3 * c.height()) * 4);
+    for (auto _ : state) {
+        std::memset(bytes.data(), 0xC0, bytes.size());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_RebuildCanvas(benchmark::State& state) {
+    auto dlg = MakeDialog(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        dlg->RebuildCanvas(FALSE);
+}
+
+// Floor of a rebuild: allocating an image of the canvas size and filling it.
+void BM_AllocateAndFill(benchmark::State& state) {
+    const QSize c = ClientSize(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        QImage image(2 * c.width(), 3 * c.height(), QImage::Format_RGB32);
+        image.fill(0xFFC0C0C0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// The same, the way a rebuild has to do it: the new image made while the old one still
+// exists, the old one freed afterwards.
+void BM_AllocateBesideOldAndFill(benchmark::State& state) {
+    const QSize c = ClientSize(static_cast<int>(state.range(0)));
+    auto old = std::make_unique<QImage>(2 * c.width(), 3 * c.height(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        auto image = std::make_unique<QImage>(2 * c.width(), 3 * c.height(), QImage::Format_RGB32);
+        image->fill(0xFFC0C0C0);
+        old = std::move(image);
+        benchmark::DoNotOptimize(old->constBits());
+    }
+}
+
+// A paint of the view, and a one-pixel scroll followed by its paint.
+void BM_PaintView(benchmark::State& state) {
+    auto dlg = MakeDialog(502);
+    Fill(dlg->m_tree, 100, false);
+    dlg->Redraw(50, 20);
+    for (auto _ : state)
+        dlg->Surface()->repaint(118, 22, 352, 188);
+}
+
+void BM_ScrollStep(benchmark::State& state) {
+    auto dlg = MakeDialog(502);
+    Fill(dlg->m_tree, 100, false);
+    dlg->Redraw(50, 20);
+    bool right = true;
+    for (auto _ : state) {
+        dlg->Scroll(right ? SB_LINERIGHT : SB_LINELEFT);
+        right = !right;
+        dlg->Surface()->repaint(118, 22, 352, 188);
+    }
+}
+
+// Floor of both: copying a block of the view's size out of the canvas.
+void BM_BlockCopy(benchmark::State& state) {
+    QImage canvas(1004, 720, QImage::Format_RGB32), view(352, 188, QImage::Format_RGB32);
+    canvas.fill(0xFFC0C0C0);
+    int x = 0;
+    for (auto _ : state) {
+        raster::Copy(view, 0, 0, 352, 188, canvas, x, 0);
+        x ^= 1;
+        benchmark::DoNotOptimize(view.constBits());
+    }
+}
+
+// The least a Qt program does to show such a block on screen: an opaque widget of the view's
+// size that draws the block in its paint event, repainted.
+void BM_QtBlockPaint(benchmark::State& state) {
+    class CBlockWidget : public QWidget {
+    public:
+        QImage block{352, 188, QImage::Format_RGB32};
+        CBlockWidget() {
+            setAttribute(Qt::WA_OpaquePaintEvent);
+            block.fill(0xFFC0C0C0);
+            resize(352, 188);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, block); }
+    } widget;
+    widget.show();
+    QApplication::processEvents();
+    for (auto _ : state)
+        widget.repaint();
+}
+
+// Start-up to the first painted frame: the program's dialog made, set up and shown, against
+// a minimal Qt dialog shown until its first paint. Both run in this process, so the cost of
+// starting a process and the application object is left out of both.
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        auto dlg = std::make_unique<CBenchDlg>();
+        dlg->Create(IDD_MAIN);
+        while (dlg->nPaints == 0)
+            QApplication::processEvents();
+        state.PauseTiming();
+        dlg.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+class CMinimalDialog : public QDialog {
+public:
+    int nPaints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        ++nPaints;
+        QDialog::paintEvent(e);
+    }
+};
+
+// A Qt dialog with the program's ten kinds of control at their places, and nothing behind
+// them: what showing those controls costs by itself.
+void BM_StartUpQtControls(benchmark::State& state) {
+    for (auto _ : state) {
+        auto dialog = std::make_unique<CMinimalDialog>();
+        dialog->resize(502, 240);
+        new QLineEdit(dialog.get());
+        for (int i = 0; i < 6; ++i)
+            (new QPushButton(QStringLiteral("Button"), dialog.get()))->move(6, 39 + 26 * i);
+        (new QGroupBox(QStringLiteral("Tree"), dialog.get()))->setGeometry(114, 6, 360, 208);
+        (new QScrollBar(Qt::Horizontal, dialog.get()))->setGeometry(114, 221, 366, 17);
+        (new QScrollBar(Qt::Vertical, dialog.get()))->setGeometry(480, 13, 15, 208);
+        dialog->show();
+        while (dialog->nPaints == 0)
+            QApplication::processEvents();
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_StartUpMinimalQt(benchmark::State& state) {
+    for (auto _ : state) {
+        auto dialog = std::make_unique<CMinimalDialog>();
+        dialog->resize(502, 240);
+        dialog->show();
+        while (dialog->nPaints == 0)
+            QApplication::processEvents();
+        state.PauseTiming();
+        dialog.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Redraw)
+    ->ArgsProduct({{10, 100, 1000, 10000}, {502, 1920}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawChain)->Args({1000, 502})->Args({1000, 1920})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanvasClear)->Arg(502)->Arg(1920)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Memset)->Arg(502)->Arg(1920)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RebuildCanvas)->Arg(502)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllocateAndFill)->Arg(502)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllocateBesideOldAndFill)
+    ->Arg(502)
+    ->Arg(1920)
+    ->Arg(3840)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtBlockPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintView)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpQtControls)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpMinimalQt)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// "base/a" or "base/a/b", built with appends only.
+std::string Name(const char* base, long a = -1, long b = -1) {
+    std::string name(base);
+    for (long arg : {a, b}) {
+        if (arg < 0)
+            continue;
+        name += '/';
+        name += std::to_string(arg);
+    }
+    return name;
+}
+
+} // namespace
+
+std::vector<FloorPair> Floors() {
+    std::vector<FloorPair> pairs;
+    for (long size : {502, 1920}) {
+        for (long n : {10, 100, 1000, 10000}) {
+            const double target = n == 1000 && size == 1920 ? 2.0 : 0;
+            pairs.push_back({Name("BM_Redraw", n, size), Name("BM_CanvasClear", size), target});
+            pairs.push_back({Name("BM_Redraw", n, size), Name("BM_Memset", size), 0});
+        }
+        pairs.push_back({Name("BM_RedrawChain", 1000, size), Name("BM_CanvasClear", size), 0});
+    }
+    for (long size : {502, 1920, 3840}) {
+        pairs.push_back({Name("BM_RebuildCanvas", size), Name("BM_AllocateAndFill", size), 1.2});
+        pairs.push_back(
+            {Name("BM_RebuildCanvas", size), Name("BM_AllocateBesideOldAndFill", size), 0});
+    }
+    pairs.push_back({Name("BM_PaintView"), Name("BM_BlockCopy"), 0});
+    pairs.push_back({Name("BM_ScrollStep"), Name("BM_BlockCopy"), 1.5});
+    pairs.push_back({Name("BM_ScrollStep"), Name("BM_QtBlockPaint"), 0});
+    for (long n : {1000, 100000}) {
+        pairs.push_back({Name("BM_TreeInsert", n), Name("BM_MapInsert", n), 0});
+        pairs.push_back({Name("BM_TreeLocate", n), Name("BM_MapLocate", n), 0});
+        pairs.push_back({Name("BM_TreeRemove", n), Name("BM_MapRemove", n), 0});
+    }
+    pairs.push_back({Name("BM_StartUp"), Name("BM_StartUpMinimalQt"), 1.2});
+    pairs.push_back({Name("BM_StartUp"), Name("BM_StartUpQtControls"), 0});
+    return pairs;
+}

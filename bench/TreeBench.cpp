@@ -1,0 +1,109 @@
+#include "tree/DisplayTree.h"
+#include "tree/TreeNode.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint32_t> RandomKeys(std::size_t n) {
+    std::mt19937 rng(12345);
+    std::vector<std::uint32_t> keys(n);
+    for (auto& k : keys)
+        k = rng();
+    return keys;
+}
+
+void BM_TreeInsert(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        CDisplayTree tree;
+        for (std::uint32_t k : keys)
+            benchmark::DoNotOptimize(tree.Insert(k));
+    }
+}
+
+void BM_MapInsert(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        std::map<std::uint32_t, std::uint32_t> map;
+        for (std::uint32_t k : keys)
+            benchmark::DoNotOptimize(++map[k]);
+    }
+}
+
+void BM_TreeLocate(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+    CDisplayTree tree;
+    for (std::uint32_t k : keys)
+        tree.Insert(k);
+    for (auto _ : state)
+        for (std::uint32_t k : keys)
+            benchmark::DoNotOptimize(tree.Locate(false, tree.m_pRoot, k));
+}
+
+void BM_MapLocate(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+    std::map<std::uint32_t, std::uint32_t> map;
+    for (std::uint32_t k : keys)
+        ++map[k];
+    for (auto _ : state)
+        for (std::uint32_t k : keys)
+            benchmark::DoNotOptimize(map.find(k));
+}
+
+// Removes every key in another random order; the tree is rebuilt outside the timing.
+void BM_TreeRemove(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+    auto order = keys;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* tree = new CDisplayTree;
+        for (std::uint32_t k : keys)
+            tree->Insert(k);
+        state.ResumeTiming();
+        for (std::uint32_t k : order) {
+            tree->m_pParent = nullptr;
+            benchmark::DoNotOptimize(tree->Remove(tree->Locate(false, tree->m_pRoot, k)));
+        }
+        state.PauseTiming();
+        delete tree;
+        state.ResumeTiming();
+    }
+}
+
+void BM_MapRemove(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+    auto order = keys;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* map = new std::map<std::uint32_t, std::uint32_t>;
+        for (std::uint32_t k : keys)
+            ++(*map)[k];
+        state.ResumeTiming();
+        for (std::uint32_t k : order) {
+            auto it = map->find(k);
+            if (it != map->end() && --it->second == 0)
+                map->erase(it);
+        }
+        state.PauseTiming();
+        delete map;
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_TreeInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreeLocate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapLocate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreeRemove)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapRemove)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
