@@ -16,7 +16,8 @@ protected:
         CloseNextMessageBox(seen);
         Click(IDC_SOLVE);
         if (seen.shown) {
-            EXPECT_EQ(seen.text, QString::fromUtf8("Похоже, ничего не найдено или нет пути больше 0..."));
+            EXPECT_EQ(seen.text,
+                      QString::fromUtf8("Похоже, ничего не найдено или нет пути больше 0..."));
             EXPECT_EQ(seen.title, QStringLiteral("treeview"));
             EXPECT_EQ(seen.buttons, 1);
             EXPECT_TRUE(seen.iconless);

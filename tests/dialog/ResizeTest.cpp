@@ -20,8 +20,11 @@ protected:
     }
     // The template's layout moved by (dx, dy).
     static Layout Moved(LONG dx, LONG dy) {
-        return {{114, 6, 474 + dx, 214 + dy}, {114, 221 + dy, 480 + dx, 238 + dy},
-                {480 + dx, 13, 495 + dx, 221 + dy}, {6, 6, 90, 29}, {6, 39, 90, 65},
+        return {{114, 6, 474 + dx, 214 + dy},
+                {114, 221 + dy, 480 + dx, 238 + dy},
+                {480 + dx, 13, 495 + dx, 221 + dy},
+                {6, 6, 90, 29},
+                {6, 39, 90, 65},
                 {6, 208, 90, 234}};
     }
     void Resize(int cx, int cy) { Host()->resize(cx, cy); }
@@ -59,7 +62,8 @@ TEST_P(ResizeLimitTest, KeepsTheMinimums) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ResizeLimitTest,
-                         ::testing::Values(Limit{502, 240 - 162, false}, Limit{502, 240 - 161, true},
+                         ::testing::Values(Limit{502, 240 - 162, false},
+                                           Limit{502, 240 - 161, true},
                                            Limit{502 - 247, 240, false},
                                            Limit{502 - 246, 240, true},
                                            Limit{502 - 247, 400, false}, Limit{200, 50, false}));
