@@ -188,17 +188,29 @@ void BM_QtBlockPaint(benchmark::State& state) {
 // Start-up to the first painted frame: the program's dialog made, set up and shown, against
 // a minimal Qt dialog shown until its first paint. Both run in this process, so the cost of
 // starting a process and the application object is left out of both.
-void BM_StartUp(benchmark::State& state) {
+// Times make() and the event processing up to its first paint; tears down untimed.
+template <class Make, class Painted>
+void TimeToFirstPaint(benchmark::State& state, Make make, Painted painted) {
     for (auto _ : state) {
-        auto dlg = std::make_unique<CBenchDlg>();
-        dlg->Create(IDD_MAIN);
-        while (dlg->nPaints == 0)
+        auto window = make();
+        while (!painted(*window))
             QApplication::processEvents();
         state.PauseTiming();
-        dlg.reset();
+        window.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+void BM_StartUp(benchmark::State& state) {
+    TimeToFirstPaint(
+        state,
+        [] {
+            auto dlg = std::make_unique<CBenchDlg>();
+            dlg->Create(IDD_MAIN);
+            return dlg;
+        },
+        [](const CBenchDlg& dlg) { return dlg.nPaints > 0; });
 }
 
 class CMinimalDialog : public QDialog {
@@ -215,37 +227,33 @@ protected:
 // A Qt dialog with the program's ten kinds of control at their places, and nothing behind
 // them: what showing those controls costs by itself.
 void BM_StartUpQtControls(benchmark::State& state) {
-    for (auto _ : state) {
-        auto dialog = std::make_unique<CMinimalDialog>();
-        dialog->resize(502, 240);
-        new QLineEdit(dialog.get());
-        for (int i = 0; i < 6; ++i)
-            (new QPushButton(QStringLiteral("Button"), dialog.get()))->move(6, 39 + 26 * i);
-        (new QGroupBox(QStringLiteral("Tree"), dialog.get()))->setGeometry(114, 6, 360, 208);
-        (new QScrollBar(Qt::Horizontal, dialog.get()))->setGeometry(114, 221, 366, 17);
-        (new QScrollBar(Qt::Vertical, dialog.get()))->setGeometry(480, 13, 15, 208);
-        dialog->show();
-        while (dialog->nPaints == 0)
-            QApplication::processEvents();
-        state.PauseTiming();
-        dialog.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    TimeToFirstPaint(
+        state,
+        [] {
+            auto dialog = std::make_unique<CMinimalDialog>();
+            dialog->resize(502, 240);
+            new QLineEdit(dialog.get());
+            for (int i = 0; i < 6; ++i)
+                (new QPushButton(QStringLiteral("Button"), dialog.get()))->move(6, 39 + 26 * i);
+            (new QGroupBox(QStringLiteral("Tree"), dialog.get()))->setGeometry(114, 6, 360, 208);
+            (new QScrollBar(Qt::Horizontal, dialog.get()))->setGeometry(114, 221, 366, 17);
+            (new QScrollBar(Qt::Vertical, dialog.get()))->setGeometry(480, 13, 15, 208);
+            dialog->show();
+            return dialog;
+        },
+        [](const CMinimalDialog& d) { return d.nPaints > 0; });
 }
 
 void BM_StartUpMinimalQt(benchmark::State& state) {
-    for (auto _ : state) {
-        auto dialog = std::make_unique<CMinimalDialog>();
-        dialog->resize(502, 240);
-        dialog->show();
-        while (dialog->nPaints == 0)
-            QApplication::processEvents();
-        state.PauseTiming();
-        dialog.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    TimeToFirstPaint(
+        state,
+        [] {
+            auto dialog = std::make_unique<CMinimalDialog>();
+            dialog->resize(502, 240);
+            dialog->show();
+            return dialog;
+        },
+        [](const CMinimalDialog& d) { return d.nPaints > 0; });
 }
 
 } // namespace

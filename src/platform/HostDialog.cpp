@@ -2,6 +2,7 @@
 
 #include "platform/Cp1251.h"
 #include "platform/Dialog.h"
+#include "platform/QtConvert.h"
 #include "platform/Unsupported.h"
 
 #include <QEvent>
@@ -17,13 +18,6 @@
 #include <cstring>
 
 namespace {
-
-QString FromAnsi(const char* psz) {
-    QString s;
-    for (; psz && *psz; ++psz)
-        s += QChar(cp1251::ToUnicode(static_cast<unsigned char>(*psz)));
-    return s;
-}
 
 // The dialog's client surface: a transparent layer above every control, so that what the
 // dialog paints reaches the screen as it is, whatever the style draws beneath (a style may

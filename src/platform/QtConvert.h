@@ -2,10 +2,14 @@
 
 // Conversions between the layer's plain types and Qt's.
 
+#include "platform/Cp1251.h"
 #include "platform/WinTypes.h"
 
 #include <QColor>
 #include <QRect>
+#include <QString>
+
+#include <string>
 
 inline QRgb ToQRgb(COLORREF c) {
     return qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
@@ -20,4 +24,21 @@ inline QRect ToQRect(const RECT& r) {
 }
 inline RECT FromQRect(const QRect& r) {
     return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+// Code page 1251 text to Unicode, and back (a character the code page lacks becomes '?').
+inline QString FromAnsi(LPCSTR psz) {
+    QString s;
+    for (; psz && *psz; ++psz)
+        s += QChar(cp1251::ToUnicode(static_cast<unsigned char>(*psz)));
+    return s;
+}
+
+inline std::string ToAnsi(const QString& s) {
+    std::string out;
+    for (QChar c : s) {
+        const int b = cp1251::FromUnicode(c.unicode());
+        out += b < 0 ? '?' : static_cast<char>(b);
+    }
+    return out;
 }

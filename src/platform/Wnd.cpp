@@ -23,22 +23,6 @@
 
 namespace {
 
-QString FromAnsi(LPCSTR psz) {
-    QString s;
-    for (; psz && *psz; ++psz)
-        s += QChar(cp1251::ToUnicode(static_cast<unsigned char>(*psz)));
-    return s;
-}
-
-std::string ToAnsi(const QString& s) {
-    std::string out;
-    for (QChar c : s) {
-        const int b = cp1251::FromUnicode(c.unicode());
-        out += b < 0 ? '?' : static_cast<char>(b);
-    }
-    return out;
-}
-
 QScrollBar* BarOf(HWND hWnd, int nBar) {
     if (nBar != SB_CTL || hWnd == nullptr || hWnd->kind != 'S')
         AfxUnsupported("scroll functions: only scroll-bar controls");

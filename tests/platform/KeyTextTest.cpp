@@ -1,3 +1,4 @@
+#include "platform/QtConvert.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,11 @@ TEST(Format, WsprintfFormatsTheCaption) {
 
 TEST(Format, Cp1251RoundTrips) {
     const char* psz = CP1251("Пример визуализации дерева ёЁ№");
-    QString s;
-    for (const char* p = psz; *p; ++p)
-        s += QChar(cp1251::ToUnicode(static_cast<unsigned char>(*p)));
-    EXPECT_EQ(s, QString::fromUtf8("Пример визуализации дерева ёЁ№"));
     EXPECT_EQ(static_cast<unsigned char>(psz[0]), 0xCF);
+    const QString text = FromAnsi(psz);
+    EXPECT_EQ(text, QString::fromUtf8("Пример визуализации дерева ёЁ№"));
+    EXPECT_EQ(ToAnsi(text), psz);
+    EXPECT_EQ(ToAnsi(QString::fromUtf8("日")), "?");
 }
 
 } // namespace

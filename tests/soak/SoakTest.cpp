@@ -7,25 +7,6 @@
 
 namespace {
 
-// The real tree printed the way the model prints itself.
-std::string RealShape(const CTreeNode* n) {
-    if (n == nullptr)
-        return "";
-    std::string s = std::to_string(n->m_nKey);
-    s += '*';
-    s += std::to_string(n->m_nCount);
-    s += '!';
-    s += std::to_string(n->m_pInfo->nMark);
-    if (n->m_pSmaller || n->m_pGreater) {
-        s += '(';
-        s += RealShape(n->m_pSmaller);
-        s += ',';
-        s += RealShape(n->m_pGreater);
-        s += ')';
-    }
-    return s;
-}
-
 long EnvOr(const char* name, long fallback) {
     const char* v = std::getenv(name);
     return v ? std::strtol(v, nullptr, 10) : fallback;
@@ -129,7 +110,7 @@ TEST_F(SoakTest, RandomActionsAgreeWithTheModel) {
                 break;
             }
         }
-        ASSERT_EQ(RealShape(dlg->m_tree.m_pRoot), model.Shape())
+        ASSERT_EQ(treecheck::Shape(dlg->m_tree.m_pRoot, true), model.Shape())
             << "after " << what << ", action " << i;
         ASSERT_EQ(Caption(), CaptionText(model.nNodes, model.nMaxDepth)) << "after " << what;
         ASSERT_EQ(dlg->m_nHPos, hpos) << "after " << what;

@@ -24,19 +24,24 @@ inline void InsertAll(CSearchTree& tree, const std::vector<std::uint32_t>& keys)
 }
 
 // "key(smaller,greater)", a count above 1 as "key*count", children only where there are any.
-inline std::string Shape(const CTreeNode* pNode) {
+// With bFull every count is shown, and the mark after a '!'.
+inline std::string Shape(const CTreeNode* pNode, bool bFull = false) {
     if (pNode == nullptr)
         return "";
     std::string s = std::to_string(pNode->m_nKey);
-    if (pNode->m_nCount != 1) {
+    if (bFull || pNode->m_nCount != 1) {
         s += '*';
         s += std::to_string(pNode->m_nCount);
     }
+    if (bFull) {
+        s += '!';
+        s += std::to_string(pNode->m_pInfo->nMark);
+    }
     if (pNode->m_pSmaller || pNode->m_pGreater) {
         s += '(';
-        s += Shape(pNode->m_pSmaller);
+        s += Shape(pNode->m_pSmaller, bFull);
         s += ',';
-        s += Shape(pNode->m_pGreater);
+        s += Shape(pNode->m_pGreater, bFull);
         s += ')';
     }
     return s;
