@@ -49,14 +49,18 @@ button() {
         solve) click 48 143 ;; selected) click 48 169 ;; exit) click 48 221 ;;
     esac
 }
-shoot() { sleep 0.3; import -window root "$work/shot.png"; }
+shoot() { sleep 0.2; import -window root "$work/shot.png"; }
 
 # The colour on screen of canvas point (x, y): the view starts at client (118, 22).
 pixel() { convert "$work/shot.png" -format "%[hex:p{$((X + 118 + $1)),$((Y + 22 + $2))}]" info:; }
 client_pixel() { convert "$work/shot.png" -format "%[hex:p{$((X + $1)),$((Y + $2))}]" info:; }
 expect() { # what, canvas x, canvas y, RRGGBB
-    local got
+    local got tries=0
     got=$(pixel "$2" "$3")
+    # A slow machine may not have repainted yet: look again for a while before failing.
+    while [ "${got^^}" != "${4^^}" ] && [ $tries -lt 10 ]; do
+        sleep 0.2; shoot; got=$(pixel "$2" "$3"); tries=$((tries + 1))
+    done
     if [ "${got^^}" = "${4^^}" ]; then echo "ok: $1"; else
         echo "FAIL: $1: at canvas ($2, $3) got #$got, expected #$4"; failures=$((failures + 1)); fi
 }
@@ -100,9 +104,10 @@ outline "no node left at 50's place" 3 0 $grey
 # A wider and taller window: the view grows with it.
 before=$(client_pixel 540 100)
 xdotool windowsize "$win" 600 320
-sleep 0.8
-shoot
-after=$(client_pixel 540 100)
+for _ in $(seq 15); do
+    sleep 0.2; shoot; after=$(client_pixel 540 100)
+    [ "${after^^}" = "$grey" ] && break
+done
 if [ "${after^^}" = "$grey" ] && [ "${before^^}" != "$grey" ]; then echo "ok: the view grew";
 else echo "FAIL: the view did not grow (#$before, then #$after)"; failures=$((failures + 1)); fi
 
