@@ -41,6 +41,3 @@ class CFont : public CGdiObject {};
 
 HGDIOBJ GetStockObject(int nObject);
 BOOL DeleteObject(HGDIOBJ hObject);
-
-// The stock objects a new device context starts with.
-HGDIOBJ StockDefault(int kind);

@@ -7,7 +7,6 @@
 #include "platform/WinTypes.h"
 #include "platform/Wnd.h"
 
-#include <QFont>
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
@@ -69,6 +68,9 @@ struct DcRecord {
         return kind == Memory && bitmap && !bitmap->image.isNull() ? &bitmap->image : nullptr;
     }
 };
+
+// The stock object of a kind that a new device context starts with.
+HGDIOBJ StockDefault(int kind);
 
 struct IconRecord {
     QImage big;   // 32 x 32

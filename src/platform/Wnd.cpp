@@ -58,8 +58,10 @@ BOOL CWnd::Attach(HWND hWnd) {
         return FALSE;
     m_hWnd = hWnd;
     hWnd->permanent = this;
-    if (hWnd->temporary)
-        hWnd->temporary->m_hWnd = nullptr, hWnd->temporary.reset();
+    if (hWnd->temporary) {
+        hWnd->temporary->m_hWnd = nullptr;
+        hWnd->temporary.reset();
+    }
     return TRUE;
 }
 

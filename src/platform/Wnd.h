@@ -51,7 +51,6 @@ protected:
     HWND Detach();
 
     friend void DDX_Control(class CDataExchange* pDX, int nIDC, CWnd& rControl);
-    friend class CHostDialog;
 
 private:
     struct Message {
