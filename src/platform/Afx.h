@@ -6,6 +6,7 @@
 #include "platform/Cp1251.h"
 #include "platform/Dc.h"
 #include "platform/Dialog.h"
+#include "platform/Format.h"
 #include "platform/GdiObject.h"
 #include "platform/MessageMap.h"
 #include "platform/PaintDc.h"

@@ -2,6 +2,7 @@
 
 #include "platform/Button.h"
 #include "platform/Cp1251.h"
+#include "platform/Format.h"
 #include "platform/HostDialog.h"
 #include "platform/QtConvert.h"
 #include "platform/Records.h"
@@ -15,21 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QScrollBar>
-#include <QSignalBlocker>
-
-#include <cstdarg>
-#include <cstdio>
-
-namespace {
-
-QScrollBar* BarOf(HWND hWnd, int nBar) {
-    if (nBar != SB_CTL || hWnd == nullptr || hWnd->kind != 'S')
-        AfxUnsupported("scroll functions: only scroll-bar controls");
-    return static_cast<QScrollBar*>(hWnd->widget.data());
-}
-
-} // namespace
 
 CWnd::~CWnd() {
     if (m_hWnd != nullptr && m_hWnd->permanent == this)
@@ -271,53 +257,8 @@ BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL) {
     return TRUE;
 }
 
-int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL) {
-    QScrollBar* bar = BarOf(hWnd, nBar);
-    const int old = bar->sliderPosition();
-    // Blocked so that a position set by code sends no scroll message back; during a scroll
-    // action this also replaces the step Qt took.
-    const QSignalBlocker blocker(bar);
-    bar->setSliderPosition(nPos);
-    bar->setValue(bar->sliderPosition());
-    return old;
-}
-
-BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL) {
-    QScrollBar* bar = BarOf(hWnd, nBar);
-    const QSignalBlocker blocker(bar);
-    bar->setRange(nMinPos, nMaxPos);
-    bar->setPageStep(std::max(1, (nMaxPos - nMinPos) / 4));
-    return TRUE;
-}
-
 int GetSystemMetrics(int nIndex) {
     if (nIndex == SM_CXICON || nIndex == SM_CYICON)
         return 32;
     AfxUnsupported("GetSystemMetrics");
-}
-
-int wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...) {
-    va_list args;
-    va_start(args, lpFmt);
-    const int n = std::vsnprintf(lpOut, 1025, lpFmt, args);
-    va_end(args);
-    return std::min(n, 1024);
-}
-
-UINT ParseUnsigned(LPCSTR psz, BOOL* lpTrans) {
-    while (*psz == ' ')
-        ++psz;
-    std::uint64_t value = 0;
-    bool bDigits = false;
-    for (; *psz >= '0' && *psz <= '9'; ++psz) {
-        bDigits = true;
-        value = value * 10 + static_cast<unsigned>(*psz - '0');
-        if (value > 0xFFFFFFFFu) {
-            bDigits = false;
-            break;
-        }
-    }
-    if (lpTrans)
-        *lpTrans = bDigits;
-    return bDigits ? static_cast<UINT>(value) : 0;
 }

@@ -67,10 +67,3 @@ BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
 int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw);
 BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw);
 int GetSystemMetrics(int nIndex);
-
-// Formats like wsprintf: at most 1024 characters and the NUL are written.
-int wsprintfA(LPSTR lpOut, LPCSTR lpFmt, ...) __attribute__((format(printf, 2, 3)));
-
-// The text of an edit box as an unsigned key: leading spaces skipped, then decimal digits up
-// to the first other character; no digit, or a value above 4294967295, reads as 0.
-UINT ParseUnsigned(LPCSTR psz, BOOL* lpTrans);
