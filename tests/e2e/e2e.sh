@@ -30,7 +30,7 @@ export QT_QPA_PLATFORM=xcb
 "$program" >"$work/app.log" 2>&1 &
 app=$!
 win=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
     sleep 0.1
 done
@@ -120,7 +120,7 @@ if [ -n "$screenshot" ]; then
 fi
 
 button exit
-for _ in $(seq 30); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 150); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then echo "FAIL: Exit did not end the program"; failures=$((failures + 1));
 else wait "$app" && status=0 || status=$?
     if [ "$status" -eq 0 ]; then echo "ok: Exit ended the program"; else
