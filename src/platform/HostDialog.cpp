@@ -2,11 +2,11 @@
 
 #include "platform/Cp1251.h"
 #include "platform/Dialog.h"
+#include "platform/GroupFrame.h"
 #include "platform/QtConvert.h"
 #include "platform/Unsupported.h"
 
 #include <QEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -143,11 +143,7 @@ CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
         } else if (std::strcmp(item.className, "BUTTON") == 0 &&
                    (item.style & BS_TYPEMASK) == BS_GROUPBOX) {
             record->kind = 'G';
-            auto* group = new QGroupBox(text, this);
-            // A flat frame: the style's panel would be drawn under the view at every
-            // paint, only to be covered by what the dialog paints there.
-            group->setFlat(true);
-            widget = group;
+            widget = new CGroupFrame(text, this);
         } else if (std::strcmp(item.className, "BUTTON") == 0) {
             record->kind = 'B';
             auto* button = new QPushButton(text, this);

@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Cp1251.h"
 #include "platform/Format.h"
+#include "platform/GroupFrame.h"
 #include "platform/HostDialog.h"
 #include "platform/QtConvert.h"
 #include "platform/Records.h"
@@ -12,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -135,8 +135,8 @@ void CWnd::SetDlgItemTextA(int nID, LPCSTR lpszString) {
     if (item == nullptr)
         return;
     const QString text = FromAnsi(lpszString);
-    if (auto* group = qobject_cast<QGroupBox*>(item->widget.data()))
-        group->setTitle(text);
+    if (auto* group = dynamic_cast<CGroupFrame*>(item->widget.data()))
+        group->SetTitle(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(item->widget.data()))
         button->setText(text);
     else if (auto* edit = qobject_cast<QLineEdit*>(item->widget.data()))

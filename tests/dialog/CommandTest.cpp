@@ -129,7 +129,7 @@ TEST(ProgramRun, RunsModallyAndEndsOnEscape) {
     bool bFocus = false;
     QTimer::singleShot(0, [&] {
         QWidget* host = probe::Widget(dlg);
-        caption = probe::Widget<QGroupBox>(dlg, IDC_VIEW)->title();
+        caption = probe::FrameTitle(dlg, IDC_VIEW);
         bFocus = host->focusWidget() == probe::Widget<QLineEdit>(dlg, IDC_KEY);
         auto* edit = probe::Widget<QLineEdit>(dlg, IDC_KEY);
         QTest::keyClicks(edit, "7");

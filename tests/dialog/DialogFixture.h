@@ -9,7 +9,6 @@
 #include "window/MainDlg.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,7 +54,7 @@ protected:
     QLineEdit* KeyBox() const { return probe::Widget<QLineEdit>(*dlg, IDC_KEY); }
     QPushButton* Button(int nID) const { return probe::Widget<QPushButton>(*dlg, nID); }
     QScrollBar* Bar(int nID) const { return probe::Widget<QScrollBar>(*dlg, nID); }
-    QString Caption() const { return probe::Widget<QGroupBox>(*dlg, IDC_VIEW)->title(); }
+    QString Caption() const { return probe::FrameTitle(*dlg, IDC_VIEW); }
     const QImage& Canvas() const { return probe::Image(dlg->m_bmpCanvas.m_hObject); }
     COLORREF At(int x, int y) const { return probe::Pixel(Canvas(), x, y); }
 

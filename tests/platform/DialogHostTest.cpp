@@ -1,7 +1,6 @@
 #include "res/Resource.h"
 #include "support/Probe.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -102,8 +101,7 @@ TEST(DialogHost, BuildsTheTemplateInPixels) {
     EXPECT_EQ(probe::Widget<QPushButton>(dlg, IDC_ADD)->text(), QString::fromUtf8("&Добавить"));
     EXPECT_EQ(probe::Widget<QPushButton>(dlg, IDC_DELETE_MARKED)->text(),
               QString::fromUtf8("Удалить &выд."));
-    EXPECT_EQ(probe::Widget<QGroupBox>(dlg, IDC_VIEW)->title(),
-              QString::fromUtf8("Просмотр дерева"));
+    EXPECT_EQ(probe::FrameTitle(dlg, IDC_VIEW), QString::fromUtf8("Просмотр дерева"));
     EXPECT_TRUE(probe::Widget<QPushButton>(dlg, IDC_ADD)->isDefault());
     EXPECT_FALSE(probe::Widget<QPushButton>(dlg, IDC_FIND)->isDefault());
     EXPECT_TRUE(host->windowFlags() & Qt::WindowMaximizeButtonHint);

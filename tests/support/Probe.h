@@ -3,6 +3,7 @@
 // Access for tests to what stands behind the layer's handles.
 
 #include "platform/Afx.h"
+#include "platform/GroupFrame.h"
 #include "platform/Records.h"
 
 #include <QImage>
@@ -24,6 +25,9 @@ inline QWidget* Widget(const CWnd& wnd) {
 }
 template <class T> T* Widget(const CWnd& wnd, int nID) {
     return qobject_cast<T*>(wnd.GetDlgItem(nID)->m_hWnd->widget.data());
+}
+inline QString FrameTitle(const CWnd& wnd, int nID) {
+    return dynamic_cast<CGroupFrame*>(wnd.GetDlgItem(nID)->m_hWnd->widget.data())->Title();
 }
 inline const QImage& Image(HGDIOBJ hBitmap) {
     return hBitmap->image;

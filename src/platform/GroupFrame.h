@@ -1,0 +1,24 @@
+#pragma once
+
+// The widget of a group box: an etched frame with its title at the top left. A style's own
+// group box redraws its whole panel and re-lays its title out on every paint, also when only
+// its inside is being repainted; this one draws only the parts of its frame and title that
+// the paint reaches. Private to the layer.
+
+#include <QWidget>
+
+class CGroupFrame : public QWidget {
+public:
+    CGroupFrame(const QString& title, QWidget* parent);
+
+    QString Title() const { return m_title; }
+    void SetTitle(const QString& title);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QRect TitleRect() const;
+
+    QString m_title;
+};
