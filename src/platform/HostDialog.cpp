@@ -13,9 +13,13 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWindowStateChangeEvent>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -59,7 +63,59 @@ protected:
         m_pHost->SendScroll(m_pRecord, SB_ENDSCROLL, sliderPosition());
     }
 
+    // A plain classic bar: raised arrow buttons and thumb on a light trough, at the places
+    // the style gives them, so that what the mouse hits is what is drawn. The style's own
+    // drawing costs most of a scroll step, since the bar repaints at every step.
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Midlight));
+        const auto part = [&](QStyle::SubControl sc) {
+            return style()->subControlRect(QStyle::CC_ScrollBar, &option, sc, this);
+        };
+        const bool bHorizontal = orientation() == Qt::Horizontal;
+        RaisedBox(painter, part(QStyle::SC_ScrollBarSlider));
+        for (auto [sc, bForward] : {std::pair{QStyle::SC_ScrollBarSubLine, false},
+                                    std::pair{QStyle::SC_ScrollBarAddLine, true}}) {
+            const QRect box = part(sc);
+            RaisedBox(painter, box);
+            Arrow(painter, box, bHorizontal, bForward);
+        }
+    }
+
 private:
+    void RaisedBox(QPainter& painter, const QRect& r) const {
+        if (r.isEmpty())
+            return;
+        painter.fillRect(r, palette().color(QPalette::Button));
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(r.topLeft(), r.topRight());
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+    }
+
+    void Arrow(QPainter& painter, const QRect& r, bool bHorizontal, bool bForward) const {
+        if (r.isEmpty())
+            return;
+        // A triangle h wide along the bar and 2h across it, pointing the bar's way.
+        const int h = std::max(2, std::min(r.width(), r.height()) / 3);
+        const int d = bForward ? h / 2 : -(h / 2);
+        const QPoint c = r.center();
+        QPolygon triangle;
+        if (bHorizontal)
+            triangle << QPoint(c.x() + d, c.y()) << QPoint(c.x() - d, c.y() - h / 2 - 1)
+                     << QPoint(c.x() - d, c.y() + h / 2 + 1);
+        else
+            triangle << QPoint(c.x(), c.y() + d) << QPoint(c.x() - h / 2 - 1, c.y() - d)
+                     << QPoint(c.x() + h / 2 + 1, c.y() - d);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(isEnabled() ? QPalette::WindowText : QPalette::Mid));
+        painter.drawPolygon(triangle);
+    }
+
     static constexpr UINT kNoCode = ~0u;
 
     // Qt's slider actions as scroll codes. A handler that sets the position itself during the
