@@ -1,149 +1,23 @@
 #include "platform/HostDialog.h"
 
+#include "platform/ClientSurface.h"
 #include "platform/Cp1251.h"
 #include "platform/Dialog.h"
 #include "platform/GroupFrame.h"
+#include "platform/HostScrollBar.h"
 #include "platform/QtConvert.h"
 #include "platform/Unsupported.h"
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWindowStateChangeEvent>
 
-#include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace {
-
-// The dialog's client surface: a transparent layer above every control, so that what the
-// dialog paints reaches the screen as it is, whatever the style draws beneath (a style may
-// tint what is painted under a group box).
-class CClientSurface : public QWidget {
-public:
-    explicit CClientSurface(CHostDialog* host) : QWidget(host), m_pHost(host) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        m_pHost->PaintClient(painter);
-    }
-
-private:
-    CHostDialog* m_pHost;
-};
-
-// A scroll bar that reports the end of each mouse action, after Qt's own handling of the
-// release (which reports a released thumb first).
-class CHostScrollBar : public QScrollBar {
-public:
-    CHostScrollBar(Qt::Orientation o, CHostDialog* host, WndRecord* record)
-        : QScrollBar(o, host), m_pHost(host), m_pRecord(record) {
-        connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
-            if (const UINT code = CodeOf(action); code != kNoCode)
-                m_pHost->SendScroll(m_pRecord, code, sliderPosition());
-        });
-        connect(this, &QAbstractSlider::sliderReleased, this,
-                [this] { m_pHost->SendScroll(m_pRecord, SB_THUMBPOSITION, sliderPosition()); });
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        QScrollBar::mouseReleaseEvent(e);
-        m_pHost->SendScroll(m_pRecord, SB_ENDSCROLL, sliderPosition());
-    }
-
-    // A plain classic bar: raised arrow buttons and thumb on a light trough, at the places
-    // the style gives them, so that what the mouse hits is what is drawn. The style's own
-    // drawing costs most of a scroll step, since the bar repaints at every step.
-    void paintEvent(QPaintEvent*) override {
-        QStyleOptionSlider option;
-        initStyleOption(&option);
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Midlight));
-        const auto part = [&](QStyle::SubControl sc) {
-            return style()->subControlRect(QStyle::CC_ScrollBar, &option, sc, this);
-        };
-        const bool bHorizontal = orientation() == Qt::Horizontal;
-        RaisedBox(painter, part(QStyle::SC_ScrollBarSlider));
-        for (auto [sc, bForward] : {std::pair{QStyle::SC_ScrollBarSubLine, false},
-                                    std::pair{QStyle::SC_ScrollBarAddLine, true}}) {
-            const QRect box = part(sc);
-            RaisedBox(painter, box);
-            Arrow(painter, box, bHorizontal, bForward);
-        }
-    }
-
-private:
-    void RaisedBox(QPainter& painter, const QRect& r) const {
-        if (r.isEmpty())
-            return;
-        painter.fillRect(r, palette().color(QPalette::Button));
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    }
-
-    void Arrow(QPainter& painter, const QRect& r, bool bHorizontal, bool bForward) const {
-        if (r.isEmpty())
-            return;
-        // A triangle h wide along the bar and 2h across it, pointing the bar's way.
-        const int h = std::max(2, std::min(r.width(), r.height()) / 3);
-        const int d = bForward ? h / 2 : -(h / 2);
-        const QPoint c = r.center();
-        QPolygon triangle;
-        if (bHorizontal)
-            triangle << QPoint(c.x() + d, c.y()) << QPoint(c.x() - d, c.y() - h / 2 - 1)
-                     << QPoint(c.x() - d, c.y() + h / 2 + 1);
-        else
-            triangle << QPoint(c.x(), c.y() + d) << QPoint(c.x() - h / 2 - 1, c.y() - d)
-                     << QPoint(c.x() + h / 2 + 1, c.y() - d);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(palette().color(isEnabled() ? QPalette::WindowText : QPalette::Mid));
-        painter.drawPolygon(triangle);
-    }
-
-    static constexpr UINT kNoCode = ~0u;
-
-    // Qt's slider actions as scroll codes. A handler that sets the position itself during the
-    // action overrides the step Qt has already taken.
-    static UINT CodeOf(int action) {
-        switch (action) {
-        case SliderSingleStepAdd:
-            return SB_LINERIGHT;
-        case SliderSingleStepSub:
-            return SB_LINELEFT;
-        case SliderPageStepAdd:
-            return SB_PAGERIGHT;
-        case SliderPageStepSub:
-            return SB_PAGELEFT;
-        case SliderToMinimum:
-            return SB_LEFT;
-        case SliderToMaximum:
-            return SB_RIGHT;
-        case SliderMove:
-            return SB_THUMBTRACK;
-        default:
-            return kNoCode;
-        }
-    }
-
-    CHostDialog* m_pHost;
-    WndRecord* m_pRecord;
-};
 
 QRect ItemGeometry(const DialogItemTemplate& item) {
     const int l = DialogUnitsToPixelsX(item.x), t = DialogUnitsToPixelsY(item.y);
@@ -264,8 +138,9 @@ void CHostDialog::SendSize(UINT type, QSize size) {
 
 void CHostDialog::SendScroll(WndRecord* bar, UINT code, int pos) {
     const UINT message =
-        static_cast<QScrollBar*>(bar->widget.data())->orientation() == Qt::Horizontal ? WM_HSCROLL
-                                                                                      : WM_VSCROLL;
+        static_cast<CHostScrollBar*>(bar->widget.data())->orientation() == Qt::Horizontal
+            ? WM_HSCROLL
+            : WM_VSCROLL;
     Send(message, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(pos)),
          reinterpret_cast<LPARAM>(bar));
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+// The widget of a scroll-bar control: it reports Qt's slider actions to the dialog as scroll
+// codes, a released thumb, and the end of each mouse action after Qt's own handling of the
+// release. Private to the layer.
+
+#include "platform/WinTypes.h"
+
+#include <QScrollBar>
+
+class CHostDialog;
+class QPainter;
+struct WndRecord;
+
+class CHostScrollBar : public QScrollBar {
+public:
+    CHostScrollBar(Qt::Orientation orientation, CHostDialog* host, WndRecord* record);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void RaisedBox(QPainter& painter, const QRect& r) const;
+    void Arrow(QPainter& painter, const QRect& r, bool bForward) const;
+
+    CHostDialog* m_pHost;
+    WndRecord* m_pRecord;
+};
