@@ -12,24 +12,11 @@
 
 namespace {
 
-GdiRecord*& Slot(DcRecord* dc, GdiRecord::Kind kind) {
-    switch (kind) {
-    case GdiRecord::Pen:
-        return dc->pen;
-    case GdiRecord::Brush:
-        return dc->brush;
-    case GdiRecord::Bitmap:
-        return dc->bitmap;
-    default:
-        return dc->font;
-    }
-}
-
 DcRecord* NewDc(DcRecord::Kind kind) {
     auto* dc = new DcRecord;
     dc->kind = kind;
     for (auto k : {GdiRecord::Pen, GdiRecord::Brush, GdiRecord::Bitmap, GdiRecord::Font})
-        Slot(dc, k) = StockDefault(k);
+        dc->Selected(k) = StockDefault(k);
     return dc;
 }
 
@@ -43,7 +30,7 @@ BOOL DeleteDC(HDC hDC) {
     if (hDC == nullptr)
         return FALSE;
     for (auto k : {GdiRecord::Pen, GdiRecord::Brush, GdiRecord::Bitmap, GdiRecord::Font})
-        if (GdiRecord* obj = Slot(hDC, k); obj->selectedIn == hDC)
+        if (GdiRecord* obj = hDC->Selected(k); obj->selectedIn == hDC)
             obj->selectedIn = nullptr;
     delete hDC;
     return TRUE;
@@ -69,7 +56,7 @@ HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject) {
         AfxUnsupported("SelectObject: a bitmap into a window's context");
     if (hObject->kind == GdiRecord::Bitmap && hObject->selectedIn && hObject->selectedIn != hDC)
         return nullptr; // a bitmap is selected into one context at a time
-    GdiRecord*& slot = Slot(hDC, hObject->kind);
+    GdiRecord*& slot = hDC->Selected(hObject->kind);
     GdiRecord* previous = slot;
     if (previous->selectedIn == hDC)
         previous->selectedIn = nullptr;

@@ -125,13 +125,8 @@ BOOL DeleteObject(HGDIOBJ hObject) {
         hObject->temporary->m_hObject = nullptr;
     // An object still selected leaves its context with the default in its place, so that the
     // context never draws into freed memory.
-    if (DcRecord* dc = hObject->selectedIn) {
-        GdiRecord** slot = hObject->kind == GdiRecord::Pen      ? &dc->pen
-                           : hObject->kind == GdiRecord::Brush  ? &dc->brush
-                           : hObject->kind == GdiRecord::Bitmap ? &dc->bitmap
-                                                                : &dc->font;
-        *slot = StockDefault(hObject->kind);
-    }
+    if (DcRecord* dc = hObject->selectedIn)
+        dc->Selected(hObject->kind) = StockDefault(hObject->kind);
     delete hObject;
     return TRUE;
 }

@@ -63,6 +63,20 @@ struct DcRecord {
     COLORREF bkColor = 0xFFFFFF;
     POINT pos{0, 0};
 
+    // The slot of the object of that kind selected into this context.
+    GdiRecord*& Selected(GdiRecord::Kind kind) {
+        switch (kind) {
+        case GdiRecord::Pen:
+            return pen;
+        case GdiRecord::Brush:
+            return brush;
+        case GdiRecord::Bitmap:
+            return bitmap;
+        default:
+            return font;
+        }
+    }
+
     // The pixels a memory context draws into, or null when it has no bitmap.
     QImage* Target() const {
         return kind == Memory && bitmap && !bitmap->image.isNull() ? &bitmap->image : nullptr;
