@@ -47,8 +47,7 @@ BOOL CDialog::CreateHost() {
 }
 
 void CDialog::DestroyHost() {
-    if (m_pHost)
-        m_pHost.reset();
+    m_pHost.reset();
     m_hWnd = nullptr;
 }
 
