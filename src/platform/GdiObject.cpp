@@ -100,20 +100,12 @@ HGDIOBJ GetStockObject(int nObject) {
 }
 
 HGDIOBJ StockDefault(int kind) {
-    // A new context draws with a black pen, a white brush and the fixed font, into no bitmap.
-    static GdiRecord* pen = MakeStock(GdiRecord::Pen, 0x000000);
-    static GdiRecord* brush = MakeStock(GdiRecord::Brush, 0xFFFFFF);
-    static GdiRecord* bitmap = MakeStock(GdiRecord::Bitmap, 0);
-    switch (kind) {
-    case GdiRecord::Pen:
-        return pen;
-    case GdiRecord::Brush:
-        return brush;
-    case GdiRecord::Bitmap:
-        return bitmap;
-    default:
-        return GetStockObject(SYSTEM_FIXED_FONT);
-    }
+    // A new context draws with a black pen, a white brush and the fixed font, into no bitmap;
+    // indexed by GdiRecord::Kind.
+    static GdiRecord* const defaults[] = {
+        MakeStock(GdiRecord::Pen, 0x000000), MakeStock(GdiRecord::Brush, 0xFFFFFF),
+        MakeStock(GdiRecord::Bitmap, 0), GetStockObject(SYSTEM_FIXED_FONT)};
+    return defaults[kind];
 }
 
 BOOL DeleteObject(HGDIOBJ hObject) {
