@@ -54,8 +54,10 @@ HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject) {
         return nullptr;
     if (hObject->kind == GdiRecord::Bitmap && hDC->kind != DcRecord::Memory)
         AfxUnsupported("SelectObject: a bitmap into a window's context");
-    if (hObject->kind == GdiRecord::Bitmap && hObject->selectedIn && hObject->selectedIn != hDC)
-        return nullptr; // a bitmap is selected into one context at a time
+    // An object of our own is selected into one context at a time, so that deleting it can
+    // always leave that context with a default in its place.
+    if (hObject->selectedIn && hObject->selectedIn != hDC)
+        return nullptr;
     GdiRecord*& slot = hDC->Selected(hObject->kind);
     GdiRecord* previous = slot;
     if (previous->selectedIn == hDC)
