@@ -225,7 +225,11 @@ TEST(Drawing, SelectReturnsTheObjectSelectedBefore) {
     CPen* pDefault = canvas.dc.SelectObject(&first);
     ASSERT_NE(pDefault, nullptr);
     EXPECT_EQ(canvas.dc.SelectObject(&second), &first);
+    Canvas other(10, 10, kGrey);
+    EXPECT_EQ(other.dc.SelectObject(&second), nullptr) << "one context at a time";
     EXPECT_EQ(canvas.dc.SelectObject(pDefault), &second);
+    EXPECT_NE(other.dc.SelectObject(&second), nullptr);
+    other.dc.SelectObject(pDefault);
 }
 
 } // namespace
