@@ -21,8 +21,9 @@ void CMainDlg::RebuildCanvas(BYTE bFirst) {
         if (HGDIOBJ hFont = GetStockObject(SYSTEM_FIXED_FONT))
             CDC::SelectGdiObject(m_dcCanvas.m_hDC, hFont);
     }
-    const RECT rcFrame = FrameRect();
-    m_wndHScroll.SetScrollRange(0, cx - (rcFrame.right - rcFrame.left) + 8, TRUE);
-    m_wndVScroll.SetScrollRange(0, cy - (rcFrame.bottom - rcFrame.top) + 20, TRUE);
+    // Each bar runs over the canvas less the view, to the greatest offset the view can take.
+    const RECT rcView = ViewRect(FrameRect());
+    m_wndHScroll.SetScrollRange(0, cx - (rcView.right - rcView.left), TRUE);
+    m_wndVScroll.SetScrollRange(0, cy - (rcView.bottom - rcView.top), TRUE);
     Redraw(50, 20);
 }

@@ -13,9 +13,10 @@ double Diagonal(UINT nRadius) {
     return nRadius * 0.7071067;
 }
 
+// Truncated toward zero.
 int T(double v) {
     return static_cast<int>(v);
-} // truncated toward zero
+}
 
 } // namespace
 

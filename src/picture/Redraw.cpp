@@ -27,9 +27,7 @@ void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
     m_pLevels = nullptr;
 }
 
-// The view is the frame less its border and caption: 4 pixels at the sides and bottom, 16 at
-// the top.
 void CMainDlg::InvalidateView(RECT rcFrame) {
-    const RECT rcView{rcFrame.left + 4, rcFrame.top + 16, rcFrame.right - 4, rcFrame.bottom - 4};
+    const RECT rcView = ViewRect(rcFrame);
     InvalidateRect(&rcView, TRUE);
 }

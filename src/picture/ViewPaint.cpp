@@ -12,8 +12,8 @@ void CMainDlg::OnPaint() {
         DrawIcon(dc.m_hDC, x, y, m_hIcon);
         return;
     }
-    const RECT rcFrame = FrameRect();
-    BitBlt(dc.m_hDC, rcFrame.left + 4, rcFrame.top + 16, (rcFrame.right - rcFrame.left) - 8,
-           (rcFrame.bottom - rcFrame.top) - 20, m_dcCanvas.m_hDC, m_nHPos, m_nVPos, SRCCOPY);
+    const RECT rcView = ViewRect(FrameRect());
+    BitBlt(dc.m_hDC, rcView.left, rcView.top, rcView.right - rcView.left,
+           rcView.bottom - rcView.top, m_dcCanvas.m_hDC, m_nHPos, m_nVPos, SRCCOPY);
     Default();
 }

@@ -35,8 +35,8 @@ bool Step(UINT nSBCode, UINT nPos, int nPage, int nLimit, int& nOffset) {
 } // namespace
 
 void CMainDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    const RECT rcFrame = FrameRect();
-    const int nPage = (rcFrame.right - rcFrame.left) - 8;
+    const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
+    const int nPage = rcView.right - rcView.left;
     const int nLimit = m_nXScale * m_rcClient.right - nPage;
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nHPos))
         return;
@@ -46,8 +46,8 @@ void CMainDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
 }
 
 void CMainDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    const RECT rcFrame = FrameRect();
-    const int nPage = (rcFrame.bottom - rcFrame.top) - 20;
+    const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
+    const int nPage = rcView.bottom - rcView.top;
     const int nLimit = m_nYScale * m_rcClient.bottom - nPage;
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nVPos))
         return;

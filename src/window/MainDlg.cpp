@@ -46,10 +46,9 @@ HCURSOR CMainDlg::OnQueryDragIcon() {
     return m_hIcon;
 }
 
-// The tree-view frame in client coordinates.
-RECT CMainDlg::FrameRect() const {
+RECT CMainDlg::ClientRectOf(const CWnd& wnd) const {
     RECT rc;
-    m_wndGroup.GetWindowRect(&rc);
+    wnd.GetWindowRect(&rc);
     ScreenToClient(&rc);
     return rc;
 }

@@ -69,5 +69,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    RECT FrameRect() const;
+    // A control's rectangle in the dialog's client coordinates.
+    RECT ClientRectOf(const CWnd& wnd) const;
+    // The tree-view frame, and the view inside it where the canvas is shown: the frame less
+    // its border and caption, 4 pixels at the sides and bottom, 16 at the top.
+    RECT FrameRect() const { return ClientRectOf(m_wndGroup); }
+    static RECT ViewRect(const RECT& rcFrame) {
+        return RECT{rcFrame.left + 4, rcFrame.top + 16, rcFrame.right - 4, rcFrame.bottom - 4};
+    }
 };

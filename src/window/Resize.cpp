@@ -7,13 +7,6 @@ namespace {
 constexpr LONG kMinScrollTop = 60;
 constexpr LONG kMinScrollWidth = 120;
 
-RECT ClientRectOf(const CWnd& wnd, const CWnd& dialog) {
-    RECT rc;
-    wnd.GetWindowRect(&rc);
-    dialog.ScreenToClient(&rc);
-    return rc;
-}
-
 } // namespace
 
 // Moves the controls by the change since the last accepted size, then rebuilds the canvas.
@@ -23,15 +16,15 @@ void CMainDlg::OnSize(UINT, int cx, int cy) {
         return;
     const LONG dx = cx - m_rcClient.right, dy = cy - m_rcClient.bottom;
 
-    const RECT h = ClientRectOf(m_wndHScroll, *this);
+    const RECT h = ClientRectOf(m_wndHScroll);
     if (h.top + dy < kMinScrollTop || (h.right + dx) - h.left < kMinScrollWidth)
         return;
     m_wndHScroll.MoveWindow(h.left, h.top + dy, h.right + dx - h.left, h.bottom - h.top, TRUE);
 
-    const RECT v = ClientRectOf(m_wndVScroll, *this);
+    const RECT v = ClientRectOf(m_wndVScroll);
     m_wndVScroll.MoveWindow(v.left + dx, v.top, v.right - v.left, v.bottom + dy - v.top, TRUE);
 
-    const RECT g = ClientRectOf(m_wndGroup, *this);
+    const RECT g = ClientRectOf(m_wndGroup);
     m_wndGroup.MoveWindow(g.left, g.top, g.right + dx - g.left, g.bottom + dy - g.top, TRUE);
 
     RebuildCanvas(FALSE);
