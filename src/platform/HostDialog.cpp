@@ -146,7 +146,10 @@ void CHostDialog::SendScroll(WndRecord* bar, UINT code, int pos) {
 }
 
 void CHostDialog::SetIcon(WPARAM which, HICON hIcon) {
-    (which == ICON_BIG ? m_bigIcon : m_smallIcon) = hIcon ? hIcon->big : QImage();
+    if (which == ICON_BIG)
+        m_bigIcon = hIcon ? hIcon->big : QImage();
+    else
+        m_smallIcon = hIcon ? hIcon->small : QImage();
     QIcon icon;
     for (const QImage* image : {&m_bigIcon, &m_smallIcon})
         if (!image->isNull())
@@ -168,7 +171,7 @@ void CHostDialog::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     m_pSurface->setGeometry(rect());
     if (!isMinimized() && size() != m_lastSize)
-        SendSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, size());
+        SendShownSize();
 }
 
 void CHostDialog::changeEvent(QEvent* e) {
@@ -179,5 +182,9 @@ void CHostDialog::changeEvent(QEvent* e) {
     if (isMinimized())
         SendSize(SIZE_MINIMIZED, QSize(0, 0));
     else if (old & Qt::WindowMinimized)
-        SendSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, size());
+        SendShownSize();
+}
+
+void CHostDialog::SendShownSize() {
+    SendSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, size());
 }

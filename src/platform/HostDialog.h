@@ -40,6 +40,8 @@ protected:
 private:
     LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
     void SendSize(UINT type, QSize size);
+    // The size of a window that is not minimised, as restored or maximised.
+    void SendShownSize();
 
     CDialog* m_pOwner;
     WndRecord m_self;
