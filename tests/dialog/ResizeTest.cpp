@@ -8,12 +8,7 @@ protected:
         RECT group, hscroll, vscroll, key, add, exit;
         friend bool operator==(const Layout&, const Layout&) = default;
     };
-    RECT RectOf(int nID) const {
-        RECT rc;
-        dlg->GetDlgItem(nID)->GetWindowRect(&rc);
-        dlg->ScreenToClient(&rc);
-        return rc;
-    }
+    RECT RectOf(int nID) const { return probe::ClientRectOf(*dlg, nID); }
     Layout Now() const {
         return {RectOf(IDC_VIEW), RectOf(IDC_HSCROLL), RectOf(IDC_VSCROLL),
                 RectOf(IDC_KEY),  RectOf(IDC_ADD),     RectOf(IDCANCEL)};

@@ -70,13 +70,6 @@ std::vector<Msg> Only(const std::vector<Msg>& log, UINT message) {
     return out;
 }
 
-RECT ClientRectOf(const CWnd& dlg, int nID) {
-    RECT rc;
-    dlg.GetDlgItem(nID)->GetWindowRect(&rc);
-    dlg.ScreenToClient(&rc);
-    return rc;
-}
-
 TEST(DialogHost, BuildsTheTemplateInPixels) {
     CProbeDlg dlg;
     ASSERT_TRUE(dlg.Create(IDD_MAIN));
@@ -94,7 +87,7 @@ TEST(DialogHost, BuildsTheTemplateInPixels) {
           Place{IDCANCEL, {6, 208, 90, 234}}, Place{IDC_VIEW, {114, 6, 474, 214}},
           Place{IDC_HSCROLL, {114, 221, 480, 238}}, Place{IDC_VSCROLL, {480, 13, 495, 221}},
           Place{IDC_SOLVE, {6, 130, 90, 156}}, Place{IDC_DELETE_MARKED, {6, 156, 90, 182}}})
-        EXPECT_EQ(ClientRectOf(dlg, p.id), p.rc) << p.id;
+        EXPECT_EQ(probe::ClientRectOf(dlg, p.id), p.rc) << p.id;
 
     QWidget* host = probe::Widget(dlg);
     EXPECT_EQ(host->windowTitle(), QString::fromUtf8("Пример визуализации дерева"));

@@ -29,6 +29,13 @@ template <class T> T* Widget(const CWnd& wnd, int nID) {
 inline QString FrameTitle(const CWnd& wnd, int nID) {
     return dynamic_cast<CGroupFrame*>(wnd.GetDlgItem(nID)->m_hWnd->widget.data())->Title();
 }
+// A control's rectangle in its dialog's client coordinates.
+inline RECT ClientRectOf(const CWnd& dlg, int nID) {
+    RECT rc;
+    dlg.GetDlgItem(nID)->GetWindowRect(&rc);
+    dlg.ScreenToClient(&rc);
+    return rc;
+}
 inline const QImage& Image(HGDIOBJ hBitmap) {
     return hBitmap->image;
 }
