@@ -1,40 +1,60 @@
+#include "res/ProgramResources.h"
 #include "res/Resource.h"
 
 #include "platform/Cp1251.h"
-#include "platform/Resources.h"
 
 namespace {
 
-// The controls in tab order. Positions and sizes in dialog units.
+// The styles of the template, by name; each is checked against the number it stands for.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+                               WS_MINIMIZEBOX | WS_MAXIMIZEBOX | DS_SETFONT;
+constexpr DWORD kKeyBox = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD kDefaultButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON;
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kGroupBox = WS_CHILD | WS_VISIBLE | BS_GROUPBOX;
+constexpr DWORD kHorizontalBar = WS_CHILD | WS_VISIBLE | SBS_HORZ;
+constexpr DWORD kVerticalBar = WS_CHILD | WS_VISIBLE | SBS_VERT;
+static_assert(kDialogStyle == 0x90CF0040);
+static_assert(kKeyBox == 0x50810080);
+static_assert(kDefaultButton == 0x50010001);
+static_assert(kButton == 0x50010000);
+static_assert(kGroupBox == 0x50000007);
+static_assert(kHorizontalBar == 0x50000000);
+static_assert(kVerticalBar == 0x50000001);
+
+// The controls in tab order: id, class, text, x, y, width, height (dialog units), style and
+// extended style.
 const DialogItemTemplate kItems[] = {
-    {IDC_KEY, "EDIT", "", 4, 4, 56, 14, 0x50810080, 0},
-    {IDC_ADD, "BUTTON", CP1251("&Добавить"), 4, 24, 56, 16, 0x50010001, 0},
-    {IDC_FIND, "BUTTON", CP1251("&Найти"), 4, 40, 56, 16, 0x50010000, 0},
-    {IDC_DELETE, "BUTTON", CP1251("&Удалить"), 4, 56, 56, 16, 0x50010000, 0},
-    {IDCANCEL, "BUTTON", CP1251("&Выход"), 4, 128, 56, 16, 0x50010000, 0},
-    {IDC_VIEW, "BUTTON", CP1251("Просмотр дерева"), 76, 4, 240, 128, 0x50000007, 0},
-    {IDC_HSCROLL, "SCROLLBAR", "", 76, 136, 244, 11, 0x50000000, 0},
-    {IDC_VSCROLL, "SCROLLBAR", "", 320, 8, 10, 128, 0x50000001, 0},
-    {IDC_SOLVE, "BUTTON", CP1251("&Решить"), 4, 80, 56, 16, 0x50010000, 0},
-    {IDC_DELETE_MARKED, "BUTTON", CP1251("Удалить &выд."), 4, 96, 56, 16, 0x50010000, 0},
+    {IDC_KEY, "EDIT", "", 4, 4, 56, 14, kKeyBox, 0},
+    {IDC_ADD, "BUTTON", CP1251("&Добавить"), 4, 24, 56, 16, kDefaultButton, 0},
+    {IDC_FIND, "BUTTON", CP1251("&Найти"), 4, 40, 56, 16, kButton, 0},
+    {IDC_DELETE, "BUTTON", CP1251("&Удалить"), 4, 56, 56, 16, kButton, 0},
+    {IDCANCEL, "BUTTON", CP1251("&Выход"), 4, 128, 56, 16, kButton, 0},
+    {IDC_VIEW, "BUTTON", CP1251("Просмотр дерева"), 76, 4, 240, 128, kGroupBox, 0},
+    {IDC_HSCROLL, "SCROLLBAR", "", 76, 136, 244, 11, kHorizontalBar, 0},
+    {IDC_VSCROLL, "SCROLLBAR", "", 320, 8, 10, 128, kVerticalBar, 0},
+    {IDC_SOLVE, "BUTTON", CP1251("&Решить"), 4, 80, 56, 16, kButton, 0},
+    {IDC_DELETE_MARKED, "BUTTON", CP1251("Удалить &выд."), 4, 96, 56, 16, kButton, 0},
 };
 
 } // namespace
 
 // The main dialog: resizable, with minimise and maximise boxes, in Russian (1049).
-extern const DialogTemplate kMainDialog = {IDD_MAIN,
-                                           1049,
-                                           0x90CF0040,
-                                           WS_EX_APPWINDOW,
-                                           0,
-                                           0,
-                                           335,
-                                           148,
-                                           CP1251("Пример визуализации дерева"),
-                                           "MS Sans Serif",
-                                           8,
-                                           0,
-                                           0,
-                                           1,
-                                           kItems,
-                                           sizeof(kItems) / sizeof(kItems[0])};
+const DialogTemplate kMainDialog = {
+    .id = IDD_MAIN,
+    .language = 1049,
+    .style = kDialogStyle,
+    .exStyle = WS_EX_APPWINDOW,
+    .x = 0,
+    .y = 0,
+    .cx = 335,
+    .cy = 148,
+    .caption = CP1251("Пример визуализации дерева"),
+    .faceName = "MS Sans Serif",
+    .pointSize = 8,
+    .weight = 0,
+    .italic = 0,
+    .charset = 1,
+    .items = kItems,
+    .nItems = sizeof(kItems) / sizeof(kItems[0]),
+};

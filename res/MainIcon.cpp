@@ -1,6 +1,5 @@
+#include "res/ProgramResources.h"
 #include "res/Resource.h"
-
-#include "platform/Resources.h"
 
 namespace {
 
@@ -44,4 +43,4 @@ const IconImage kImages[] = {
 } // namespace
 
 // The program's icon: a small tree with its top node highlighted, as the picture draws it.
-extern const IconGroup kMainIcon = {IDI_MAIN, 1049, kImages, 2};
+const IconGroup kMainIcon = {IDI_MAIN, 1049, kImages, 2};

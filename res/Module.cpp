@@ -1,8 +1,4 @@
-#include "platform/Resources.h"
-
-extern const DialogTemplate kMainDialog;
-extern const IconGroup kMainIcon;
-extern const VersionRecord kVersion;
+#include "res/ProgramResources.h"
 
 const ModuleRecord& ProgramResources() {
     static const DialogTemplate* const dialogs[] = {&kMainDialog};

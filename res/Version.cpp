@@ -1,4 +1,4 @@
-#include "platform/Resources.h"
+#include "res/ProgramResources.h"
 
-extern const VersionRecord kVersion = {
+const VersionRecord kVersion = {
     {1, 0, 0, 1}, {1, 0, 0, 1}, "Binary search tree viewer", "treeview"};

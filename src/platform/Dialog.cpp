@@ -20,10 +20,12 @@ CDialog::~CDialog() {
     DestroyHost();
 }
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
 ON_COMMAND(IDOK, OnOK)
 ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL CDialog::CreateHost() {
     const DialogTemplate* tmpl = FindDialogTemplate(m_nIDTemplate);

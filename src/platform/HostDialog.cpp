@@ -1,30 +1,16 @@
 #include "platform/HostDialog.h"
 
 #include "platform/ClientSurface.h"
-#include "platform/Cp1251.h"
+#include "platform/Controls.h"
 #include "platform/Dialog.h"
-#include "platform/GroupFrame.h"
-#include "platform/HostScrollBar.h"
 #include "platform/QtConvert.h"
-#include "platform/Unsupported.h"
 
 #include <QEvent>
-#include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QWindowStateChangeEvent>
 
-#include <cstring>
-
 namespace {
-
-QRect ItemGeometry(const DialogItemTemplate& item) {
-    const int l = DialogUnitsToPixelsX(item.x), t = DialogUnitsToPixelsY(item.y);
-    const int r = DialogUnitsToPixelsX(item.x + item.cx);
-    const int b = DialogUnitsToPixelsY(item.y + item.cy);
-    return QRect(l, t, r - l, b - t);
-}
 
 Qt::WindowFlags FlagsFor(DWORD style) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
@@ -47,7 +33,7 @@ CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
     m_self.host = this;
     m_self.id = tmpl.id;
     m_self.style = tmpl.style;
-    m_self.kind = 'D';
+    m_self.kind = WndKind::Dialog;
     m_self.permanent = pOwner;
     setWindowTitle(FromAnsi(tmpl.caption));
     setSizeGripEnabled(false);
@@ -61,37 +47,7 @@ CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
         record->host = this;
         record->id = item.id;
         record->style = item.style;
-        QWidget* widget = nullptr;
-        const QString text = FromAnsi(item.text);
-        if (std::strcmp(item.className, "EDIT") == 0) {
-            record->kind = 'E';
-            widget = new QLineEdit(text, this);
-        } else if (std::strcmp(item.className, "SCROLLBAR") == 0) {
-            record->kind = 'S';
-            widget = new CHostScrollBar(item.style & SBS_VERT ? Qt::Vertical : Qt::Horizontal, this,
-                                        record.get());
-        } else if (std::strcmp(item.className, "BUTTON") == 0 &&
-                   (item.style & BS_TYPEMASK) == BS_GROUPBOX) {
-            record->kind = 'G';
-            widget = new CGroupFrame(text, this);
-        } else if (std::strcmp(item.className, "BUTTON") == 0) {
-            record->kind = 'B';
-            auto* button = new QPushButton(text, this);
-            button->setAutoDefault(true);
-            button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-            const WPARAM command = MAKEWPARAM(static_cast<WORD>(item.id), BN_CLICKED);
-            WndRecord* sender = record.get();
-            connect(button, &QPushButton::clicked, this, [this, command, sender] {
-                Send(WM_COMMAND, command, reinterpret_cast<LPARAM>(sender));
-            });
-            widget = button;
-        } else {
-            AfxUnsupported(item.className);
-        }
-        widget->setGeometry(ItemGeometry(item));
-        widget->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
-        widget->setVisible(item.style & WS_VISIBLE);
-        record->widget = widget;
+        MakeControl(this, *record, item);
         m_children.push_back(std::move(record));
     }
 
@@ -136,11 +92,12 @@ void CHostDialog::SendSize(UINT type, QSize size) {
              MAKEWPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height()))));
 }
 
-void CHostDialog::SendScroll(WndRecord* bar, UINT code, int pos) {
-    const UINT message =
-        static_cast<CHostScrollBar*>(bar->widget.data())->orientation() == Qt::Horizontal
-            ? WM_HSCROLL
-            : WM_VSCROLL;
+void CHostDialog::SendCommand(WndRecord* button) {
+    Send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(button->id), BN_CLICKED),
+         reinterpret_cast<LPARAM>(button));
+}
+
+void CHostDialog::SendScroll(UINT message, WndRecord* bar, UINT code, int pos) {
     Send(message, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(pos)),
          reinterpret_cast<LPARAM>(bar));
 }

@@ -29,7 +29,9 @@ public:
     // The size message Windows sends while it creates a dialog, before its set-up.
     void SendCreationSize();
     void SetIcon(WPARAM which, HICON hIcon);
-    void SendScroll(WndRecord* bar, UINT code, int pos);
+    // A click of a push button, and a scroll bar's code as WM_HSCROLL or WM_VSCROLL.
+    void SendCommand(WndRecord* button);
+    void SendScroll(UINT message, WndRecord* bar, UINT code, int pos);
     void PaintClient(QPainter& painter);
 
 protected:

@@ -42,15 +42,20 @@ CHostScrollBar::CHostScrollBar(Qt::Orientation orientation, CHostDialog* host, W
     : QScrollBar(orientation, host), m_pHost(host), m_pRecord(record) {
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (const UINT code = CodeOf(action); code != kNoCode)
-            m_pHost->SendScroll(m_pRecord, code, sliderPosition());
+            Report(code, sliderPosition());
     });
     connect(this, &QAbstractSlider::sliderReleased, this,
-            [this] { m_pHost->SendScroll(m_pRecord, SB_THUMBPOSITION, sliderPosition()); });
+            [this] { Report(SB_THUMBPOSITION, sliderPosition()); });
+}
+
+void CHostScrollBar::Report(UINT code, int pos) {
+    m_pHost->SendScroll(orientation() == Qt::Horizontal ? WM_HSCROLL : WM_VSCROLL, m_pRecord, code,
+                        pos);
 }
 
 void CHostScrollBar::mouseReleaseEvent(QMouseEvent* e) {
     QScrollBar::mouseReleaseEvent(e);
-    m_pHost->SendScroll(m_pRecord, SB_ENDSCROLL, sliderPosition());
+    Report(SB_ENDSCROLL, sliderPosition());
 }
 
 // A plain classic bar: raised arrow buttons and thumb on a light trough, at the places the

@@ -21,6 +21,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Sends the code to the dialog as the message of this bar's orientation.
+    void Report(UINT code, int pos);
     void RaisedBox(QPainter& painter, const QRect& r) const;
     void Arrow(QPainter& painter, const QRect& r, bool bForward) const;
 

@@ -17,14 +17,17 @@ class QWidget;
 class QPainter;
 class CHostDialog;
 
+// What a window is; each kind is one Qt widget class, made and handled in Controls.cpp.
+enum class WndKind { Dialog, Edit, Button, GroupBox, ScrollBar };
+
 // A window: the dialog (its host) or one of its controls.
 struct WndRecord {
     QPointer<QWidget> widget;
     CHostDialog* host = nullptr; // the dialog this window belongs to
     UINT id = 0;
     DWORD style = 0;
-    char kind = 'D';           // 'D' dialog, 'E' edit, 'B' button, 'G' group box, 'S' scroll bar
-    CWnd* permanent = nullptr; // the wrapper bound to this window, if any
+    WndKind kind = WndKind::Dialog;
+    CWnd* permanent = nullptr;       // the wrapper bound to this window, if any
     std::unique_ptr<CWnd> temporary; // handed out by FromHandle when none is bound
     QRegion invalid;                 // waiting to be painted (dialog only)
     QPainter* painter = nullptr;     // the client surface while a paint message runs

@@ -9,7 +9,7 @@
 namespace {
 
 QScrollBar* BarOf(HWND hWnd, int nBar) {
-    if (nBar != SB_CTL || hWnd == nullptr || hWnd->kind != 'S')
+    if (nBar != SB_CTL || hWnd == nullptr || hWnd->kind != WndKind::ScrollBar)
         AfxUnsupported("scroll functions: only scroll-bar controls");
     return static_cast<QScrollBar*>(hWnd->widget.data());
 }

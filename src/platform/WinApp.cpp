@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include <string>
-
 namespace {
 CWinApp* g_pApp = nullptr;
 }
@@ -29,14 +27,10 @@ void CWinApp::OnHelp() {
     AfxUnsupported("CWinApp::OnHelp");
 }
 
-const AFX_MSGMAP* CWinApp::GetMessageMap() const {
-    return GetThisMessageMap();
-}
-const AFX_MSGMAP* CWinApp::GetThisMessageMap() {
-    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, AfxSig_end, {.cmd = nullptr}}};
-    static const AFX_MSGMAP map = {&CCmdTarget::GetThisMessageMap, entries};
-    return &map;
-}
+// clang-format off
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+END_MESSAGE_MAP()
+// clang-format on
 
 CWinApp* AfxGetApp() {
     return g_pApp;

@@ -1,21 +1,13 @@
 #include "platform/Wnd.h"
 
-#include "platform/Button.h"
-#include "platform/Cp1251.h"
+#include "platform/Controls.h"
 #include "platform/Format.h"
-#include "platform/GroupFrame.h"
-#include "platform/HostDialog.h"
 #include "platform/QtConvert.h"
 #include "platform/Records.h"
 #include "platform/ScrollBar.h"
 #include "platform/Unsupported.h"
 #include "platform/WinApp.h"
-
-#include <QAbstractButton>
-#include <QCoreApplication>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPainter>
+#include "platform/WindowOps.h"
 
 CWnd::~CWnd() {
     if (m_hWnd != nullptr && m_hWnd->permanent == this)
@@ -28,12 +20,7 @@ CWnd* CWnd::FromHandle(HWND hWnd) {
     if (hWnd->permanent != nullptr)
         return hWnd->permanent;
     if (!hWnd->temporary) {
-        if (hWnd->kind == 'S')
-            hWnd->temporary = std::make_unique<CScrollBar>();
-        else if (hWnd->kind == 'B' || hWnd->kind == 'G')
-            hWnd->temporary = std::make_unique<CButton>();
-        else
-            hWnd->temporary = std::make_unique<CWnd>();
+        hWnd->temporary = MakeWrapper(hWnd->kind);
         hWnd->temporary->m_hWnd = hWnd;
     }
     return hWnd->temporary.get();
@@ -60,43 +47,27 @@ HWND CWnd::Detach() {
 }
 
 void CWnd::GetWindowRect(LPRECT lpRect) const {
-    const QWidget* w = m_hWnd->widget;
-    const QRect frame = w->isWindow() ? w->frameGeometry() : w->rect();
-    const QPoint topLeft = w->isWindow() ? frame.topLeft() : w->mapToGlobal(QPoint(0, 0));
-    *lpRect = FromQRect(QRect(topLeft, frame.size()));
+    *lpRect = windowops::WindowRect(m_hWnd);
 }
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
-    const QWidget* w = m_hWnd->widget;
-    *lpRect = RECT{0, 0, w->width(), w->height()};
+    *lpRect = windowops::ClientRect(m_hWnd);
 }
 
 void CWnd::ScreenToClient(LPRECT lpRect) const {
-    const QWidget* w = m_hWnd->widget;
-    const QPoint tl = w->mapFromGlobal(QPoint(lpRect->left, lpRect->top));
-    const QPoint br = w->mapFromGlobal(QPoint(lpRect->right, lpRect->bottom));
-    *lpRect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+    const POINT tl = windowops::FromScreen(m_hWnd, POINT{lpRect->left, lpRect->top});
+    const POINT br = windowops::FromScreen(m_hWnd, POINT{lpRect->right, lpRect->bottom});
+    *lpRect = RECT{tl.x, tl.y, br.x, br.y};
 }
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
-    QWidget* w = m_hWnd->widget;
-    if (w->isWindow())
-        AfxUnsupported("MoveWindow: only controls");
-    w->setGeometry(x, y, nWidth, nHeight);
-    if (bRepaint)
-        w->update();
+    windowops::MoveControl(m_hWnd, RECT{x, y, x + nWidth, y + nHeight}, bRepaint != FALSE);
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
-    QWidget* w = m_hWnd->widget;
-    const BOOL bWasVisible = !w->isHidden();
-    if (nCmdShow == SW_HIDE)
-        w->hide();
-    else if (nCmdShow == SW_SHOW)
-        w->show();
-    else
+    if (nCmdShow != SW_HIDE && nCmdShow != SW_SHOW)
         AfxUnsupported("ShowWindow: only SW_HIDE and SW_SHOW");
-    return bWasVisible;
+    return windowops::SetShown(m_hWnd, nCmdShow == SW_SHOW);
 }
 
 DWORD CWnd::GetStyle() const {
@@ -106,41 +77,33 @@ DWORD CWnd::GetStyle() const {
 BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT) {
     const DWORD old = m_hWnd->style;
     m_hWnd->style = (old & ~dwRemove) | dwAdd;
-    if (m_hWnd->kind == 'D')
-        m_hWnd->widget->setWindowFlag(Qt::WindowMaximizeButtonHint,
-                                      (m_hWnd->style & WS_MAXIMIZEBOX) != 0);
+    if (m_hWnd->kind == WndKind::Dialog)
+        windowops::SetMaximizeBox(m_hWnd, (m_hWnd->style & WS_MAXIMIZEBOX) != 0);
     return old != m_hWnd->style;
 }
 
 BOOL CWnd::IsIconic() const {
-    return m_hWnd->widget->isMinimized();
+    return windowops::IsMinimized(m_hWnd);
 }
 
 CWnd* CWnd::GetDlgItem(int nID) const {
-    return FromHandle(m_hWnd->host->Child(static_cast<UINT>(nID)));
+    return FromHandle(windowops::Child(m_hWnd, static_cast<UINT>(nID)));
 }
 
 UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const {
     if (bSigned)
         AfxUnsupported("GetDlgItemInt: only unsigned");
-    HWND item = m_hWnd->host->Child(static_cast<UINT>(nID));
-    auto* edit = item ? qobject_cast<QLineEdit*>(item->widget.data()) : nullptr;
-    if (edit == nullptr)
-        AfxUnsupported("GetDlgItemInt: only edit boxes");
-    return ParseUnsigned(ToAnsi(edit->text()).c_str(), lpTrans);
+    HWND item = windowops::Child(m_hWnd, static_cast<UINT>(nID));
+    if (item == nullptr)
+        AfxUnsupported("GetDlgItemInt: no such control");
+    return ParseUnsigned(ToAnsi(ControlText(*item)).c_str(), lpTrans);
 }
 
 void CWnd::SetDlgItemTextA(int nID, LPCSTR lpszString) {
-    HWND item = m_hWnd->host->Child(static_cast<UINT>(nID));
+    HWND item = windowops::Child(m_hWnd, static_cast<UINT>(nID));
     if (item == nullptr)
-        return;
-    const QString text = FromAnsi(lpszString);
-    if (auto* group = dynamic_cast<CGroupFrame*>(item->widget.data()))
-        group->SetTitle(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(item->widget.data()))
-        button->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(item->widget.data()))
-        edit->setText(text);
+        AfxUnsupported("SetDlgItemTextA: no such control");
+    SetControlText(*item, FromAnsi(lpszString));
 }
 
 LRESULT CWnd::SendMessageA(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -154,12 +117,7 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
 int CWnd::MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
     if (nType != MB_OK)
         AfxUnsupported("MessageBoxA: only MB_OK");
-    QMessageBox box(m_hWnd->widget->window());
-    box.setWindowTitle(lpszCaption ? FromAnsi(lpszCaption) : FromAnsi(AfxGetAppName()));
-    box.setText(FromAnsi(lpszText));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    windowops::ShowMessageBox(m_hWnd, lpszText, lpszCaption ? lpszCaption : AfxGetAppName());
     return IDOK;
 }
 
@@ -206,13 +164,12 @@ LRESULT CWnd::Default() {
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETICON:
-        if (m_hWnd && m_hWnd->kind == 'D')
-            m_hWnd->host->SetIcon(wParam, reinterpret_cast<HICON>(lParam));
+        if (m_hWnd && m_hWnd->kind == WndKind::Dialog)
+            windowops::SetIcon(m_hWnd, wParam, reinterpret_cast<HICON>(lParam));
         return 0;
     case WM_ICONERASEBKGND:
         // The background behind the icon of a minimised window: the dialog's own colour.
-        if (auto dc = reinterpret_cast<HDC>(wParam); dc && dc->painter)
-            dc->painter->fillRect(m_hWnd->widget->rect(), m_hWnd->widget->palette().window());
+        windowops::EraseBackground(m_hWnd, reinterpret_cast<HDC>(wParam));
         return 1;
     default:
         // Paint, size, scroll and commands need nothing beyond what the layer already did.
@@ -228,32 +185,25 @@ void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
 }
 
 BOOL IsWindow(HWND hWnd) {
-    return hWnd != nullptr && hWnd->widget != nullptr;
+    return hWnd != nullptr && !hWnd->widget.isNull();
 }
 
 LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (hWnd == nullptr)
         return 0;
-    if (hWnd->kind == 'D')
+    if (hWnd->kind == WndKind::Dialog)
         return hWnd->permanent->WindowProc(message, wParam, lParam);
-    if (hWnd->kind == 'E' && message == EM_SETSEL) {
-        auto* edit = static_cast<QLineEdit*>(hWnd->widget.data());
-        const int length = static_cast<int>(edit->text().size());
-        const int start = std::clamp(static_cast<int>(wParam), 0, length);
-        const int end = std::clamp(static_cast<int>(lParam), 0, length);
-        edit->setSelection(start, end - start);
+    if (message == EM_SETSEL) {
+        SelectControlText(*hWnd, static_cast<int>(wParam), static_cast<int>(lParam));
         return 0;
     }
     AfxUnsupported("SendMessageA: this message to a control");
 }
 
 BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL) {
-    if (hWnd == nullptr || hWnd->kind != 'D')
+    if (hWnd == nullptr || hWnd->kind != WndKind::Dialog)
         AfxUnsupported("InvalidateRect: only the dialog");
-    QWidget* surface = hWnd->host->Surface();
-    const QRect r = lpRect ? ToQRect(*lpRect) : surface->rect();
-    hWnd->invalid += r;
-    surface->update(r);
+    windowops::InvalidateClient(hWnd, lpRect);
     return TRUE;
 }
 

@@ -2,9 +2,11 @@
 
 #include "window/MainDlg.h"
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CMainApp, CWinApp)
 ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
+// clang-format on
 
 BOOL CMainApp::InitInstance() {
     Enable3dControls();

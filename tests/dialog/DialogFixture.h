@@ -5,7 +5,7 @@
 
 #include "res/Resource.h"
 #include "support/Probe.h"
-#include "tree/TreeChecks.h"
+#include "support/TreeChecks.h"
 #include "window/MainDlg.h"
 
 #include <QApplication>

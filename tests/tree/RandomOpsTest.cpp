@@ -1,17 +1,33 @@
-#include "tree/TreeChecks.h"
+#include "support/TreeChecks.h"
 
 #include <map>
 #include <random>
 
 namespace {
 
+// Where the keys of a stream come from.
+enum class Keys { Random, Rising, Falling, AllEqual };
+
 // Runs a seeded stream of inserts, searches and removals on the tree and on a std::map of
-// counts side by side, and compares them after every step.
-void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps) {
+// counts side by side, and compares them after every step. Random keys lie in 0..nKeyRange,
+// a third of them repeats of earlier ones; the ordered streams step through the range.
+void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps,
+                     Keys keys = Keys::Random) {
     std::mt19937 rng(nSeed);
     std::uniform_int_distribution<std::uint32_t> anyKey(0, nKeyRange);
     std::vector<std::uint32_t> used;
-    auto pickKey = [&] {
+    std::uint32_t nNext = 0;
+    auto pickKey = [&]() -> std::uint32_t {
+        switch (keys) {
+        case Keys::Rising:
+            return nNext++ % (nKeyRange + 1);
+        case Keys::Falling:
+            return nKeyRange - nNext++ % (nKeyRange + 1);
+        case Keys::AllEqual:
+            return nKeyRange;
+        case Keys::Random:
+            break;
+        }
         if (!used.empty() && rng() % 3 == 0)
             return used[rng() % used.size()];
         std::uint32_t nKey = anyKey(rng);
@@ -67,6 +83,15 @@ TEST(RandomOps, SmallKeyRangeWithManyRepeats) {
 TEST(RandomOps, FullKeyRange) {
     for (std::uint32_t nSeed = 11; nSeed <= 14; ++nSeed)
         RunAgainstModel(nSeed, 4294967295u, 3000);
+}
+
+// Ordered and identical streams, the shapes an unbalanced tree handles worst: chains, and
+// one node counted up and down.
+TEST(RandomOps, OrderedAndIdenticalStreams) {
+    for (Keys keys : {Keys::Rising, Keys::Falling, Keys::AllEqual}) {
+        SCOPED_TRACE(static_cast<int>(keys));
+        RunAgainstModel(21, 500, 3000, keys);
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "tree/TreeChecks.h"
+#include "support/TreeChecks.h"
 
 #include <vector>
 
