@@ -6,8 +6,10 @@ class CTreeNode;
 namespace path {
 
 // Post-order walk, smaller side first, that takes one occurrence of the key of every node
-// marked MARK_PATH out of tree. Each removal looks its node up from the root first, so that
-// the tree knows the node's parent. pNode is the root of the walk, may be null.
+// marked MARK_PATH out of tree. Each removal gives the tree the node's parent first, as a
+// search from the root would (and counts the levels such a search passes in m_nDepth), but
+// takes it from the walk, so the whole walk costs one visit a node. pNode is the root of
+// the walk, may be null.
 void RemoveMarked(CSearchTree& tree, CTreeNode* pNode);
 
 } // namespace path

@@ -4,6 +4,7 @@
 #include "window/MainDlg.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -18,24 +19,81 @@ int T(double v) {
     return static_cast<int>(v);
 }
 
+// A node of the drawing walk, with how far its own visit has got.
+struct DrawFrame {
+    CTreeNode* pNode;
+    UINT nDepth;
+    UINT nProposed;   // the column its parent proposed
+    UINT nColumn = 0; // that column, moved right of its level's frontier
+    UINT nLeft = 0;   // column of the smaller subtree's root, or nColumn - 1 without one
+    enum Stage : unsigned char { Entered, SmallerDrawn, GreaterDrawn } stage = Entered;
+};
+
 } // namespace
 
+// Called from outside, DrawSubtree walks the whole subtree. It makes the walk a function
+// calling itself for each child would make, with the pending nodes on the heap, so that a
+// tree of any depth is drawn: a node's level frontier is read when the node is entered,
+// then its smaller subtree is laid out and drawn, then its greater subtree, and the node
+// itself is placed and drawn after both. Each node below the first is finished through the
+// virtual DrawSubtree too, with its own depth and proposed column, once its subtrees are
+// drawn; such a call (the walk names its node in m_pFinishing) only places and draws that
+// node, so a derived class still sees one call per node and the call stack stays flat.
 UINT CMainDlg::DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) {
-    // Layout: the node goes right of anything placed on its level so far, its smaller subtree
-    // left of it, its greater subtree two columns right of that, and it sits halfway between.
-    const UINT nFrontier = m_pLevels[nDepth];
-    if (nFrontier >= nColumn)
-        nColumn = nFrontier + 1;
-    UINT nLeft = nColumn - 1;
-    if (pNode->m_pSmaller != nullptr)
-        nLeft = DrawSubtree(nDepth + 1, nLeft, pNode->m_pSmaller);
-    UINT nRight = nLeft + 2;
-    if (pNode->m_pGreater != nullptr)
-        nRight = DrawSubtree(nDepth + 1, nRight, pNode->m_pGreater);
-    const UINT nPlaced = (nLeft + nRight) / 2;
+    if (m_pFinishing != nullptr && m_pFinishing->pNode == pNode)
+        return PlaceAndDraw(nDepth, *m_pFinishing);
+
+    std::vector<DrawFrame> stack{{pNode, nDepth, nColumn}};
+    UINT nResult = 0; // column at which the subtree finished last was placed
+    while (true) {
+        DrawFrame& top = stack.back();
+        CTreeNode* pTop = top.pNode;
+        if (top.stage == DrawFrame::Entered) {
+            // The node goes right of anything placed on its level so far, its smaller
+            // subtree left of it.
+            top.nColumn = top.nProposed;
+            if (m_pLevels[top.nDepth] >= top.nColumn)
+                top.nColumn = m_pLevels[top.nDepth] + 1;
+            top.nLeft = top.nColumn - 1;
+            top.stage = DrawFrame::SmallerDrawn;
+            if (pTop->m_pSmaller != nullptr) {
+                stack.push_back({pTop->m_pSmaller, top.nDepth + 1, top.nLeft});
+                continue;
+            }
+            nResult = top.nLeft;
+        }
+        if (top.stage == DrawFrame::SmallerDrawn) {
+            // Its greater subtree goes two columns right of the smaller one.
+            top.nLeft = nResult;
+            top.stage = DrawFrame::GreaterDrawn;
+            if (pTop->m_pGreater != nullptr) {
+                stack.push_back({pTop->m_pGreater, top.nDepth + 1, top.nLeft + 2});
+                continue;
+            }
+            nResult = top.nLeft + 2;
+        }
+        const Finishing finishing{pTop, top.nLeft, nResult};
+        if (stack.size() == 1)
+            return PlaceAndDraw(top.nDepth, finishing);
+        const UINT nDepthOf = top.nDepth, nProposed = top.nProposed;
+        stack.pop_back();
+        const Finishing* pOuter = m_pFinishing;
+        m_pFinishing = &finishing;
+        nResult = DrawSubtree(nDepthOf, nProposed, pTop);
+        m_pFinishing = pOuter;
+    }
+}
+
+// The node sits halfway between its subtrees' roots.
+UINT CMainDlg::PlaceAndDraw(UINT nDepth, const Finishing& node) {
+    const UINT nPlaced = (node.nLeft + node.nRight) / 2;
     if (m_pLevels[nDepth] < nPlaced)
         m_pLevels[nDepth] = nPlaced;
+    DrawNode(nDepth, nPlaced, node.nLeft, node.nRight, node.pNode);
+    return nPlaced;
+}
 
+void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode) {
     // Drawing, after both subtrees.
     CPen pen(PS_SOLID, 1, nodestyle::kPen);
     CPen* pOldPen = m_dcCanvas.SelectObject(&pen);
@@ -75,5 +133,4 @@ UINT CMainDlg::DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) {
     pen.DeleteObject();
     m_dcCanvas.SelectObject(pOldBrush);
     brush.DeleteObject();
-    return nPlaced;
 }

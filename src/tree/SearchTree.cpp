@@ -2,6 +2,8 @@
 
 #include "tree/TreeNode.h"
 
+#include <vector>
+
 CSearchTree::~CSearchTree() {
     DestroySubtree(m_pRoot);
 }
@@ -50,12 +52,23 @@ CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {
 void CSearchTree::DestroySubtree(CTreeNode* pNode) {
     if (pNode == nullptr)
         return;
-    if (pNode->m_pGreater != nullptr)
-        DestroySubtree(pNode->m_pGreater);
-    if (pNode->m_pSmaller != nullptr)
-        DestroySubtree(pNode->m_pSmaller);
+    // Each node after its children, the greater side first, is the exact reverse of taking
+    // each node before its children, the smaller side first. The pending nodes live on the
+    // heap, so that a tree of any depth is destroyed.
+    std::vector<CTreeNode*> order;
+    std::vector<CTreeNode*> pending{pNode};
+    while (!pending.empty()) {
+        CTreeNode* pNext = pending.back();
+        pending.pop_back();
+        order.push_back(pNext);
+        if (pNext->m_pGreater != nullptr)
+            pending.push_back(pNext->m_pGreater);
+        if (pNext->m_pSmaller != nullptr)
+            pending.push_back(pNext->m_pSmaller);
+    }
     const bool bWasRoot = pNode == m_pRoot;
-    delete pNode;
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        delete *it;
     if (bWasRoot)
         m_pRoot = nullptr;
 }

@@ -10,6 +10,7 @@ CMainDlg::CMainDlg(BYTE nXScale, BYTE nYScale, COLORREF crBack, BYTE bScrollView
 // selected), the bitmap, then the tree with every node.
 CMainDlg::~CMainDlg() = default;
 
+// clang-format off
 BEGIN_MESSAGE_MAP(CMainDlg, CDialog)
 ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
@@ -22,6 +23,7 @@ ON_BN_CLICKED(IDC_DELETE, OnDelete)
 ON_BN_CLICKED(IDC_SOLVE, OnSolve)
 ON_BN_CLICKED(IDC_DELETE_MARKED, OnDeleteSelected)
 END_MESSAGE_MAP()
+// clang-format on
 
 void CMainDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_VIEW, m_wndGroup);
@@ -51,4 +53,8 @@ RECT CMainDlg::ClientRectOf(const CWnd& wnd) const {
     wnd.GetWindowRect(&rc);
     ScreenToClient(&rc);
     return rc;
+}
+
+RECT CMainDlg::FrameRect() const {
+    return ClientRectOf(m_wndGroup);
 }

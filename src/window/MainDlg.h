@@ -69,12 +69,24 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A node of a drawing walk whose subtrees are drawn, with the columns of their roots.
+    struct Finishing {
+        CTreeNode* pNode;
+        UINT nLeft;
+        UINT nRight;
+    };
+    UINT PlaceAndDraw(UINT nDepth, const Finishing& node);
+    // Draws one node placed at nPlaced on level nDepth, with lines to its children's columns
+    // nLeft and nRight.
+    void DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode);
     // A control's rectangle in the dialog's client coordinates.
     RECT ClientRectOf(const CWnd& wnd) const;
     // The tree-view frame, and the view inside it where the canvas is shown: the frame less
     // its border and caption, 4 pixels at the sides and bottom, 16 at the top.
-    RECT FrameRect() const { return ClientRectOf(m_wndGroup); }
+    RECT FrameRect() const;
     static RECT ViewRect(const RECT& rcFrame) {
         return RECT{rcFrame.left + 4, rcFrame.top + 16, rcFrame.right - 4, rcFrame.bottom - 4};
     }
+
+    const Finishing* m_pFinishing = nullptr; // the node a drawing walk is finishing, if any
 };

@@ -1,6 +1,7 @@
 #include "path/LongestPath.h"
 #include "path/MarkedRemoval.h"
 #include "platform/Cp1251.h"
+#include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 
@@ -14,7 +15,15 @@ void CMainDlg::OnSolve() {
         MessageBoxA(CP1251("Похоже, ничего не найдено или нет пути больше 0..."), nullptr, MB_OK);
         return;
     }
-    path::MarkBestPath(m_pBest, m_bTie);
+    if (m_bTie) {
+        // Another apex is as long: only the chain that starts at this one.
+        MarkChain(m_pBest);
+    } else {
+        // The apex and one chain into each of its subtrees.
+        m_pBest->m_pInfo->nMark = MARK_PATH;
+        MarkChain(m_pBest->m_pSmaller);
+        MarkChain(m_pBest->m_pGreater);
+    }
     Redraw(50, 20);
 }
 

@@ -1,6 +1,6 @@
 #include "path/LongestPath.h"
 #include "path/MarkedRemoval.h"
-#include "tree/TreeChecks.h"
+#include "support/TreeChecks.h"
 
 #include <functional>
 #include <map>
@@ -24,8 +24,15 @@ struct Solved {
 Solved Solve(CDisplayTree& tree) {
     Solved s;
     path::ComputeHeights(tree.m_pRoot, s.pBest, s.nBestLen, s.bTie);
-    if (s.pBest != nullptr)
-        path::MarkBestPath(s.pBest, s.bTie);
+    if (s.pBest == nullptr)
+        return s;
+    if (s.bTie) {
+        path::MarkChain(s.pBest);
+    } else {
+        s.pBest->m_pInfo->nMark = MARK_PATH;
+        path::MarkChain(s.pBest->m_pSmaller);
+        path::MarkChain(s.pBest->m_pGreater);
+    }
     return s;
 }
 
