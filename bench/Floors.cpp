@@ -42,6 +42,9 @@ std::vector<FloorPair> Floors() {
         pairs.push_back({Name("BM_TreeLocate", n), Name("BM_MapLocate", n), 0});
         pairs.push_back({Name("BM_TreeRemove", n), Name("BM_MapRemove", n), 0});
     }
+    for (long bRandom : {0, 1})
+        pairs.push_back({Name("BM_DeleteSelected", 100000, bRandom),
+                         Name("BM_DestroyTree", 100000, bRandom), 0});
     pairs.push_back({Name("BM_StartUp"), Name("BM_StartUpMinimalQt"), 1.2});
     pairs.push_back({Name("BM_StartUp"), Name("BM_StartUpQtControls"), 0});
     return pairs;

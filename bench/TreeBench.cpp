@@ -1,4 +1,6 @@
+#include "path/MarkedRemoval.h"
 #include "tree/DisplayTree.h"
+#include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 
 #include <benchmark/benchmark.h>
@@ -99,8 +101,61 @@ void BM_MapRemove(benchmark::State& state) {
     }
 }
 
+// A tree of n keys, every node marked: a chain of rising keys linked directly (range 1 = 0),
+// or n random keys (range 1 = 1).
+CDisplayTree* MarkedTree(std::size_t n, bool bRandom) {
+    auto* tree = new CDisplayTree;
+    if (bRandom) {
+        for (std::uint32_t k : RandomKeys(n))
+            tree->Insert(k);
+    } else {
+        CTreeNode* pLast = nullptr;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            CTreeNode* pNode = tree->CreateNode(k);
+            (pLast ? pLast->m_pGreater : tree->m_pRoot) = pNode;
+            pLast = pNode;
+        }
+        tree->m_nMaxDepth = static_cast<std::uint32_t>(n - 1);
+    }
+    std::vector<CTreeNode*> pending{tree->m_pRoot};
+    while (!pending.empty()) {
+        CTreeNode* p = pending.back();
+        pending.pop_back();
+        if (p == nullptr)
+            continue;
+        p->m_pInfo->nMark = MARK_PATH;
+        pending.insert(pending.end(), {p->m_pSmaller, p->m_pGreater});
+    }
+    return tree;
+}
+
+// Delete selected with every node marked, against the floor of one visit and one release
+// of each node: destroying the same tree.
+void BM_DeleteSelected(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        CDisplayTree* tree = MarkedTree(static_cast<std::size_t>(state.range(0)), state.range(1));
+        state.ResumeTiming();
+        path::RemoveMarked(*tree, tree->m_pRoot);
+        state.PauseTiming();
+        delete tree;
+        state.ResumeTiming();
+    }
+}
+
+void BM_DestroyTree(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        CDisplayTree* tree = MarkedTree(static_cast<std::size_t>(state.range(0)), state.range(1));
+        state.ResumeTiming();
+        delete tree;
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_DeleteSelected)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyTree)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TreeLocate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);

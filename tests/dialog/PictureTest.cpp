@@ -2,7 +2,9 @@
 #include "picture/NodeStyle.h"
 
 #include <map>
+#include <random>
 #include <set>
+#include <tuple>
 #include <utility>
 
 using Keys = std::vector<std::uint32_t>;
@@ -85,6 +87,50 @@ INSTANTIATE_TEST_SUITE_P(
                    {{50, {1, 0}}, {75, {2, 1}}, {60, {1, 2}}},
                    {1, 2, 1}}),
     [](const auto& info) { return info.param.name; });
+
+// The drawing walk against a layout written as a function that calls itself, over seeded
+// random trees: the same placements, finished in the same order, and the same frontiers.
+class COrderDlg : public CLayoutDlg {
+public:
+    std::vector<std::tuple<std::uint32_t, UINT, UINT>> finished; // key, column, depth
+    UINT DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) override {
+        const UINT nPlaced = CLayoutDlg::DrawSubtree(nDepth, nColumn, pNode);
+        finished.emplace_back(pNode->m_nKey, nPlaced, nDepth);
+        return nPlaced;
+    }
+};
+
+UINT ReferenceLayout(const CTreeNode* pNode, UINT nDepth, UINT nColumn, std::vector<UINT>& levels,
+                     std::vector<std::tuple<std::uint32_t, UINT, UINT>>& finished) {
+    if (levels[nDepth] >= nColumn)
+        nColumn = levels[nDepth] + 1;
+    UINT nLeft = nColumn - 1;
+    if (pNode->m_pSmaller != nullptr)
+        nLeft = ReferenceLayout(pNode->m_pSmaller, nDepth + 1, nLeft, levels, finished);
+    UINT nRight = nLeft + 2;
+    if (pNode->m_pGreater != nullptr)
+        nRight = ReferenceLayout(pNode->m_pGreater, nDepth + 1, nRight, levels, finished);
+    const UINT nPlaced = (nLeft + nRight) / 2;
+    levels[nDepth] = std::max(levels[nDepth], nPlaced);
+    finished.emplace_back(pNode->m_nKey, nPlaced, nDepth);
+    return nPlaced;
+}
+
+TEST(LayoutWalk, AgreesWithTheRecursiveLayout) {
+    std::mt19937 rng(5);
+    for (int nTree = 0; nTree < 200; ++nTree) {
+        COrderDlg dlg;
+        const int nKeys = 1 + static_cast<int>(rng() % 200);
+        const std::uint32_t nRange = nTree % 2 ? 40 : 100000;
+        for (int i = 0; i < nKeys; ++i)
+            dlg.m_tree.Insert(rng() % nRange);
+        std::vector<UINT> levels(dlg.m_tree.m_nMaxDepth + 1, 0);
+        std::vector<std::tuple<std::uint32_t, UINT, UINT>> expected;
+        ReferenceLayout(dlg.m_tree.m_pRoot, 0, 1, levels, expected);
+        ASSERT_EQ(dlg.Layout(), levels) << nTree;
+        ASSERT_EQ(dlg.finished, expected) << nTree;
+    }
+}
 
 class PictureTest : public DialogTest {};
 

@@ -1,0 +1,78 @@
+// A tree as deep as it is large, in the real dialog, from the first picture to teardown. The
+// test runs on a small stack (see the main it links with), so any walk that still took a
+// frame of the call stack per level would fail at once.
+
+#include "dialog/DialogFixture.h"
+
+#include <algorithm>
+
+#ifndef DEEP_TREE_KEYS
+#define DEEP_TREE_KEYS 1000000
+#endif
+
+namespace {
+
+constexpr std::uint32_t kKeys = DEEP_TREE_KEYS;
+constexpr COLORREF kGrey = 0xC0C0C0, kBlue = 0xFF0000;
+
+// Keys 0 .. n - 1 linked into a chain directly, each the greater child of the one before
+// (rising) or the smaller (falling), as n sorted Adds would leave it; inserting them one by
+// one would take time quadratic in n.
+void LinkChain(CDisplayTree& tree, std::uint32_t n, bool bRising) {
+    CTreeNode* pLast = nullptr;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        CTreeNode* pNode = tree.CreateNode(bRising ? i : n - 1 - i);
+        (pLast == nullptr ? tree.m_pRoot : bRising ? pLast->m_pGreater : pLast->m_pSmaller) = pNode;
+        pLast = pNode;
+    }
+    tree.m_nMaxDepth = std::max(tree.m_nMaxDepth, n - 1);
+}
+
+std::uint32_t MarkedOnChain(const CTreeNode* pNode) {
+    std::uint32_t n = 0;
+    for (; pNode != nullptr; pNode = pNode->m_pGreater ? pNode->m_pGreater : pNode->m_pSmaller)
+        n += pNode->m_pInfo->nMark == MARK_PATH;
+    return n;
+}
+
+class DeepTreeTest : public DialogTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeepTreeTest, ChainIsDrawnSolvedClearedAndTornDown) {
+    const bool bRising = GetParam();
+    LinkChain(dlg->m_tree, kKeys, bRising);
+    dlg->Redraw(50, 20);
+    EXPECT_EQ(Caption(), CaptionText(kKeys, kKeys - 1));
+    // Rising, the root is the leftmost node, at column 1.
+    if (bRising) {
+        EXPECT_EQ(At(30, 50), kBlue) << "the root's outline";
+        EXPECT_EQ(At(50, 36), kGrey) << "the root's fill";
+    }
+
+    BoxSeen seen;
+    CloseNextMessageBox(seen);
+    Click(IDC_SOLVE);
+    EXPECT_FALSE(seen.shown);
+    ASSERT_EQ(dlg->m_pBest, dlg->m_tree.m_pRoot);
+    EXPECT_EQ(dlg->m_nBestLen, kKeys - 1);
+    EXPECT_EQ(dlg->m_bTie, 0);
+    EXPECT_EQ(MarkedOnChain(dlg->m_tree.m_pRoot), kKeys);
+
+    Click(IDC_DELETE_MARKED);
+    EXPECT_EQ(dlg->m_tree.m_pRoot, nullptr);
+    EXPECT_EQ(dlg->m_tree.m_nNodes, 0u);
+    EXPECT_EQ(Caption(), CaptionText(0, kKeys - 1));
+
+    // Again, then a key typed at its far end, a new canvas, and the teardown of the chain.
+    LinkChain(dlg->m_tree, kKeys, bRising);
+    Command(IDC_ADD, bRising ? QString::number(kKeys) : QStringLiteral("4294967295"));
+    EXPECT_EQ(dlg->m_tree.m_nMaxDepth, bRising ? kKeys : kKeys - 1);
+    Host()->resize(700, 400);
+    EXPECT_EQ(Canvas().size(), QSize(1400, 1200));
+    EXPECT_EQ(Caption(), CaptionText(kKeys + 1, bRising ? kKeys : kKeys - 1));
+    dlg.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, DeepTreeTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Rising" : "Falling"; });
+
+} // namespace
