@@ -1,9 +1,11 @@
 #include "platform/Controls.h"
 
 #include "platform/Button.h"
+#include "platform/Dialog.h"
 #include "platform/GroupFrame.h"
 #include "platform/HostDialog.h"
 #include "platform/HostScrollBar.h"
+#include "platform/Mnemonics.h"
 #include "platform/QtConvert.h"
 #include "platform/Resources.h"
 #include "platform/ScrollBar.h"
@@ -50,8 +52,12 @@ QWidget* NewWidget(CHostDialog* host, WndRecord& record, const DialogItemTemplat
     case WndKind::ScrollBar:
         return new CHostScrollBar(item.style & SBS_VERT ? Qt::Vertical : Qt::Horizontal, host,
                                   &record);
-    case WndKind::GroupBox:
-        return new CGroupFrame(text, host);
+    case WndKind::GroupBox: {
+        auto* frame = new CGroupFrame(text, host);
+        frame->SetDescriber(
+            [host] { return FromAnsi(host->Owner()->GetAccessibleDescription().c_str()); });
+        return frame;
+    }
     case WndKind::Button: {
         auto* button = new QPushButton(text, host);
         button->setAutoDefault(true);
@@ -73,6 +79,8 @@ void MakeControl(CHostDialog* host, WndRecord& record, const DialogItemTemplate&
     widget->setGeometry(ItemGeometry(item));
     widget->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
     widget->setVisible(item.style & WS_VISIBLE);
+    widget->setAccessibleName(item.accessibleName ? FromAnsi(item.accessibleName)
+                                                  : QString(FromAnsi(item.text)).remove(u'&'));
     record.widget = widget;
 }
 
@@ -88,6 +96,12 @@ std::unique_ptr<CWnd> MakeWrapper(WndKind kind) {
         break;
     }
     return std::make_unique<CWnd>();
+}
+
+QChar MnemonicOf(const WndRecord& control) {
+    if (control.kind != WndKind::Button)
+        return QChar();
+    return mnemonics::Of(static_cast<QPushButton*>(control.widget.data())->text());
 }
 
 QString ControlText(const WndRecord& control) {

@@ -20,6 +20,9 @@ void MakeControl(CHostDialog* host, WndRecord& record, const DialogItemTemplate&
 // The wrapper class of a kind, for a window no wrapper is bound to.
 std::unique_ptr<CWnd> MakeWrapper(WndKind kind);
 
+// A button's mnemonic letter, lower case; null for a control that is not a push button.
+QChar MnemonicOf(const WndRecord& control);
+
 // The text of an edit box.
 QString ControlText(const WndRecord& control);
 // The text of an edit box or a button, or a group box's title.

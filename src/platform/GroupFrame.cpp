@@ -1,14 +1,24 @@
 #include "platform/GroupFrame.h"
 
+#include "platform/ViewAccessible.h"
+
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 
-CGroupFrame::CGroupFrame(const QString& title, QWidget* parent) : QWidget(parent), m_title(title) {}
+CGroupFrame::CGroupFrame(const QString& title, QWidget* parent) : QWidget(parent), m_title(title) {
+    InstallViewAccessible();
+}
 
 void CGroupFrame::SetTitle(const QString& title) {
     const QRect old = TitleRect();
     m_title = title;
     update(old | TitleRect());
+    // The title is the readout, and the contents change with it.
+    for (auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
+        QAccessibleEvent event(this, change);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QRect CGroupFrame::TitleRect() const {

@@ -7,12 +7,17 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class CGroupFrame : public QWidget {
 public:
     CGroupFrame(const QString& title, QWidget* parent);
 
     QString Title() const { return m_title; }
     void SetTitle(const QString& title);
+    // What a screen reader says of the frame's contents, asked for only when it reads it.
+    QString Description() const { return m_describe ? m_describe() : QString(); }
+    void SetDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -21,4 +26,5 @@ private:
     QRect TitleRect() const;
 
     QString m_title;
+    std::function<QString()> m_describe;
 };

@@ -3,6 +3,7 @@
 #include "platform/ClientSurface.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
+#include "platform/HostInput.h"
 #include "platform/QtConvert.h"
 
 #include <QEvent>
@@ -41,6 +42,7 @@ CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
     font.setPixelSize(11);
     setFont(font);
 
+    m_pInput = new CHostInput(this);
     for (std::size_t i = 0; i < tmpl.nItems; ++i) {
         const DialogItemTemplate& item = tmpl.items[i];
         auto record = std::make_unique<WndRecord>();
@@ -48,6 +50,7 @@ CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
         record->id = item.id;
         record->style = item.style;
         MakeControl(this, *record, item);
+        record->widget->installEventFilter(m_pInput);
         m_children.push_back(std::move(record));
     }
 
@@ -69,6 +72,27 @@ CHostDialog::~CHostDialog() {
 HWND CHostDialog::Child(UINT id) {
     for (auto& child : m_children)
         if (child->id == id)
+            return child.get();
+    return nullptr;
+}
+
+std::vector<WndRecord*> CHostDialog::Controls() const {
+    std::vector<WndRecord*> controls;
+    for (const auto& child : m_children)
+        controls.push_back(child.get());
+    return controls;
+}
+
+WndRecord* CHostDialog::RecordOf(const QObject* w) const {
+    for (const auto& child : m_children)
+        if (child->widget == w)
+            return child.get();
+    return nullptr;
+}
+
+WndRecord* CHostDialog::ScrollBar(bool bVertical) const {
+    for (const auto& child : m_children)
+        if (child->kind == WndKind::ScrollBar && ((child->style & SBS_VERT) != 0) == bVertical)
             return child.get();
     return nullptr;
 }

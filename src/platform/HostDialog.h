@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDialog;
+class CHostInput;
 class QPainter;
 
 class CHostDialog : public QDialog {
@@ -21,7 +22,12 @@ public:
     ~CHostDialog() override;
 
     HWND Hwnd() { return &m_self; }
+    CDialog* Owner() const { return m_pOwner; }
     HWND Child(UINT id);
+    // The controls in template order; the control whose widget w is; a scroll bar.
+    std::vector<WndRecord*> Controls() const;
+    WndRecord* RecordOf(const QObject* w) const;
+    WndRecord* ScrollBar(bool bVertical) const;
     QWidget* Surface() const { return m_pSurface; }
 
     // Ends the dialog: a modal run returns, a modeless window hides.
@@ -49,6 +55,7 @@ private:
     WndRecord m_self;
     std::vector<std::unique_ptr<WndRecord>> m_children;
     QWidget* m_pSurface = nullptr;
+    CHostInput* m_pInput = nullptr;
     QSize m_lastSize;
     QImage m_bigIcon, m_smallIcon;
 };

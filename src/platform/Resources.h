@@ -15,6 +15,7 @@ struct DialogItemTemplate {
     short x, y, cx, cy;
     DWORD style;
     DWORD exStyle;
+    const char* accessibleName = nullptr; // code page 1251; without one, the text less its '&'
 };
 
 struct DialogTemplate {

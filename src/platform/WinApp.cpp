@@ -3,6 +3,9 @@
 #include "platform/Unsupported.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <string>
 
@@ -45,8 +48,18 @@ LPCSTR AfxGetAppName() {
     return name.c_str();
 }
 
+void LoadQtTranslation() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 int AfxWinMain(int argc, char** argv) {
     QApplication app(argc, argv);
+    LoadQtTranslation();
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return 1;

@@ -3,6 +3,8 @@
 #include "platform/MessageMap.h"
 #include "platform/WinTypes.h"
 
+#include <string>
+
 class CScrollBar;
 
 // A window wrapper: the dialog or one of its controls. The handlers of the messages a class
@@ -32,6 +34,10 @@ public:
     LRESULT SendMessageA(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     int MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
+
+    // What a screen reader says of the window's picture, in code page 1251; nothing unless a
+    // window class describes one.
+    virtual std::string GetAccessibleDescription() const { return {}; }
 
     // Runs the message through this window's message map, or the default handling.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -29,6 +29,8 @@ public:
     UINT ComputeHeights(CTreeNode* pNode);
     void MarkChain(CTreeNode* pNode);
     void RemoveMarked(CTreeNode* pNode);
+    // The keys of the tree, for a screen reader.
+    std::string GetAccessibleDescription() const override;
 
     CButton m_wndGroup; // frame of the tree view; its rectangle defines the view
     CScrollBar m_wndVScroll;

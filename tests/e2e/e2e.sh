@@ -101,6 +101,25 @@ outline "30 at the root" 2 0 $blue
 fill "10 below it" 1 1 $grey
 outline "no node left at 50's place" 3 0 $grey
 
+# A US layout: the mnemonics are found by the keys' places, and Alt is never text.
+setxkbmap us
+key_box; xdotool type --delay 30 95; xdotool key alt+l; sleep 0.4; shoot
+fill "95, added by Alt+L" 3 1 $highlight
+xdotool key alt+q Return; sleep 0.4; shoot
+fill "95, added again after Alt+Q" 3 1 $highlight
+outline "no key 0 from the letter q" 1 2 $grey
+
+# The wheel over the view moves the picture, and back.
+xdotool mousemove $((X + 118 + 200)) $((Y + 22 + 120))
+expect "30's outline before the wheel" 80 50 $blue
+xdotool click 5; sleep 0.3; shoot
+got=$(pixel 80 50)
+if [ "${got^^}" = "$grey" ]; then echo "ok: the wheel moved the picture"; else
+    echo "FAIL: the wheel did not move the picture (#$got)"; failures=$((failures + 1)); fi
+xdotool click 4; sleep 0.3; shoot
+expect "30's outline after the wheel back" 80 50 $blue
+xdotool mousemove $((X + 48)) $((Y + 17))
+
 # A wider and taller window: the view grows with it.
 before=$(client_pixel 540 100)
 xdotool windowsize "$win" 600 320

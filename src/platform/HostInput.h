@@ -1,0 +1,31 @@
+#pragma once
+
+// The keyboard and wheel input of a dialog that Qt's own handling gets wrong for it: an
+// Alt combination is a command, never text; a mnemonic is found by the key's place when the
+// active layout has no such letter; and the wheel scrolls the view in steps the dialog sees
+// as its own scroll messages. Installed on every control of the dialog. Private to the layer.
+
+#include <QObject>
+
+class CHostDialog;
+class QKeyEvent;
+class QWheelEvent;
+struct WndRecord;
+
+class CHostInput : public QObject {
+public:
+    explicit CHostInput(CHostDialog* host);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool AltKey(QKeyEvent* e);
+    bool Wheel(QObject* watched, QWheelEvent* e);
+    // Sends nSteps one-pixel steps (forward when positive) to the bar, then the end of the
+    // scroll.
+    void StepBar(WndRecord* bar, int nSteps);
+
+    CHostDialog* m_pHost;
+    int m_nAngleX = 0, m_nAngleY = 0; // eighths of a degree not yet turned into steps
+};

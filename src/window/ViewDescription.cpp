@@ -1,0 +1,43 @@
+#include "platform/Cp1251.h"
+#include "tree/NodeInfo.h"
+#include "tree/TreeNode.h"
+#include "window/MainDlg.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A listener hears at most this many keys; the rest are counted.
+constexpr std::uint32_t kMaxKeysSaid = 1000;
+
+} // namespace
+
+// The keys in ascending order, "10, 25 (количество 2), 30 путь": a count when above one, and
+// "путь" for a node drawn on the marked path.
+std::string CMainDlg::GetAccessibleDescription() const {
+    if (m_tree.m_pRoot == nullptr)
+        return CP1251("Дерево пусто");
+    std::string text;
+    std::uint32_t nSaid = 0;
+    std::vector<const CTreeNode*> pending; // the nodes whose smaller side is being said
+    for (const CTreeNode* p = m_tree.m_pRoot; p != nullptr || !pending.empty();) {
+        for (; p != nullptr; p = p->m_pSmaller)
+            pending.push_back(p);
+        p = pending.back();
+        pending.pop_back();
+        if (nSaid++ < kMaxKeysSaid) {
+            if (!text.empty())
+                text += ", ";
+            text += std::to_string(p->m_nKey);
+            if (p->m_nCount > 1)
+                text += CP1251(" (количество ") + std::to_string(p->m_nCount) + ")";
+            if (p->m_pInfo->nMark == MARK_PATH)
+                text += CP1251(" путь");
+        }
+        p = p->m_pGreater;
+    }
+    if (nSaid > kMaxKeysSaid)
+        text += CP1251(" и ещё ") + std::to_string(nSaid - kMaxKeysSaid);
+    return text;
+}

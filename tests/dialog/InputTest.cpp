@@ -1,0 +1,246 @@
+// The keyboard, the wheel and a screen reader on the real dialog: Alt combinations as
+// commands on any layout and never as text, wheel steps as the dialog's own scroll
+// messages, and the names and descriptions a screen reader reads.
+
+#include "dialog/DialogFixture.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QWheelEvent>
+
+#include <vector>
+
+namespace {
+
+// The dialog, recording the commands and scroll codes that reach its message map.
+class CRecordingDlg : public CTestDlg {
+public:
+    std::vector<UINT> commands;
+    std::vector<std::pair<UINT, UINT>> scrolls; // message, code
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        if (message == WM_HSCROLL || message == WM_VSCROLL)
+            scrolls.emplace_back(message, LOWORD(wParam));
+        return CTestDlg::WindowProc(message, wParam, lParam);
+    }
+};
+
+class InputTest : public DialogTest {
+protected:
+    void SetUp() override {
+        dlg = std::make_unique<CRecordingDlg>();
+        ASSERT_TRUE(dlg->Create(IDD_MAIN));
+        Host()->activateWindow();
+        QApplication::processEvents();
+    }
+    CRecordingDlg& Rec() { return static_cast<CRecordingDlg&>(*dlg); }
+
+    // A key as the platform delivers it: offered to the shortcuts first, then pressed on the
+    // focus widget with its place on the keyboard.
+    void Press(Qt::Key key, Qt::KeyboardModifiers mods, const QString& text, quint32 nScanCode) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (!qt_sendShortcutOverrideEvent(focus, 0, key, mods, text)) {
+            QKeyEvent press(QEvent::KeyPress, key, mods, nScanCode, 0, 0, text);
+            QApplication::sendEvent(focus, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, mods, nScanCode, 0, 0, text);
+        QApplication::sendEvent(focus, &release);
+        QTest::qWait(250); // a mnemonic presses its button as a click that takes a moment
+    }
+};
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    const char* text;
+    quint32 nScanCode;
+    UINT nCommand; // 0: none
+    const char* boxText;
+    const char* selected;
+    friend void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class KeyTableTest : public InputTest, public ::testing::WithParamInterface<KeyCase> {};
+
+// Each row starts with "42" in the key box, selected after the Add that put it in the tree.
+TEST_P(KeyTableTest, RunsTheCommandAndKeepsTheKey) {
+    const KeyCase& c = GetParam();
+    Add({50, 42});
+    KeyBox()->setFocus();
+    ASSERT_EQ(KeyBox()->selectedText(), "42");
+    Rec().commands.clear();
+    Press(c.key, c.mods, QString::fromUtf8(c.text), c.nScanCode);
+    EXPECT_EQ(Rec().commands, c.nCommand ? std::vector<UINT>{c.nCommand} : std::vector<UINT>{});
+    EXPECT_EQ(KeyBox()->text(), QString::fromUtf8(c.boxText));
+    EXPECT_EQ(KeyBox()->selectedText(), QString::fromUtf8(c.selected));
+}
+
+constexpr auto kAlt = Qt::AltModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTableTest,
+    ::testing::Values(
+        // The mnemonics by place: the keys of Д, Н, У and Р in the Russian layout.
+        KeyCase{"UsAltL", Qt::Key_L, kAlt, "l", 46, IDC_ADD, "42", "42"},
+        KeyCase{"UsAltY", Qt::Key_Y, kAlt, "y", 29, IDC_FIND, "42", "42"},
+        KeyCase{"UsAltE", Qt::Key_E, kAlt, "e", 26, IDC_DELETE, "42", "42"},
+        KeyCase{"UsAltH", Qt::Key_H, kAlt, "h", 43, IDC_SOLVE, "42", "42"},
+        KeyCase{"FrenchAltL", Qt::Key_L, kAlt, "l", 46, IDC_ADD, "42", "42"},
+        KeyCase{"FrenchAltY", Qt::Key_Y, kAlt, "y", 29, IDC_FIND, "42", "42"},
+        KeyCase{"FrenchAltE", Qt::Key_E, kAlt, "e", 26, IDC_DELETE, "42", "42"},
+        KeyCase{"FrenchAltH", Qt::Key_H, kAlt, "h", 43, IDC_SOLVE, "42", "42"},
+        // Dvorak puts other letters on those keys; the place still decides.
+        KeyCase{"DvorakAltN", Qt::Key_N, kAlt, "n", 46, IDC_ADD, "42", "42"},
+        KeyCase{"DvorakAltD", Qt::Key_D, kAlt, "d", 43, IDC_SOLVE, "42", "42"},
+        // The Russian layout itself, through Qt's own mnemonics.
+        KeyCase{"RussianAltDe", static_cast<Qt::Key>(0x0414), kAlt, "д", 46, IDC_ADD, "42", "42"},
+        // No button has the key: no command, and no text either.
+        KeyCase{"UsAltQ", Qt::Key_Q, kAlt, "q", 24, 0, "42", "42"},
+        KeyCase{"UsAltDigit", Qt::Key_7, kAlt, "7", 16, 0, "42", "42"},
+        // AltGr text, reported as Ctrl+Alt or as a group switch, is typed.
+        KeyCase{"AltGrAsCtrlAlt", Qt::Key_At, Qt::ControlModifier | kAlt, "@", 24, 0, "@", ""},
+        KeyCase{"AltGrAsGroup", static_cast<Qt::Key>(0x20AC), Qt::GroupSwitchModifier, "€", 26, 0,
+                "€", ""},
+        KeyCase{"PlainTyping", Qt::Key_7, Qt::NoModifier, "7", 16, 0, "7", ""}),
+    [](const auto& info) { return info.param.name; });
+
+// The letter В is shared by Exit and Delete selected: the focus moves between them.
+TEST_F(InputTest, SharedMnemonicByPlaceMovesTheFocus) {
+    Press(Qt::Key_D, kAlt, "d", 40);
+    EXPECT_EQ(QApplication::focusWidget(), Button(IDCANCEL));
+    Press(Qt::Key_D, kAlt, "d", 40);
+    EXPECT_EQ(QApplication::focusWidget(), Button(IDC_DELETE_MARKED));
+    Press(Qt::Key_D, kAlt, "d", 40);
+    EXPECT_EQ(QApplication::focusWidget(), Button(IDCANCEL));
+    EXPECT_TRUE(Rec().commands.empty());
+    EXPECT_FALSE(dlg->HasEnded());
+}
+
+TEST_F(InputTest, CtrlShortcutsOfTheKeyBoxStillWork) {
+    Add({42});
+    QTest::keyClick(KeyBox(), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(KeyBox(), Qt::Key_End);
+    QTest::keyClick(KeyBox(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(KeyBox()->text(), "4242");
+    QTest::keyClick(KeyBox(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(KeyBox()->selectedText(), "4242");
+}
+
+enum class Over { View, HBar, VBar };
+
+struct WheelCase {
+    const char* name;
+    Over over;
+    QPoint angle;
+    QPoint pixels;
+    Qt::KeyboardModifiers mods;
+    UINT message;
+    int nNotches; // the steps, in notches (or in pixels where pixels are given)
+    bool bUp;
+    friend void PrintTo(const WheelCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WheelTest : public InputTest, public ::testing::WithParamInterface<WheelCase> {
+protected:
+    void Wheel(Over over, QPoint angle, QPoint pixels = {}, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = over == Over::View   ? probe::Widget(*dlg->GetDlgItem(IDC_VIEW))
+                          : over == Over::HBar ? Bar(IDC_HSCROLL)
+                                               : Bar(IDC_VSCROLL);
+        const QPointF at(target->width() / 2, target->height() / 2);
+        QWheelEvent e(at, target->mapToGlobal(at), pixels, angle, Qt::NoButton, mods,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &e);
+    }
+    static int PixelsPerNotch() {
+        return QApplication::wheelScrollLines() *
+               GetStockObject(SYSTEM_FIXED_FONT)->glyphs->Height();
+    }
+};
+
+TEST_P(WheelTest, ScrollsThroughTheDialogsOwnMessages) {
+    const WheelCase& c = GetParam();
+    Wheel(c.over, c.angle, c.pixels, c.mods);
+    const int nSteps = c.pixels.isNull() ? c.nNotches * PixelsPerNotch() : c.nNotches;
+    std::vector<std::pair<UINT, UINT>> expected(nSteps,
+                                                {c.message, c.bUp ? SB_LINEUP : SB_LINEDOWN});
+    expected.emplace_back(c.message, SB_ENDSCROLL);
+    EXPECT_EQ(Rec().scrolls, expected);
+    const int nMoved = c.bUp ? 0 : nSteps;
+    EXPECT_EQ(dlg->m_nHPos, c.message == WM_HSCROLL ? nMoved : 0);
+    EXPECT_EQ(dlg->m_nVPos, c.message == WM_VSCROLL ? nMoved : 0);
+    EXPECT_EQ(Bar(c.message == WM_HSCROLL ? IDC_HSCROLL : IDC_VSCROLL)->value(), nMoved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wheel, WheelTest,
+    ::testing::Values(
+        WheelCase{"OneNotchOverTheView", Over::View, {0, -120}, {}, {}, WM_VSCROLL, 1, false},
+        WheelCase{"ThreeNotches", Over::View, {0, -360}, {}, {}, WM_VSCROLL, 3, false},
+        WheelCase{"OverTheVerticalBar", Over::VBar, {0, -120}, {}, {}, WM_VSCROLL, 1, false},
+        WheelCase{"OverTheHorizontalBar", Over::HBar, {0, -120}, {}, {}, WM_HSCROLL, 1, false},
+        WheelCase{"ShiftWheel", Over::View, {0, -120}, {}, Qt::ShiftModifier, WM_HSCROLL, 1, false},
+        WheelCase{"SidewaysWheel", Over::View, {-120, 0}, {}, {}, WM_HSCROLL, 1, false},
+        WheelCase{"TouchpadPixels", Over::View, {0, -56}, {0, -7}, {}, WM_VSCROLL, 7, false},
+        WheelCase{"UpAtTheTopStaysThere", Over::View, {0, 120}, {}, {}, WM_VSCROLL, 1, true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(WheelTest, StepPastTheEndStopsThere) {
+    const int nLimit = Bar(IDC_VSCROLL)->maximum();
+    dlg->Scroll(WM_VSCROLL, SB_THUMBTRACK, static_cast<UINT>(nLimit - 5));
+    Wheel(Over::View, {0, -120});
+    EXPECT_EQ(dlg->m_nVPos, nLimit);
+    Wheel(Over::View, {0, 120});
+    EXPECT_EQ(dlg->m_nVPos, nLimit - PixelsPerNotch());
+    Wheel(Over::View, {0, 60}); // half a notch waits for the other half
+    EXPECT_EQ(dlg->m_nVPos, nLimit - PixelsPerNotch());
+    Wheel(Over::View, {0, 60});
+    EXPECT_EQ(dlg->m_nVPos, nLimit - 2 * PixelsPerNotch());
+}
+
+QString AccessibleText(QWidget* w, QAccessible::Text t) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(t) : QStringLiteral("<none>");
+}
+
+TEST_F(InputTest, ScreenReaderNamesAndReadout) {
+    EXPECT_EQ(AccessibleText(KeyBox(), QAccessible::Name), QString::fromUtf8("Ключ"));
+    const std::pair<int, const char*> buttons[] = {
+        {IDC_ADD, "Добавить"}, {IDC_FIND, "Найти"},   {IDC_DELETE, "Удалить"},
+        {IDCANCEL, "Выход"},   {IDC_SOLVE, "Решить"}, {IDC_DELETE_MARKED, "Удалить выд."}};
+    for (auto [nID, name] : buttons)
+        EXPECT_EQ(AccessibleText(Button(nID), QAccessible::Name), QString::fromUtf8(name));
+    EXPECT_EQ(AccessibleText(Bar(IDC_HSCROLL), QAccessible::Name),
+              QString::fromUtf8("Прокрутка по горизонтали"));
+    EXPECT_EQ(AccessibleText(Bar(IDC_VSCROLL), QAccessible::Name),
+              QString::fromUtf8("Прокрутка по вертикали"));
+
+    QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Graphic);
+    auto expect = [&](unsigned nNodes, unsigned nDepth, const char* description) {
+        EXPECT_EQ(iface->text(QAccessible::Name), CaptionText(nNodes, nDepth));
+        EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8(description));
+    };
+    expect(0, 0, "Дерево пусто");
+    Add({50, 25, 75, 25, 10});
+    expect(4, 2, "10, 25 (количество 2), 50, 75");
+    Click(IDC_SOLVE);
+    expect(4, 2, "10 путь, 25 (количество 2) путь, 50 путь, 75 путь");
+    Command(IDC_DELETE, "75");
+    expect(3, 2, "10 путь, 25 (количество 2) путь, 50 путь");
+}
+
+TEST_F(InputTest, QtsOwnTextsInRussian) {
+    LoadQtTranslation();
+    std::unique_ptr<QMenu> menu(KeyBox()->createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Копировать"))) << texts.join(u'|').toStdString();
+}
+
+} // namespace
