@@ -1,4 +1,5 @@
 #include "res/ProgramResources.h"
+#include "res/ProgramVersion.h"
 
 const VersionRecord kVersion = {
-    {1, 0, 0, 1}, {1, 0, 0, 1}, "Binary search tree viewer", "treeview"};
+    {TREEVIEW_VERSION_PARTS}, {TREEVIEW_VERSION_PARTS}, "Binary search tree viewer", "treeview"};

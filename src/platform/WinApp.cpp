@@ -1,6 +1,8 @@
 #include "platform/WinApp.h"
 
+#include "platform/CommandLine.h"
 #include "platform/Unsupported.h"
+#include "res/ProgramVersion.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -58,7 +60,11 @@ void LoadQtTranslation() {
 }
 
 int AfxWinMain(int argc, char** argv) {
+    if (const int nStatus = HandleCommandLine(argc, argv); nStatus >= 0)
+        return nStatus;
     QApplication app(argc, argv);
+    // The desktop entry's name, which Wayland takes as the window's app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TREEVIEW_APP_ID));
     LoadQtTranslation();
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)

@@ -1,0 +1,42 @@
+# Install rules and the Debian package: the program, its desktop entry, icons from 16 pixels
+# to scalable, AppStream metainfo and the manual page.
+include(GNUInstallDirs)
+
+set(desktop_dir ${PROJECT_BINARY_DIR}/desktop)
+configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.desktop.in ${desktop_dir}/${TREEVIEW_APP_ID}.desktop @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.metainfo.xml.in
+               ${desktop_dir}/${TREEVIEW_APP_ID}.metainfo.xml @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.1.in ${desktop_dir}/treeview.1 @ONLY)
+
+add_custom_command(
+    OUTPUT ${desktop_dir}/icons.stamp ${desktop_dir}/treeview.1.gz
+    COMMAND treeview_icons ${TREEVIEW_APP_ID} ${desktop_dir}
+    COMMAND gzip -9n -c ${desktop_dir}/treeview.1 > ${desktop_dir}/treeview.1.gz
+    COMMAND ${CMAKE_COMMAND} -E touch ${desktop_dir}/icons.stamp
+    DEPENDS treeview_icons ${desktop_dir}/treeview.1
+    COMMENT "Writing the desktop icons and the manual page")
+add_custom_target(desktop_files ALL DEPENDS ${desktop_dir}/icons.stamp)
+
+install(TARGETS treeview RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${desktop_dir}/${TREEVIEW_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${desktop_dir}/${TREEVIEW_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(DIRECTORY ${desktop_dir}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(FILES ${desktop_dir}/treeview.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME treeview)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build a binary search tree by hand and watch it drawn")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A dialog in which a binary search tree of unsigned 32-bit keys is built by hand and drawn at once; it finds the longest path through the tree and removes its nodes.")
+set(CPACK_PACKAGE_CONTACT "The treeview developers <treeview@localhost>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})
+include(CPack)
