@@ -14,3 +14,7 @@
 #define IDC_VIEW 1006
 #define IDC_SOLVE 1007
 #define IDC_DELETE_MARKED 1008
+
+// Commands of the picture's context menu.
+#define ID_PICTURE_COPY 32771
+#define ID_PICTURE_SAVE 32772

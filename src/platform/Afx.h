@@ -3,13 +3,17 @@
 // Everything the program takes from the window and drawing services.
 
 #include "platform/Button.h"
+#include "platform/Console.h"
 #include "platform/Cp1251.h"
 #include "platform/Dc.h"
 #include "platform/Dialog.h"
+#include "platform/FileDialog.h"
 #include "platform/Format.h"
 #include "platform/GdiObject.h"
+#include "platform/Menu.h"
 #include "platform/MessageMap.h"
 #include "platform/PaintDc.h"
+#include "platform/PictureExport.h"
 #include "platform/Resources.h"
 #include "platform/ScrollBar.h"
 #include "platform/WinApp.h"

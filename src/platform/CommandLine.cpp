@@ -1,40 +1,44 @@
 #include "platform/CommandLine.h"
 
-#include "res/ProgramVersion.h"
-
-#include <cstdio>
+#include <cctype>
 #include <cstring>
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: treeview [OPTION...]\n"
-    "Build a binary search tree of unsigned 32-bit keys by hand and watch it drawn.\n"
-    "\n"
-    "  -h, --help       print this help and exit\n"
-    "  -v, --version    print the version and exit\n"
-    "\n"
-    "Qt's own options, such as -style NAME and -platform NAME, are accepted too.\n";
+// Qt's options that take the next argument as their value.
+constexpr const char* kQtOptionsWithValue[] = {
+    "-style",     "-stylesheet", "-platform",        "-platformpluginpath", "-platformtheme",
+    "-plugin",    "-display",    "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",
+    "-geometry",  "-title",      "-name",            "-session",            "-fontengine",
+    "-qmljsdebugger"};
+
+bool TakesValue(const char* arg) {
+    if (std::strchr(arg, '=') != nullptr)
+        return false;
+    for (const char* option : kQtOptionsWithValue)
+        if (std::strcmp(arg, option) == 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
-int HandleCommandLine(int argc, char** argv) {
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    bool bOptionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (std::strcmp(arg, "--version") == 0 || std::strcmp(arg, "-v") == 0) {
-            std::printf("treeview %s\n", TREEVIEW_VERSION);
-            return 0;
+        const bool bQt = !bOptionsEnded && arg[0] == '-' &&
+                         std::isalpha(static_cast<unsigned char>(arg[1])) &&
+                         std::strcmp(arg, "-h") != 0 && std::strcmp(arg, "-v") != 0;
+        if (bQt) {
+            if (TakesValue(arg) && i + 1 < argc)
+                ++i;
+            continue;
         }
         if (std::strcmp(arg, "--") == 0)
-            break;
-        if (std::strncmp(arg, "--", 2) == 0) {
-            std::fprintf(stderr, "treeview: unknown option '%s'\n%s", arg, kUsage);
-            return 2;
-        }
+            bOptionsEnded = true;
+        args.emplace_back(arg);
     }
-    return -1;
+    return args;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-// The program's own command-line options, read before Qt starts (so that they need no
-// display). Options with one dash are Qt's (-style, -platform, ...) and are left to it.
+// The command line, split before Qt starts (so that the program's options need no display):
+// options with one dash and a letter (-style NAME, -platform NAME, ...) are Qt's and stay
+// for it; the rest are the program's.
 
-// Handles --help, --version and an unknown option: returns the exit status when the program
-// should end here, or -1 to go on and open the window.
-int HandleCommandLine(int argc, char** argv);
+#include <string>
+#include <vector>
+
+// The program's own arguments, in order.
+std::vector<std::string> ProgramArguments(int argc, char** argv);

@@ -46,6 +46,7 @@ HBITMAP CreateCompatibleBitmap(HDC, int cx, int cy) {
     if (record == nullptr)
         return nullptr;
     record->image = std::move(image);
+    record->drawn = std::make_unique<CDrawnPicture>();
     return record;
 }
 
@@ -69,9 +70,11 @@ HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject) {
 }
 
 BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom) {
-    if (QImage* image = hDC ? hDC->Target() : nullptr)
-        raster::Ellipse(*image, left, top, right, bottom, ToQRgb(hDC->pen->color),
-                        ToQRgb(hDC->brush->color));
+    if (QImage* image = hDC ? hDC->Target() : nullptr) {
+        const QRgb pen = ToQRgb(hDC->pen->color), brush = ToQRgb(hDC->brush->color);
+        raster::Ellipse(*image, left, top, right, bottom, pen, brush);
+        hDC->Drawn()->Ellipse(left, top, right, bottom, pen, brush);
+    }
     return TRUE;
 }
 
@@ -89,6 +92,7 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
         return FALSE;
     if (QImage* dst = hdc->Target()) {
         raster::Copy(*dst, x, y, cx, cy, *src, x1, y1);
+        hdc->Drawn()->Unrecorded();
         return TRUE;
     }
     if (hdc->kind != DcRecord::Paint || hdc->painter == nullptr)
@@ -104,7 +108,10 @@ BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
     if (hDC == nullptr || hIcon == nullptr)
         return FALSE;
     if (QImage* dst = hDC->Target())
+    {
         raster::Copy(*dst, x, y, hIcon->big.width(), hIcon->big.height(), hIcon->big, 0, 0);
+        hDC->Drawn()->Unrecorded();
+    }
     else if (hDC->kind == DcRecord::Paint && hDC->painter)
         hDC->painter->drawImage(QPoint(x, y), hIcon->big);
     return TRUE;
@@ -152,8 +159,14 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
-    if (QImage* image = m_hDC ? m_hDC->Target() : nullptr)
-        raster::FillRect(*image, x, y, cx, cy, ToQRgb(clr));
+    QImage* image = m_hDC ? m_hDC->Target() : nullptr;
+    if (image == nullptr)
+        return;
+    raster::FillRect(*image, x, y, cx, cy, ToQRgb(clr));
+    if (x <= 0 && y <= 0 && x + cx >= image->width() && y + cy >= image->height())
+        m_hDC->Drawn()->Restart(ToQRgb(clr));
+    else
+        m_hDC->Drawn()->Fill(x, y, cx, cy, ToQRgb(clr));
 }
 
 int CDC::SetBkMode(int nBkMode) {
@@ -169,8 +182,11 @@ POINT CDC::MoveTo(int x, int y) {
 }
 
 BOOL CDC::LineTo(int x, int y) {
-    if (QImage* image = m_hDC->Target())
-        raster::Line(*image, m_hDC->pos.x, m_hDC->pos.y, x, y, ToQRgb(m_hDC->pen->color));
+    if (QImage* image = m_hDC->Target()) {
+        const QRgb color = ToQRgb(m_hDC->pen->color);
+        raster::Line(*image, m_hDC->pos.x, m_hDC->pos.y, x, y, color);
+        m_hDC->Drawn()->Line(m_hDC->pos.x, m_hDC->pos.y, x, y, color);
+    }
     m_hDC->pos = POINT{x, y};
     return TRUE;
 }
@@ -180,9 +196,12 @@ BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
     if (image == nullptr)
         return TRUE;
     const CGlyphCache& glyphs = *m_hDC->font->glyphs;
-    if (m_hDC->bkMode == OPAQUE)
-        raster::FillRect(*image, x, y, glyphs.Width(lpszString, nCount), glyphs.Height(),
-                         ToQRgb(m_hDC->bkColor));
+    if (m_hDC->bkMode == OPAQUE) {
+        const int cx = glyphs.Width(lpszString, nCount), cy = glyphs.Height();
+        raster::FillRect(*image, x, y, cx, cy, ToQRgb(m_hDC->bkColor));
+        m_hDC->Drawn()->Fill(x, y, cx, cy, ToQRgb(m_hDC->bkColor));
+    }
     glyphs.Draw(*image, x, y, lpszString, nCount, ToQRgb(m_hDC->textColor));
+    m_hDC->Drawn()->Text(x, y, lpszString, nCount, ToQRgb(m_hDC->textColor), glyphs);
     return TRUE;
 }

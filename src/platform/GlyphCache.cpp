@@ -51,6 +51,29 @@ const CGlyphCache::Glyph& CGlyphCache::GlyphOf(char c) const {
     return glyph;
 }
 
+int CGlyphCache::Ascent() const {
+    return Metrics().ascent();
+}
+
+QRect CGlyphCache::InkRect(const char* psz, int n) const {
+    QRect ink;
+    int x = 0;
+    for (int i = 0; i < n; ++i) {
+        const Glyph& glyph = GlyphOf(psz[i]);
+        for (auto [gx, gy] : glyph.pixels)
+            ink |= QRect(x + gx, gy, 1, 1);
+        x += glyph.nAdvance;
+    }
+    return ink;
+}
+
+QString CGlyphCache::Unicode(const char* psz, int n) const {
+    QString text;
+    for (int i = 0; i < n; ++i)
+        text += QChar(cp1251::ToUnicode(static_cast<unsigned char>(psz[i])));
+    return text;
+}
+
 int CGlyphCache::Width(const char* psz, int n) const {
     int w = 0;
     for (int i = 0; i < n; ++i)

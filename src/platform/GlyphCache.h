@@ -20,7 +20,12 @@ public:
     ~CGlyphCache();
 
     int Height() const;
+    int Ascent() const;
     int Width(const char* psz, int n) const;
+    // The pixels the text sets, relative to its top-left corner; empty when it sets none.
+    QRect InkRect(const char* psz, int n) const;
+    const QFont& Font() const { return m_font; }
+    QString Unicode(const char* psz, int n) const;
 
     // Stamps the 1251 text with its top-left corner at (x, y), clipped to the image.
     void Draw(QImage& image, int x, int y, const char* psz, int n, QRgb color) const;

@@ -126,6 +126,11 @@ void CHostDialog::SendScroll(UINT message, WndRecord* bar, UINT code, int pos) {
          reinterpret_cast<LPARAM>(bar));
 }
 
+void CHostDialog::SendContextMenu(WndRecord* control, QPoint at) {
+    Send(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control),
+         MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
+}
+
 void CHostDialog::SetIcon(WPARAM which, HICON hIcon) {
     if (which == ICON_BIG)
         m_bigIcon = hIcon ? hIcon->big : QImage();

@@ -38,6 +38,8 @@ public:
     // A click of a push button, and a scroll bar's code as WM_HSCROLL or WM_VSCROLL.
     void SendCommand(WndRecord* button);
     void SendScroll(UINT message, WndRecord* bar, UINT code, int pos);
+    // A request for the context menu of a control, at a point of the screen.
+    void SendContextMenu(WndRecord* control, QPoint at);
     void PaintClient(QPainter& painter);
 
 protected:

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -32,6 +33,13 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
         return AltKey(static_cast<QKeyEvent*>(event));
     case QEvent::Wheel:
         return Wheel(watched, static_cast<QWheelEvent*>(event));
+    case QEvent::ContextMenu:
+        // A right click on the view is the dialog's to answer, with a menu of its own.
+        if (WndRecord* over = m_pHost->RecordOf(watched); over && over->kind == WndKind::GroupBox) {
+            m_pHost->SendContextMenu(over, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        return false;
     default:
         return false;
     }

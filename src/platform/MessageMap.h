@@ -19,6 +19,7 @@ union AfxHandler {
     HCURSOR (CWnd::*hv)();
     void (CWnd::*vuuW)(UINT, UINT, CScrollBar*);
     void (CWnd::*vuii)(UINT, int, int);
+    void (CWnd::*vWp)(CWnd*, POINT);
 };
 
 // How the arguments of a message reach a handler.
@@ -29,6 +30,7 @@ enum AfxSig : UINT {
     AfxSig_vuuW, // void (UINT code, UINT pos, CScrollBar*)
     AfxSig_vuii, // void (UINT type, int cx, int cy)
     AfxSig_cmd,  // void (), for a command id and notification code
+    AfxSig_vWp,  // void (CWnd* window, POINT screen position)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -88,6 +90,9 @@ protected:                                                                      
 #define ON_WM_SIZE()                                                                               \
     {WM_SIZE, 0, 0, AfxSig_vuii,                                                                   \
      AFX_HANDLER(vuii, void(CWnd::*)(UINT, int, int), &ThisClass::OnSize)},
+#define ON_WM_CONTEXTMENU()                                                                        \
+    {WM_CONTEXTMENU, 0, 0, AfxSig_vWp,                                                             \
+     AFX_HANDLER(vWp, void(CWnd::*)(CWnd*, POINT), &ThisClass::OnContextMenu)},
 #define ON_COMMAND(id, memberFxn)                                                                  \
     {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), AfxSig_cmd,                                    \
      AFX_HANDLER(cmd, AFX_PMSG, &ThisClass::memberFxn)},

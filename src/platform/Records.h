@@ -2,6 +2,7 @@
 
 // The records behind the handles. Private to the layer: the program sees only the handles.
 
+#include "platform/DrawnPicture.h"
 #include "platform/GdiObject.h"
 #include "platform/GlyphCache.h"
 #include "platform/WinTypes.h"
@@ -44,6 +45,7 @@ struct GdiRecord {
     Kind kind;
     COLORREF color = 0;
     QImage image;                        // bitmap pixels, Format_RGB32
+    std::unique_ptr<CDrawnPicture> drawn; // a bitmap's whole picture, beyond its edges too
     std::unique_ptr<CGlyphCache> glyphs; // a font's text, rendered once
     bool stock = false;
     DcRecord* selectedIn = nullptr;
@@ -84,6 +86,8 @@ struct DcRecord {
     QImage* Target() const {
         return kind == Memory && bitmap && !bitmap->image.isNull() ? &bitmap->image : nullptr;
     }
+    // The record of what is drawn into that bitmap, or null.
+    CDrawnPicture* Drawn() const { return Target() ? bitmap->drawn.get() : nullptr; }
 };
 
 // The stock object of a kind that a new device context starts with.

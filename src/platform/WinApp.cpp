@@ -24,6 +24,14 @@ CWinApp::~CWinApp() {
         g_pApp = nullptr;
 }
 
+int CWinApp::OnCommandLine(const std::vector<std::string>&) {
+    return -1;
+}
+
+int CWinApp::ExitInstance() {
+    return 0;
+}
+
 BOOL CWinApp::InitInstance() {
     return TRUE;
 }
@@ -60,21 +68,23 @@ void LoadQtTranslation() {
 }
 
 int AfxWinMain(int argc, char** argv) {
-    if (const int nStatus = HandleCommandLine(argc, argv); nStatus >= 0)
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return 1;
+    if (const int nStatus = pApp->OnCommandLine(ProgramArguments(argc, argv)); nStatus >= 0)
         return nStatus;
+    if (pApp->m_bNoDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The desktop entry's name, which Wayland takes as the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TREEVIEW_APP_ID));
     LoadQtTranslation();
-    CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr)
-        return 1;
     if (pApp->m_pszAppName == nullptr) {
         pApp->m_strAppName = QCoreApplication::applicationName().toStdString();
         pApp->m_pszAppName = pApp->m_strAppName.c_str();
     }
     QCoreApplication::setApplicationName(QString::fromLocal8Bit(pApp->m_pszAppName));
     if (!pApp->InitInstance())
-        return 0;
+        return pApp->ExitInstance();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "platform/WinTypes.h"
 
 #include <string>
+#include <vector>
 
 class CWnd;
 
@@ -14,12 +15,18 @@ public:
     explicit CWinApp(LPCSTR lpszAppName = nullptr);
     ~CWinApp() override;
 
+    // The program's own command-line arguments (Qt's options taken out), before Qt starts:
+    // returns the exit status when the program should end at once, or -1 to go on.
+    virtual int OnCommandLine(const std::vector<std::string>& args);
     virtual BOOL InitInstance();
+    // The exit status once InitInstance has returned FALSE.
+    virtual int ExitInstance();
     BOOL Enable3dControls() { return TRUE; } // controls are three-dimensional already
     void OnHelp();
 
     LPCSTR m_pszAppName = nullptr; // code page 1251; the executable's name when none is given
     CWnd* m_pMainWnd = nullptr;
+    BOOL m_bNoDisplay = FALSE; // run on Qt's offscreen platform: no window is shown
 
 protected:
     DECLARE_MESSAGE_MAP()

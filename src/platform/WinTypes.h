@@ -64,6 +64,9 @@ constexpr WORD LOWORD(std::uintptr_t v) {
 constexpr WORD HIWORD(std::uintptr_t v) {
     return static_cast<WORD>((v >> 16) & 0xFFFF);
 }
+constexpr LPARAM MAKELPARAM(WORD lo, WORD hi) {
+    return static_cast<LPARAM>(static_cast<std::uint32_t>(lo) | (std::uint32_t(hi) << 16));
+}
 constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) {
     return static_cast<WPARAM>(lo) | (WPARAM(hi) << 16);
 }
@@ -96,6 +99,7 @@ constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
+constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
@@ -156,6 +160,16 @@ constexpr UINT SWP_FRAMECHANGED = 0x0020;
 // ShowWindow.
 constexpr int SW_HIDE = 0;
 constexpr int SW_SHOW = 5;
+
+// Menus.
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT TPM_LEFTALIGN = 0x0000;
+constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+constexpr UINT TPM_NONOTIFY = 0x0080;
+constexpr UINT TPM_RETURNCMD = 0x0100;
+
+// File dialogs.
+constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 
 // Message boxes.
 constexpr UINT MB_OK = 0x00000000;

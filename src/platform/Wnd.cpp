@@ -149,6 +149,13 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             (this->*e->pfn.vuii)(static_cast<UINT>(wParam), LOWORD(static_cast<WPARAM>(lParam)),
                                  HIWORD(static_cast<WPARAM>(lParam)));
             break;
+        case AfxSig_vWp: {
+            // The position comes as signed 16-bit screen coordinates.
+            const auto at = static_cast<WPARAM>(lParam);
+            const POINT pt{static_cast<std::int16_t>(LOWORD(at)), static_cast<std::int16_t>(HIWORD(at))};
+            (this->*e->pfn.vWp)(FromHandle(reinterpret_cast<HWND>(wParam)), pt);
+            break;
+        }
         case AfxSig_end:
             break;
         }

@@ -1,12 +1,22 @@
 #pragma once
 
 #include "platform/Afx.h"
+#include "window/StartupOptions.h"
 
-// The application: it runs the main dialog once and ends when the dialog ends.
+// The application: it runs the main dialog once and ends when the dialog ends. Started with
+// arguments, it first adds their keys (and solves) as if they had been typed, or writes the
+// picture without opening a window.
 class CMainApp : public CWinApp {
 public:
+    int OnCommandLine(const std::vector<std::string>& args) override;
     BOOL InitInstance() override;
+    int ExitInstance() override;
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    CStartupOptions m_startup;
+    PictureFormat m_exportFormat = PictureFormat::Png;
+    int m_nExitCode = 0;
 };

@@ -22,6 +22,7 @@ ON_BN_CLICKED(IDC_FIND, OnFind)
 ON_BN_CLICKED(IDC_DELETE, OnDelete)
 ON_BN_CLICKED(IDC_SOLVE, OnSolve)
 ON_BN_CLICKED(IDC_DELETE_MARKED, OnDeleteSelected)
+ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -41,6 +42,8 @@ BOOL CMainDlg::OnInitDialog() {
         ModifyStyle(WS_MAXIMIZEBOX, WS_DLGFRAME, SWP_FRAMECHANGED);
     }
     RebuildCanvas(TRUE);
+    if (m_pStartup != nullptr)
+        ApplyStartup(*m_pStartup);
     return TRUE;
 }
 

@@ -1,0 +1,142 @@
+#include "window/StartupOptions.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <istream>
+
+const char* const kUsage =
+    "Usage: treeview [OPTION...] [KEY...]\n"
+    "Build a binary search tree of unsigned 32-bit keys by hand and watch it drawn.\n"
+    "\n"
+    "Each KEY (a decimal number from 0 to 4294967295) is added in order, as if it had been\n"
+    "typed and added in the window.\n"
+    "\n"
+    "  --keys-from FILE   add the keys in FILE too, separated by white space or commas\n"
+    "                     (- reads standard input)\n"
+    "  --solve            then find the longest path, as the Solve button does\n"
+    "  --export FILE      write the whole picture to FILE (.png or .svg) and exit\n"
+    "                     without opening a window; works with no display\n"
+    "  -h, --help         print this help and exit\n"
+    "  -v, --version      print the version and exit\n"
+    "\n"
+    "Qt's own options, such as -style NAME and -platform NAME, are accepted too.\n"
+    "\n"
+    "Examples:\n"
+    "  treeview 50 25 75 10 30 60 90\n"
+    "  treeview --solve --export tree.png 50 25 75 10 30 60 90\n"
+    "  seq 0 99 | treeview --keys-from - --export chain.svg\n";
+
+bool ParseStrictKey(const std::string& token, std::uint32_t* pKey) {
+    if (token.empty() || token.size() > 10)
+        return false;
+    std::uint64_t value = 0;
+    for (char c : token) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > 4294967295u)
+        return false;
+    *pKey = static_cast<std::uint32_t>(value);
+    return true;
+}
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string BadKey(const std::string& token, const std::string& place) {
+    return "not a key: '" + token + "' (" + place + ")";
+}
+
+bool ReadKeysFrom(const std::string& name, std::istream& in, std::vector<std::uint32_t>& keys,
+                  std::string* pError) {
+    if (name == "-")
+        return ReadKeys(in, "standard input", keys, pError);
+    std::ifstream file(name, std::ios::binary);
+    if (!file) {
+        *pError = "cannot read keys from '" + name + "': " + std::strerror(errno);
+        return false;
+    }
+    return ReadKeys(file, name.c_str(), keys, pError);
+}
+
+} // namespace
+
+bool ReadKeys(std::istream& in, const char* pszSource, std::vector<std::uint32_t>& keys,
+              std::string* pError) {
+    std::string token;
+    std::size_t nToken = 0;
+    const auto flush = [&]() {
+        if (token.empty())
+            return true;
+        ++nToken;
+        std::uint32_t nKey = 0;
+        if (!ParseStrictKey(token, &nKey)) {
+            *pError = BadKey(token, "key " + std::to_string(nToken) + " in " + pszSource);
+            return false;
+        }
+        keys.push_back(nKey);
+        token.clear();
+        return true;
+    };
+    for (char c; in.get(c);) {
+        if (!IsSeparator(c)) {
+            // A token longer than any key is bad already; keep only what the message shows.
+            if (token.size() < 40)
+                token += c;
+            continue;
+        }
+        if (!flush())
+            return false;
+    }
+    if (in.bad()) {
+        *pError = std::string("cannot read keys from ") + pszSource;
+        return false;
+    }
+    return flush();
+}
+
+bool ParseStartupOptions(const std::vector<std::string>& args, std::istream& in,
+                         CStartupOptions* pOptions, std::string* pError) {
+    bool bOptionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const std::string place = "argument " + std::to_string(i + 1);
+        if (!bOptionsEnded && arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
+            const bool bValue = arg == "--keys-from" || arg == "--export";
+            if (bValue && i + 1 >= args.size()) {
+                *pError = "option '" + arg + "' needs a file name";
+                return false;
+            }
+            if (arg == "--") {
+                bOptionsEnded = true;
+            } else if (arg == "-h" || arg == "--help") {
+                pOptions->bHelp = true;
+            } else if (arg == "-v" || arg == "--version") {
+                pOptions->bVersion = true;
+            } else if (arg == "--solve") {
+                pOptions->bSolve = true;
+            } else if (arg == "--export") {
+                pOptions->strExport = args[++i];
+            } else if (arg == "--keys-from") {
+                if (!ReadKeysFrom(args[++i], in, pOptions->keys, pError))
+                    return false;
+            } else {
+                *pError = "unknown option '" + arg + "'";
+                return false;
+            }
+            continue;
+        }
+        std::uint32_t nKey = 0;
+        if (!ParseStrictKey(arg, &nKey)) {
+            *pError = BadKey(arg, place);
+            return false;
+        }
+        pOptions->keys.push_back(nKey);
+    }
+    return true;
+}
