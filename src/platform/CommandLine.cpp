@@ -7,10 +7,10 @@ namespace {
 
 // Qt's options that take the next argument as their value.
 constexpr const char* kQtOptionsWithValue[] = {
-    "-style",     "-stylesheet", "-platform",        "-platformpluginpath", "-platformtheme",
-    "-plugin",    "-display",    "-qwindowgeometry", "-qwindowicon",        "-qwindowtitle",
-    "-geometry",  "-title",      "-name",            "-session",            "-fontengine",
-    "-qmljsdebugger"};
+    "-style",         "-stylesheet",   "-platform",   "-platformpluginpath",
+    "-platformtheme", "-plugin",       "-display",    "-qwindowgeometry",
+    "-qwindowicon",   "-qwindowtitle", "-geometry",   "-title",
+    "-name",          "-session",      "-fontengine", "-qmljsdebugger"};
 
 bool TakesValue(const char* arg) {
     if (std::strchr(arg, '=') != nullptr)

@@ -107,12 +107,10 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
 BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
     if (hDC == nullptr || hIcon == nullptr)
         return FALSE;
-    if (QImage* dst = hDC->Target())
-    {
+    if (QImage* dst = hDC->Target()) {
         raster::Copy(*dst, x, y, hIcon->big.width(), hIcon->big.height(), hIcon->big, 0, 0);
         hDC->Drawn()->Unrecorded();
-    }
-    else if (hDC->kind == DcRecord::Paint && hDC->painter)
+    } else if (hDC->kind == DcRecord::Paint && hDC->painter)
         hDC->painter->drawImage(QPoint(x, y), hIcon->big);
     return TRUE;
 }

@@ -99,8 +99,8 @@ void CDrawnPicture::Replay(QPainter& painter, QPoint o) const {
             // The outline runs through the centres of the bitmap's outermost pixels.
             painter.setPen(pen(op.pen));
             painter.setBrush(QColor(op.brush));
-            painter.drawEllipse(QRectF(op.a + o.x() + 0.5, op.b + o.y() + 0.5, op.c - op.a - 1,
-                                       op.d - op.b - 1));
+            painter.drawEllipse(
+                QRectF(op.a + o.x() + 0.5, op.b + o.y() + 0.5, op.c - op.a - 1, op.d - op.b - 1));
             break;
         case Op::TextOp: {
             painter.setPen(pen(op.pen));

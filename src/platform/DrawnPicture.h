@@ -41,8 +41,8 @@ public:
 private:
     struct Op {
         enum Kind : std::uint8_t { FillOp, LineOp, EllipseOp, TextOp } kind;
-        int a, b, c, d;   // rectangle, end points, or x, y, text offset and length
-        QRgb pen, brush;  // the colour of a fill, a line or a text is pen
+        int a, b, c, d;  // rectangle, end points, or x, y, text offset and length
+        QRgb pen, brush; // the colour of a fill, a line or a text is pen
     };
     std::vector<Op> m_ops;
     std::string m_text; // the texts of the text calls, one after another

@@ -21,7 +21,7 @@ int CFileDialog::DoModal() {
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         filters << parts[i];
     QFileDialog dialog(m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->widget.data()
-                                                             : nullptr);
+                                                            : nullptr);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);

@@ -29,8 +29,8 @@ Frame FrameOf(GdiRecord& bitmap, int nMargin) {
 }
 
 std::string TooLarge(const QRect& rect) {
-    return std::string(CP1251("рисунок слишком велик для PNG: ")) +
-           std::to_string(rect.width()) + " x " + std::to_string(rect.height()) +
+    return std::string(CP1251("рисунок слишком велик для PNG: ")) + std::to_string(rect.width()) +
+           " x " + std::to_string(rect.height()) +
            CP1251(" точек, а можно не больше 32767 по каждой стороне и 1 ГиБ всего; "
                   "сохраните его как SVG");
 }
@@ -102,16 +102,31 @@ BOOL SavePictureFile(HBITMAP hBitmap, int nMargin, const char* pszPath, PictureF
     QImage image;
     if (format == PictureFormat::Png && (image = Render(*hBitmap, nMargin, pError)).isNull())
         return FALSE;
+    // The whole file is made in memory first, so that what reaches the disk can be checked
+    // against it: a buffered write that the disk cuts short (a full disk, a size limit) is
+    // not always reported as an error when the buffer is flushed.
+    QByteArray data;
+    {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        const bool bMade = format == PictureFormat::Png ? image.save(&buffer, "PNG")
+                                                        : WriteSvg(*hBitmap, nMargin, buffer);
+        if (!bMade) {
+            *pError = CP1251("не удалось составить рисунок");
+            return FALSE;
+        }
+    }
     QSaveFile file(QString::fromLocal8Bit(pszPath));
     if (!file.open(QIODevice::WriteOnly)) {
         *pError = ToAnsi(file.errorString());
         return FALSE;
     }
-    const bool bWritten = format == PictureFormat::Png ? image.save(&file, "PNG")
-                                                       : WriteSvg(*hBitmap, nMargin, file);
+    const bool bWritten =
+        file.write(data) == data.size() && file.flush() && file.size() == data.size();
     if (!bWritten || !file.commit()) {
-        *pError = file.error() != QFileDevice::NoError ? ToAnsi(file.errorString())
-                                                       : std::string(CP1251("ошибка записи"));
+        *pError = file.error() != QFileDevice::NoError
+                      ? ToAnsi(file.errorString())
+                      : std::string(CP1251("файл записан не полностью (нет места на диске?)"));
         file.cancelWriting();
         return FALSE;
     }

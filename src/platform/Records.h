@@ -44,9 +44,9 @@ struct GdiRecord {
     static inline int s_nLive = 0; // pens, brushes, bitmaps and fonts in existence
     Kind kind;
     COLORREF color = 0;
-    QImage image;                        // bitmap pixels, Format_RGB32
+    QImage image;                         // bitmap pixels, Format_RGB32
     std::unique_ptr<CDrawnPicture> drawn; // a bitmap's whole picture, beyond its edges too
-    std::unique_ptr<CGlyphCache> glyphs; // a font's text, rendered once
+    std::unique_ptr<CGlyphCache> glyphs;  // a font's text, rendered once
     bool stock = false;
     DcRecord* selectedIn = nullptr;
     CGdiObject* owner = nullptr; // the wrapper this object is attached to, if any

@@ -152,7 +152,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case AfxSig_vWp: {
             // The position comes as signed 16-bit screen coordinates.
             const auto at = static_cast<WPARAM>(lParam);
-            const POINT pt{static_cast<std::int16_t>(LOWORD(at)), static_cast<std::int16_t>(HIWORD(at))};
+            const POINT pt{static_cast<std::int16_t>(LOWORD(at)),
+                           static_cast<std::int16_t>(HIWORD(at))};
             (this->*e->pfn.vWp)(FromHandle(reinterpret_cast<HWND>(wParam)), pt);
             break;
         }

@@ -11,7 +11,8 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     menu.CreatePopupMenu();
     menu.AppendMenuA(MF_STRING, ID_PICTURE_COPY, CP1251("Копировать рисунок"));
     menu.AppendMenuA(MF_STRING, ID_PICTURE_SAVE, CP1251("Сохранить рисунок…"));
-    switch (menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pt.x, pt.y, this)) {
+    switch (
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pt.x, pt.y, this)) {
     case ID_PICTURE_COPY:
         OnCopyPicture();
         break;
@@ -35,7 +36,8 @@ void CMainDlg::OnSavePicture() {
                     CP1251("Рисунок PNG (*.png)|*.png|Рисунок SVG (*.svg)|*.svg||"), this);
     if (dlg.DoModal() != IDOK)
         return;
-    const PictureFormat format = dlg.GetFilterIndex() == 2 ? PictureFormat::Svg : PictureFormat::Png;
+    const PictureFormat format =
+        dlg.GetFilterIndex() == 2 ? PictureFormat::Svg : PictureFormat::Png;
     std::string strError;
     if (!SavePicture(dlg.GetPathName().c_str(), format, &strError))
         MessageBoxA((CP1251("Не удалось сохранить рисунок: ") + strError).c_str(), nullptr, MB_OK);

@@ -106,7 +106,8 @@ bool ParseStartupOptions(const std::vector<std::string>& args, std::istream& in,
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const std::string place = "argument " + std::to_string(i + 1);
-        if (!bOptionsEnded && arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
+        if (!bOptionsEnded && arg.size() > 1 && arg[0] == '-' &&
+            !(arg[1] >= '0' && arg[1] <= '9')) {
             const bool bValue = arg == "--keys-from" || arg == "--export";
             if (bValue && i + 1 >= args.size()) {
                 *pError = "option '" + arg + "' needs a file name";

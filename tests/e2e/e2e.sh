@@ -120,6 +120,17 @@ xdotool click 4; sleep 0.3; shoot
 expect "30's outline after the wheel back" 80 50 $blue
 xdotool mousemove $((X + 48)) $((Y + 17))
 
+# The picture's context menu: its first command copies the whole tree to the clipboard.
+xdotool mousemove $((X + 118 + 200)) $((Y + 22 + 120)); sleep 0.1
+xdotool click 3; sleep 0.5
+xdotool key Down Return; sleep 0.5
+if xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>/dev/null &&
+    [ "$(identify -format %wx%h "$work/clip.png" 2>/dev/null)" = 190x140 ]; then
+    echo "ok: the picture reached the clipboard"
+else echo "FAIL: the clipboard holds no 190x140 picture ($(identify -format %wx%h "$work/clip.png" 2>&1))"
+    failures=$((failures + 1)); fi
+xdotool mousemove $((X + 48)) $((Y + 17))
+
 # A wider and taller window: the view grows with it.
 before=$(client_pixel 540 100)
 xdotool windowsize "$win" 600 320

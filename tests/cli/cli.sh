@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The command line of the real program, with no display: keys, --keys-from, --solve and
+# --export, bad input, failed writes and Ctrl+C, each with its exit status, what it says
+# on standard error and the file written or not.
+#
+# usage: cli.sh TREEVIEW
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# run NAME STATUS STDERR-PATTERN FILE-WRITTEN(yes/no) ARGS... ; standard input from $stdin
+stdin=/dev/null
+run() {
+    local name=$1 want=$2 pattern=$3 written=$4
+    shift 4
+    rm -f "$work/out.png" "$work/out.svg"
+    "$program" "$@" <"$stdin" >"$work/stdout" 2>"$work/stderr"
+    local status=$?
+    local ok=1
+    [ "$status" -eq "$want" ] || { fail "$name: status $status, expected $want"; ok=0; }
+    if [ -n "$pattern" ] && ! grep -qE -- "$pattern" "$work/stderr"; then
+        fail "$name: standard error lacks /$pattern/: $(head -c 300 "$work/stderr")"; ok=0; fi
+    if [ -z "$pattern" ] && [ -s "$work/stderr" ]; then
+        fail "$name: unexpected standard error: $(head -c 300 "$work/stderr")"; ok=0; fi
+    local any=no
+    [ -e "$work/out.png" ] || [ -e "$work/out.svg" ] && any=yes
+    [ "$any" = "$written" ] || { fail "$name: file written: $any, expected $written"; ok=0; }
+    [ $ok -eq 1 ] && echo "ok: $name"
+}
+# The colour (RRGGBB) of a picture's pixel.
+colour() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+
+printf '50 25, 75\n10,30 60\t90\n' >"$work/keys.txt"
+grey=C0C0C0 path=E8E8FF highlight=8E8EFF
+
+run "keys as arguments" 0 "" yes --export "$work/out.png" 50 25 75 10 30 60 90
+[ "$(identify -format %wx%h "$work/out.png")" = 340x190 ] || fail "the picture's size"
+# A node at column c and depth d has its fill at (50c - 5, 50(d + 1) - 19) in the picture.
+[ "$(colour "$work/out.png" 295 131)" = "$highlight" ] || fail "90, added last, is lit"
+[ "$(colour "$work/out.png" 145 31)" = "$grey" ] || fail "50 is plain"
+
+run "keys from a file" 0 "" yes --keys-from "$work/keys.txt" --export "$work/out.png"
+[ "$(identify -format %wx%h "$work/out.png")" = 340x190 ] || fail "the file's tree"
+stdin="$work/keys.txt"
+run "keys from standard input" 0 "" yes --keys-from - --export "$work/out.svg"
+grep -q '<svg' "$work/out.svg" || fail "an SVG picture"
+stdin=/dev/null
+
+message="Похоже, ничего не найдено или нет пути больше 0"
+run "solve with no node" 0 "$message" yes --solve --export "$work/out.png"
+run "solve with one node" 0 "$message" yes --solve --export "$work/out.png" 5 5
+run "solve with many nodes" 0 "" yes --solve --export "$work/out.png" 50 25 75 10 30 60 90
+[ "$(colour "$work/out.png" 145 31)" = "$path" ] || fail "50 on the path"
+
+for token in -1 4294967296 12a 0x10 "" +5 " 7"; do
+    run "bad key '$token'" 2 "^treeview: not a key: '${token//+/\\+}' \(argument 4\)" no \
+        --export "$work/out.png" 5 "$token"
+done
+printf '1 2 x3\n' >"$work/bad.txt"
+run "bad key in a file" 2 "not a key: 'x3' \(key 3 in $work/bad.txt\)" no \
+    --keys-from "$work/bad.txt" --export "$work/out.png"
+run "unreadable file" 2 "cannot read keys from '$work/none.txt'" no \
+    --keys-from "$work/none.txt" --export "$work/out.png"
+run "unknown option" 2 "^treeview: unknown option '--nope'" no --nope --export "$work/out.png"
+run "picture of another kind" 2 "must end in .png or .svg" no --export "$work/out.gif" 5
+run "folder missing" 1 "^treeview: " no --export "$work/none/out.png" 5
+"$program" --help | grep -q -- '--keys-from FILE' && echo "ok: --help lists the options" \
+    || fail "--help lists the options"
+
+# A long sorted input makes a chain; the run shows its progress and stops on Ctrl+C.
+seq 0 300000 >"$work/sorted.txt"
+"$program" --keys-from "$work/sorted.txt" --export "$work/out.png" 2>"$work/stderr" &
+pid=$!
+sleep 3
+kill -INT $pid
+wait $pid
+status=$?
+if [ $status -eq 130 ] && grep -q 'keys added' "$work/stderr" && grep -q 'stopped' "$work/stderr" \
+    && [ ! -e "$work/out.png" ]; then echo "ok: Ctrl+C stops a long run";
+else fail "Ctrl+C: status $status, $(tr '\r' '\n' <"$work/stderr" | tail -n 3)"; fi
+
+echo "cli: $failures failed"
+[ "$failures" -eq 0 ]

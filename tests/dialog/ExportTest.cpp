@@ -1,0 +1,190 @@
+// The picture out of the window: the whole tree as the last redraw drew it, in PNG and SVG,
+// with nothing in the dialog changed by it, and files written whole or not at all.
+
+#include "dialog/DialogFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr COLORREF kGrey = 0xC0C0C0, kHighlight = 0xFF8E8E, kPath = 0xFFE8E8;
+constexpr int kMargin = 25;
+
+class ExportTest : public DialogTest {
+protected:
+    QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    std::string Save(const QString& path, PictureFormat format = PictureFormat::Png) {
+        std::string strError;
+        const QByteArray local = path.toLocal8Bit();
+        bSaved = dlg->SavePicture(local.constData(), format, &strError);
+        return strError;
+    }
+    // The canvas's colour at a place of the plane where a node's fill shows.
+    static QPoint FillAt(int nColumn, int nDepth) { return {50 * nColumn, 50 * (nDepth + 1) - 14}; }
+
+    QTemporaryDir dir;
+    bool bSaved = false;
+};
+
+// The worked example, just after 90 was added: the picture is the canvas's pixels, shifted
+// by the crop, from the nodes' left and top edges less the margin.
+TEST_F(ExportTest, PngHoldsTheCanvasPixels) {
+    Add({50, 25, 75, 10, 30, 60, 90});
+    EXPECT_EQ(Save(Path("tree.png")), "");
+    ASSERT_TRUE(bSaved);
+    const QImage png(Path("tree.png"));
+    // Circles from x 30 to 319 and y 30 to 169, a margin of 25 around.
+    ASSERT_EQ(png.size(), QSize(290 + 2 * kMargin, 140 + 2 * kMargin));
+    const QPoint origin(30 - kMargin, 30 - kMargin);
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            ASSERT_EQ(probe::Pixel(png, x, y), At(x + origin.x(), y + origin.y())) << x << "," << y;
+    EXPECT_EQ(probe::Pixel(png, 300 - origin.x(), 136 - origin.y()), kHighlight)
+        << "90 lit, as the window shows it";
+}
+
+// A chain that runs far outside the canvas is written whole.
+TEST_F(ExportTest, TreeLargerThanTheCanvasIsWrittenWhole) {
+    for (unsigned k = 1; k <= 40; ++k)
+        Add({k});
+    ASSERT_LT(Canvas().width(), 50 * 40);
+    EXPECT_EQ(Save(Path("chain.png")), "");
+    const QImage png(Path("chain.png"));
+    ASSERT_EQ(png.size(), QSize(50 * 39 + 40 + 2 * kMargin, 50 * 39 + 40 + 2 * kMargin));
+    for (int k = 1; k <= 40; ++k) {
+        const QPoint at = FillAt(k, k - 1) - QPoint(30 - kMargin, 30 - kMargin);
+        EXPECT_EQ(probe::Pixel(png, at.x(), at.y()), k == 40 ? kHighlight : kGrey) << k;
+    }
+}
+
+TEST_F(ExportTest, SavingChangesNothingInTheDialog) {
+    Add({50, 25, 75, 10});
+    Click(IDC_SOLVE);
+    Command(IDC_FIND, "10");
+    dlg->Scroll(WM_HSCROLL, SB_THUMBTRACK, 30);
+    dlg->Scroll(WM_VSCROLL, SB_THUMBTRACK, 20);
+    const std::string shape = treecheck::Shape(dlg->m_tree.m_pRoot, true);
+    const QImage canvas = Canvas().copy();
+    const QString caption = Caption();
+    EXPECT_EQ(Save(Path("a.png")), "");
+    EXPECT_EQ(Save(Path("a.svg"), PictureFormat::Svg), "");
+    std::string strError;
+    EXPECT_TRUE(CopyPictureToClipboard(dlg->m_bmpCanvas.m_hObject, kMargin, &strError));
+    EXPECT_EQ(treecheck::Shape(dlg->m_tree.m_pRoot, true), shape) << "marks kept";
+    EXPECT_EQ(Canvas(), canvas);
+    EXPECT_EQ(Caption(), caption);
+    EXPECT_EQ(dlg->m_nHPos, 30);
+    EXPECT_EQ(dlg->m_nVPos, 20);
+    // 10 was lit by the last redraw, which cleared its mark: the picture shows it lit.
+    const QImage png(Path("a.png"));
+    const QPoint at = FillAt(1, 2) - QPoint(30 - kMargin, 30 - kMargin);
+    EXPECT_EQ(probe::Pixel(png, at.x(), at.y()), kHighlight);
+}
+
+TEST_F(ExportTest, EmptyTreeIsASmallSquareOfTheCanvasColour) {
+    EXPECT_EQ(Save(Path("empty.png")), "");
+    const QImage png(Path("empty.png"));
+    ASSERT_FALSE(png.isNull());
+    EXPECT_LE(png.width(), 2 * kMargin + 1);
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            ASSERT_EQ(probe::Pixel(png, x, y), kGrey);
+}
+
+// Rendered back, the SVG shows each node's fill at its place and its label's ink.
+TEST_F(ExportTest, SvgShowsTheSameNodesAndLabels) {
+    Add({50, 25, 75, 10, 30, 60, 90});
+    Click(IDC_SOLVE);
+    EXPECT_EQ(Save(Path("tree.svg"), PictureFormat::Svg), "");
+    QSvgRenderer svg(Path("tree.svg"));
+    ASSERT_TRUE(svg.isValid());
+    const QImage png = [&] {
+        EXPECT_EQ(Save(Path("tree.png")), "");
+        return QImage(Path("tree.png"));
+    }();
+    ASSERT_EQ(svg.viewBox().size(), png.size());
+    QImage drawn(png.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        svg.render(&painter);
+    }
+    const QPoint origin(30 - kMargin, 30 - kMargin);
+    const std::pair<QPoint, COLORREF> nodes[] = {{{3, 0}, kPath}, {{2, 1}, kPath}, {{5, 1}, kPath},
+                                                 {{1, 2}, kGrey}, {{3, 2}, kGrey}, {{4, 2}, kGrey},
+                                                 {{6, 2}, kGrey}};
+    for (auto [place, fill] : nodes) {
+        const QPoint at = FillAt(place.x(), place.y()) - origin;
+        EXPECT_EQ(probe::Pixel(drawn, at.x(), at.y()), probe::Pixel(png, at.x(), at.y()));
+        EXPECT_EQ(probe::Pixel(drawn, at.x(), at.y()), fill) << place.x() << "," << place.y();
+        // The label: dark ink near the centre, as in the PNG.
+        int nInk = 0;
+        const QPoint centre = QPoint(50 * place.x(), 50 * (place.y() + 1)) - origin;
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -10; dx <= 10; ++dx)
+                nInk += qGray(drawn.pixel(centre.x() + dx, centre.y() + dy)) < 100;
+        EXPECT_GT(nInk, 10) << place.x() << "," << place.y();
+    }
+}
+
+TEST_F(ExportTest, FailedSavesSayWhyAndLeaveOldFiles) {
+    Add({50, 25});
+    EXPECT_NE(Save(dir.filePath("no such folder/t.png")), "");
+    EXPECT_FALSE(bSaved);
+    EXPECT_FALSE(QFile::exists(dir.filePath("no such folder/t.png")));
+
+    // A write that fails part way, as on a full disk: the old file stays as it was.
+    QFile old(Path("old.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the old picture");
+    old.close();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const std::string strError = Save(Path("old.png"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(bSaved);
+    EXPECT_NE(strError, "");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "the old picture");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.png"}) << "no leftovers";
+}
+
+TEST_F(ExportTest, ReadOnlyFolderSaysWhy) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    QDir(dir.path()).mkdir("ro");
+    QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_NE(Save(dir.filePath("ro/t.png")), "");
+    EXPECT_FALSE(bSaved);
+}
+
+// A picture too large for a PNG is refused with the limit; as SVG it is written.
+TEST_F(ExportTest, PictureTooLargeForPng) {
+    CTreeNode* pLast = nullptr;
+    for (std::uint32_t k = 0; k < 700; ++k) {
+        CTreeNode* pNode = dlg->m_tree.CreateNode(k);
+        (pLast ? pLast->m_pGreater : dlg->m_tree.m_pRoot) = pNode;
+        pLast = pNode;
+    }
+    dlg->m_tree.m_nMaxDepth = 699;
+    dlg->Redraw(50, 20);
+    const std::string strError = Save(Path("big.png"));
+    EXPECT_FALSE(bSaved);
+    EXPECT_NE(strError.find("32767"), std::string::npos) << strError;
+    EXPECT_FALSE(QFile::exists(Path("big.png")));
+    EXPECT_EQ(Save(Path("big.svg"), PictureFormat::Svg), "");
+    EXPECT_TRUE(QSvgRenderer(Path("big.svg")).isValid());
+}
+
+} // namespace
