@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tree/NodePool.h"
+
+#include <cstddef>
 #include <cstdint>
 
 // Node marks, as the picture and the longest-path commands see them. The fill colour of a
@@ -16,4 +19,10 @@ struct NodeInfo {
     std::uint32_t nSmallerHeight;
     std::uint32_t nGreaterHeight;
     std::uint32_t nMark;
+
+    // Payloads come from a pool of their own, apart from the nodes.
+    static void* operator new(std::size_t nBytes) { return nodepool::Allocate(nBytes); }
+    static void operator delete(void* p, std::size_t nBytes) noexcept {
+        nodepool::Release(p, nBytes);
+    }
 };

@@ -16,24 +16,33 @@ CTreeNode* CSearchTree::CreateNode(std::uint32_t nKey) {
 }
 
 CTreeNode* CSearchTree::Locate(bool bCreate, CTreeNode* pStart, std::uint32_t nKey) {
+    // The depth and the last node passed are kept in locals on the way down and stored once.
+    std::uint32_t nDepth = m_nDepth;
+    CTreeNode* pParent = m_pParent;
     CTreeNode* pNode = pStart;
+    CTreeNode* pFound = nullptr;
     while (pNode != nullptr) {
         if (pNode->m_nKey == nKey) {
             if (bCreate)
                 ++pNode->m_nCount;
-            return pNode;
+            pFound = pNode;
+            break;
         }
-        ++m_nDepth;
-        m_pParent = pNode;
+        ++nDepth;
+        pParent = pNode;
         CTreeNode*& pLink = pNode->m_nKey < nKey ? pNode->m_pGreater : pNode->m_pSmaller;
         if (pLink == nullptr) {
+            m_nDepth = nDepth;
+            m_pParent = pParent;
             if (bCreate)
                 pLink = CreateNode(nKey);
             return pLink;
         }
         pNode = pLink;
     }
-    return nullptr;
+    m_nDepth = nDepth;
+    m_pParent = pParent;
+    return pFound;
 }
 
 CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tree/NodePool.h"
+
+#include <cstddef>
 #include <cstdint>
 
 struct NodeInfo;
@@ -13,6 +16,13 @@ public:
 
     CTreeNode(const CTreeNode&) = delete;
     CTreeNode& operator=(const CTreeNode&) = delete;
+
+    // Nodes of every kind come from the node pools; the sized delete is given the size of
+    // the node's own class through the virtual destructor.
+    static void* operator new(std::size_t nBytes) { return nodepool::Allocate(nBytes); }
+    static void operator delete(void* p, std::size_t nBytes) noexcept {
+        nodepool::Release(p, nBytes);
+    }
 
     std::uint32_t m_nKey;
     CTreeNode* m_pGreater = nullptr; // keys greater than m_nKey; drawn to the right

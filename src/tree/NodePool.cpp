@@ -1,0 +1,77 @@
+#include "tree/NodePool.h"
+
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace nodepool {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+// Blocks of 16, 32, 48 and 64 bytes.
+constexpr std::size_t kGrain = 16, kClasses = 4, kChunkBytes = 64 * 1024;
+
+class CPool {
+public:
+    void* Take(std::size_t nBlock) {
+        if (m_pFree != nullptr) {
+            FreeBlock* p = m_pFree;
+            m_pFree = p->pNext;
+            return p;
+        }
+        if (m_nLeft < nBlock) {
+            m_chunks.push_back(std::make_unique<std::byte[]>(kChunkBytes));
+            m_pNext = m_chunks.back().get();
+            m_nLeft = kChunkBytes;
+        }
+        void* p = m_pNext;
+        m_pNext += nBlock;
+        m_nLeft -= nBlock;
+        return p;
+    }
+    void Give(void* p) noexcept { m_pFree = new (p) FreeBlock{m_pFree}; }
+
+private:
+    struct FreeBlock {
+        FreeBlock* pNext;
+    };
+    FreeBlock* m_pFree = nullptr;
+    std::byte* m_pNext = nullptr;
+    std::size_t m_nLeft = 0;
+    std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+};
+
+CPool& PoolOf(std::size_t nClass) {
+    // Made on first use and never destroyed, so that a tree destroyed during the program's
+    // exit still finds its pool.
+    static CPool* const pools = new CPool[kClasses];
+    return pools[nClass];
+}
+
+} // namespace
+
+void* Allocate(std::size_t nBytes) {
+    const std::size_t nClass = (nBytes + kGrain - 1) / kGrain - 1;
+    if (!kPooled || nBytes == 0 || nClass >= kClasses)
+        return ::operator new(nBytes);
+    return PoolOf(nClass).Take((nClass + 1) * kGrain);
+}
+
+void Release(void* p, std::size_t nBytes) noexcept {
+    if (p == nullptr)
+        return;
+    const std::size_t nClass = (nBytes + kGrain - 1) / kGrain - 1;
+    if (!kPooled || nBytes == 0 || nClass >= kClasses) {
+        ::operator delete(p);
+        return;
+    }
+    PoolOf(nClass).Give(p);
+}
+
+} // namespace nodepool
