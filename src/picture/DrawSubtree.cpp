@@ -3,7 +3,7 @@
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 
-#include <cstdio>
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -123,7 +123,7 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
             static_cast<int>(cx) + r, static_cast<int>(cy) + r);
 
     char szKey[16];
-    const int nLen = std::snprintf(szKey, sizeof szKey, "%u", pNode->m_nKey);
+    const int nLen = static_cast<int>(std::to_chars(szKey, szKey + 10, pNode->m_nKey).ptr - szKey);
     SIZE extent;
     GetTextExtentPoint32A(m_dcCanvas.m_hDC, szKey, nLen, &extent);
     m_dcCanvas.TextOut(static_cast<int>(cx) - extent.cx / 2, static_cast<int>(cy) - extent.cy / 2,

@@ -37,17 +37,14 @@ BOOL DeleteDC(HDC hDC) {
 }
 
 HBITMAP CreateCompatibleBitmap(HDC, int cx, int cy) {
-    if (cx <= 0 || cy <= 0 || static_cast<long long>(cx) * cy * 4 > kMaxBitmapBytes)
+    if (cx <= 0 || cy <= 0 || static_cast<long long>(cx) * cy > kMaxBitmapPixels)
         return nullptr;
-    QImage image(cx, cy, QImage::Format_RGB32);
-    if (image.isNull())
+    auto record = std::unique_ptr<GdiRecord>(new (std::nothrow) GdiRecord(GdiRecord::Bitmap));
+    // A new bitmap's pixels are undefined until drawn; black, as a fresh full image's are.
+    if (record == nullptr || !record->image.Create(cx, cy, 0xFF000000u))
         return nullptr;
-    auto* record = new (std::nothrow) GdiRecord(GdiRecord::Bitmap);
-    if (record == nullptr)
-        return nullptr;
-    record->image = std::move(image);
     record->drawn = std::make_unique<CDrawnPicture>();
-    return record;
+    return record.release();
 }
 
 HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject) {
@@ -70,7 +67,7 @@ HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject) {
 }
 
 BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom) {
-    if (QImage* image = hDC ? hDC->Target() : nullptr) {
+    if (CTiledImage* image = hDC ? hDC->Target() : nullptr) {
         const QRgb pen = ToQRgb(hDC->pen->color), brush = ToQRgb(hDC->brush->color);
         raster::Ellipse(*image, left, top, right, bottom, pen, brush);
         hDC->Drawn()->Ellipse(left, top, right, bottom, pen, brush);
@@ -87,10 +84,10 @@ BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize) {
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
     if (rop != SRCCOPY)
         AfxUnsupported("BitBlt: only SRCCOPY");
-    const QImage* src = hdcSrc ? hdcSrc->Target() : nullptr;
+    const CTiledImage* src = hdcSrc ? hdcSrc->Target() : nullptr;
     if (src == nullptr || hdc == nullptr)
         return FALSE;
-    if (QImage* dst = hdc->Target()) {
+    if (CTiledImage* dst = hdc->Target()) {
         raster::Copy(*dst, x, y, cx, cy, *src, x1, y1);
         hdc->Drawn()->Unrecorded();
         return TRUE;
@@ -100,14 +97,14 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
     // Only the part of the block that lies inside the source is read.
     const QRect block = QRect(x1, y1, cx, cy) & src->rect();
     if (!block.isEmpty())
-        hdc->painter->drawImage(QPoint(x + block.x() - x1, y + block.y() - y1), *src, block);
+        src->Paint(*hdc->painter, QPoint(x + block.x() - x1, y + block.y() - y1), block);
     return TRUE;
 }
 
 BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
     if (hDC == nullptr || hIcon == nullptr)
         return FALSE;
-    if (QImage* dst = hDC->Target()) {
+    if (CTiledImage* dst = hDC->Target()) {
         raster::Copy(*dst, x, y, hIcon->big.width(), hIcon->big.height(), hIcon->big, 0, 0);
         hDC->Drawn()->Unrecorded();
     } else if (hDC->kind == DcRecord::Paint && hDC->painter)
@@ -157,7 +154,7 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
-    QImage* image = m_hDC ? m_hDC->Target() : nullptr;
+    CTiledImage* image = m_hDC ? m_hDC->Target() : nullptr;
     if (image == nullptr)
         return;
     raster::FillRect(*image, x, y, cx, cy, ToQRgb(clr));
@@ -180,7 +177,7 @@ POINT CDC::MoveTo(int x, int y) {
 }
 
 BOOL CDC::LineTo(int x, int y) {
-    if (QImage* image = m_hDC->Target()) {
+    if (CTiledImage* image = m_hDC->Target()) {
         const QRgb color = ToQRgb(m_hDC->pen->color);
         raster::Line(*image, m_hDC->pos.x, m_hDC->pos.y, x, y, color);
         m_hDC->Drawn()->Line(m_hDC->pos.x, m_hDC->pos.y, x, y, color);
@@ -190,7 +187,7 @@ BOOL CDC::LineTo(int x, int y) {
 }
 
 BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
-    QImage* image = m_hDC->Target();
+    CTiledImage* image = m_hDC->Target();
     if (image == nullptr)
         return TRUE;
     const CGlyphCache& glyphs = *m_hDC->font->glyphs;

@@ -44,5 +44,6 @@ BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize);
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
 BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon);
 
-// The largest bitmap the layer makes, in bytes; a larger request fails as an allocation would.
-constexpr long long kMaxBitmapBytes = 1LL << 30;
+// The largest bitmap the layer makes, in pixels (2^28, 1 GiB as a full 4-byte image, which a
+// tiled bitmap needs only where it is drawn on); a larger request fails as an allocation would.
+constexpr long long kMaxBitmapPixels = 1LL << 28;

@@ -1,9 +1,12 @@
 #include "platform/GlyphCache.h"
 
 #include "platform/Cp1251.h"
+#include "platform/TiledImage.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 CGlyphCache::CGlyphCache(const QFont& font) : m_font(font) {}
 
@@ -44,9 +47,16 @@ const CGlyphCache::Glyph& CGlyphCache::GlyphOf(char c) const {
     }
     for (int y = 0; y < cell.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(cell.constScanLine(y));
-        for (int x = 0; x < cell.width(); ++x)
-            if (qGray(row[x]) < 128)
-                glyph.pixels.emplace_back(static_cast<short>(x - pad), static_cast<short>(y));
+        for (int x = 0; x < cell.width(); ++x) {
+            if (qGray(row[x]) >= 128)
+                continue;
+            const int x0 = x;
+            while (x + 1 < cell.width() && qGray(row[x + 1]) < 128)
+                ++x;
+            glyph.runs.push_back(
+                {static_cast<short>(y), static_cast<short>(x0 - pad), static_cast<short>(x - pad)});
+            glyph.ink |= QRect(QPoint(x0 - pad, y), QPoint(x - pad, y));
+        }
     }
     return glyph;
 }
@@ -60,8 +70,7 @@ QRect CGlyphCache::InkRect(const char* psz, int n) const {
     int x = 0;
     for (int i = 0; i < n; ++i) {
         const Glyph& glyph = GlyphOf(psz[i]);
-        for (auto [gx, gy] : glyph.pixels)
-            ink |= QRect(x + gx, gy, 1, 1);
+        ink |= glyph.ink.translated(x, 0);
         x += glyph.nAdvance;
     }
     return ink;
@@ -81,19 +90,50 @@ int CGlyphCache::Width(const char* psz, int n) const {
     return w;
 }
 
+namespace {
+
+// Rows of a plain image for stamping, clipped.
+struct ImageRows {
+    explicit ImageRows(QImage& image)
+        : bits(reinterpret_cast<QRgb*>(image.bits())), stride(image.bytesPerLine() / 4),
+          w(image.width()), h(image.height()) {}
+    int width() const { return w; }
+    int height() const { return h; }
+    void Span(int y, int x0, int x1, QRgb color) {
+        if (y < 0 || y >= h)
+            return;
+        x0 = std::max(x0, 0);
+        x1 = std::min(x1, w - 1);
+        for (QRgb* p = bits + y * stride; x0 <= x1; ++x0)
+            p[x0] = color;
+    }
+    QRgb* bits;
+    std::ptrdiff_t stride;
+    int w, h;
+};
+
+} // namespace
+
+template <class Target>
+void CGlyphCache::Stamp(Target& target, int x, int y, const char* psz, int n, QRgb color) const {
+    // A glyph may reach out of its cell by up to a cell's height.
+    if (y + Height() <= 0 || y >= target.height() || x - Height() >= target.width())
+        return;
+    for (int i = 0; i < n; ++i) {
+        const Glyph& glyph = GlyphOf(psz[i]);
+        for (const Glyph::Run& run : glyph.runs)
+            target.Span(y + run.y, x + run.x0, x + run.x1, color);
+        x += glyph.nAdvance;
+    }
+}
+
 void CGlyphCache::Draw(QImage& image, int x, int y, const char* psz, int n, QRgb color) const {
     if (image.isNull())
         return;
-    const int width = image.width(), height = image.height();
-    QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
-    const std::ptrdiff_t stride = image.bytesPerLine() / 4;
-    for (int i = 0; i < n; ++i) {
-        const Glyph& glyph = GlyphOf(psz[i]);
-        for (auto [gx, gy] : glyph.pixels) {
-            const int px = x + gx, py = y + gy;
-            if (px >= 0 && py >= 0 && px < width && py < height)
-                bits[py * stride + px] = color;
-        }
-        x += glyph.nAdvance;
-    }
+    ImageRows rows(image);
+    Stamp(rows, x, y, psz, n, color);
+}
+
+void CGlyphCache::Draw(CTiledImage& image, int x, int y, const char* psz, int n, QRgb color) const {
+    Stamp(image, x, y, psz, n, color);
 }

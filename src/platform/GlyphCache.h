@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class CTiledImage;
 class QFontMetrics;
 
 class CGlyphCache {
@@ -29,15 +30,22 @@ public:
 
     // Stamps the 1251 text with its top-left corner at (x, y), clipped to the image.
     void Draw(QImage& image, int x, int y, const char* psz, int n, QRgb color) const;
+    void Draw(CTiledImage& image, int x, int y, const char* psz, int n, QRgb color) const;
 
 private:
     struct Glyph {
         bool bRendered = false;
         int nAdvance = 0;
-        std::vector<std::pair<short, short>> pixels; // x, y within the character cell
+        struct Run {
+            short y, x0, x1; // a row of ink within the character cell, x0..x1
+        };
+        std::vector<Run> runs;
+        QRect ink; // all the runs
     };
     const QFontMetrics& Metrics() const;
     const Glyph& GlyphOf(char c) const;
+    template <class Target>
+    void Stamp(Target& target, int x, int y, const char* psz, int n, QRgb color) const;
 
     QFont m_font;
     mutable std::unique_ptr<QFontMetrics> m_pMetrics;

@@ -54,7 +54,7 @@ QImage Render(GdiRecord& bitmap, int nMargin, std::string* pError) {
         bitmap.drawn->Replay(image, -r.topLeft());
     else
         raster::Copy(image, -r.x(), -r.y(), bitmap.image.width(), bitmap.image.height(),
-                     bitmap.image, 0, 0);
+                     bitmap.image.copy(), 0, 0);
     return image;
 }
 
@@ -71,7 +71,7 @@ bool WriteSvg(GdiRecord& bitmap, int nMargin, QIODevice& device) {
     if (bitmap.drawn->Complete())
         bitmap.drawn->Replay(painter, -frame.rect.topLeft());
     else
-        painter.drawImage(QPoint(0, 0), bitmap.image, frame.rect);
+        bitmap.image.Paint(painter, QPoint(0, 0), frame.rect);
     return painter.end();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/DrawnPicture.h"
 #include "platform/GdiObject.h"
 #include "platform/GlyphCache.h"
+#include "platform/TiledImage.h"
 #include "platform/WinTypes.h"
 #include "platform/Wnd.h"
 
@@ -44,7 +45,7 @@ struct GdiRecord {
     static inline int s_nLive = 0; // pens, brushes, bitmaps and fonts in existence
     Kind kind;
     COLORREF color = 0;
-    QImage image;                         // bitmap pixels, Format_RGB32
+    CTiledImage image;                    // bitmap pixels
     std::unique_ptr<CDrawnPicture> drawn; // a bitmap's whole picture, beyond its edges too
     std::unique_ptr<CGlyphCache> glyphs;  // a font's text, rendered once
     bool stock = false;
@@ -83,7 +84,7 @@ struct DcRecord {
     }
 
     // The pixels a memory context draws into, or null when it has no bitmap.
-    QImage* Target() const {
+    CTiledImage* Target() const {
         return kind == Memory && bitmap && !bitmap->image.isNull() ? &bitmap->image : nullptr;
     }
     // The record of what is drawn into that bitmap, or null.

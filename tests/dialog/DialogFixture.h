@@ -55,7 +55,7 @@ protected:
     QPushButton* Button(int nID) const { return probe::Widget<QPushButton>(*dlg, nID); }
     QScrollBar* Bar(int nID) const { return probe::Widget<QScrollBar>(*dlg, nID); }
     QString Caption() const { return probe::FrameTitle(*dlg, IDC_VIEW); }
-    const QImage& Canvas() const { return probe::Image(dlg->m_bmpCanvas.m_hObject); }
+    const CTiledImage& Canvas() const { return probe::Image(dlg->m_bmpCanvas.m_hObject); }
     COLORREF At(int x, int y) const { return probe::Pixel(Canvas(), x, y); }
 
     // Types the text over the key box's selection, as a user does after a redraw.

@@ -78,7 +78,7 @@ TEST_F(ExportTest, SavingChangesNothingInTheDialog) {
     std::string strError;
     EXPECT_TRUE(CopyPictureToClipboard(dlg->m_bmpCanvas.m_hObject, kMargin, &strError));
     EXPECT_EQ(treecheck::Shape(dlg->m_tree.m_pRoot, true), shape) << "marks kept";
-    EXPECT_EQ(Canvas(), canvas);
+    EXPECT_EQ(Canvas().copy(), canvas);
     EXPECT_EQ(Caption(), caption);
     EXPECT_EQ(dlg->m_nHPos, 30);
     EXPECT_EQ(dlg->m_nVPos, 20);

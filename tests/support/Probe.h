@@ -36,10 +36,10 @@ inline RECT ClientRectOf(const CWnd& dlg, int nID) {
     dlg.ScreenToClient(&rc);
     return rc;
 }
-inline const QImage& Image(HGDIOBJ hBitmap) {
+inline const CTiledImage& Image(HGDIOBJ hBitmap) {
     return hBitmap->image;
 }
-inline QImage* Target(HDC hDC) {
+inline CTiledImage* Target(HDC hDC) {
     return hDC->Target();
 }
 inline QRect Invalid(HWND hWnd) {
@@ -57,6 +57,10 @@ inline COLORREF Pixel(const QImage& image, int x, int y) {
     const QRgb c = image.pixel(x, y);
     return RGB(qRed(c), qGreen(c), qBlue(c));
 }
+inline COLORREF Pixel(const CTiledImage& image, int x, int y) {
+    const QRgb c = image.Pixel(x, y);
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
 
 // A memory context with a bitmap of its own, filled with one colour.
 struct Canvas {
@@ -68,7 +72,7 @@ struct Canvas {
         dc.SelectObject(&bitmap);
         dc.FillSolidRect(0, 0, cx, cy, crFill);
     }
-    const QImage& Image() const { return *dc.m_hDC->Target(); }
+    const CTiledImage& Image() const { return *dc.m_hDC->Target(); }
     COLORREF At(int x, int y) const { return Pixel(Image(), x, y); }
 };
 

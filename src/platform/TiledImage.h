@@ -1,0 +1,62 @@
+#pragma once
+
+// The pixels of a bitmap, in square tiles that hold a single colour until something other
+// than that colour is drawn into them. Memory and the cost of a fill follow what is drawn,
+// not the bitmap's area: filling the whole bitmap is one store per tile, and a tile no
+// primitive reaches costs its header only. Reading it gives exactly the pixels a full image
+// would hold. Private to the layer.
+
+#include <QImage>
+#include <QRect>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+class CTiledImage {
+public:
+    static constexpr int kTile = 64; // pixels on a side
+
+    // A bitmap of cx by cy pixels of one colour; false when its tiles cannot be allocated.
+    bool Create(int cx, int cy, QRgb color);
+
+    bool isNull() const { return m_nWidth == 0; }
+    int width() const { return m_nWidth; }
+    int height() const { return m_nHeight; }
+    QSize size() const { return {m_nWidth, m_nHeight}; }
+    QRect rect() const { return {0, 0, m_nWidth, m_nHeight}; }
+
+    QRgb Pixel(int x, int y) const;
+    // Each of these is clipped to the bitmap.
+    void Plot(int x, int y, QRgb color);
+    void Span(int y, int x0, int x1, QRgb color); // x0..x1 of row y
+    void Fill(int x, int y, int cx, int cy, QRgb color);
+
+    // The pixels of a rectangle inside the bitmap, as an image.
+    QImage ToImage(const QRect& r) const;
+    QImage copy() const { return ToImage(rect()); }
+    // Paints the part from of the bitmap (clipped to it) with its top-left corner at to.
+    void Paint(QPainter& painter, QPoint to, const QRect& from) const;
+
+    // Pixel blocks in use, for measuring memory.
+    std::size_t StoredTiles() const;
+
+private:
+    struct Tile {
+        QRgb color = 0;                 // every pixel, while pixels is null
+        std::unique_ptr<QRgb[]> pixels; // kTile * kTile, row after row
+    };
+    Tile& TileAt(int tx, int ty) { return m_tiles[static_cast<std::size_t>(ty) * m_nColumns + tx]; }
+    const Tile& TileAt(int tx, int ty) const {
+        return m_tiles[static_cast<std::size_t>(ty) * m_nColumns + tx];
+    }
+    // The tile's pixels, made from its colour when it had none.
+    QRgb* Pixels(Tile& tile);
+    // The tile becomes one colour again; its block is kept for the next tile that needs one.
+    void Flatten(Tile& tile, QRgb color);
+
+    int m_nWidth = 0, m_nHeight = 0, m_nColumns = 0, m_nRows = 0;
+    std::vector<Tile> m_tiles;
+    std::vector<std::unique_ptr<QRgb[]>> m_spare;
+};
