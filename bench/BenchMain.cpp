@@ -1,12 +1,21 @@
 #include "bench/Floors.h"
+#include "res/Resource.h"
+#include "support/Probe.h"
+#include "window/MainDlg.h"
 
 #include <QApplication>
+
+#include <fstream>
+#include <random>
+#include <sstream>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -23,9 +32,55 @@ public:
     }
 };
 
+// The resident memory of this process, in kB.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// A fresh process that shows the dialog at a client size with 1,000 random keys, and prints
+// its resident memory once the dialog is painted.
+int ResidentProbe(int argc, char** argv, int cx, int cy) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("treeview"));
+    CMainDlg dlg(2, 3, 0xC0C0C0, 3, nullptr);
+    dlg.Create(IDD_MAIN);
+    probe::Widget(dlg)->resize(cx, cy);
+    std::mt19937 rng(99);
+    for (int i = 0; i < 1000; ++i)
+        dlg.m_tree.Insert(rng());
+    dlg.Redraw(50, 20);
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    std::printf("%ld\n", ResidentKb());
+    return 0;
+}
+
+// Runs the probe in a process of its own, so that nothing the benchmarks allocated counts.
+long MeasureResident(const char* self, int cx, int cy) {
+    std::ostringstream command;
+    command << "'" << self << "' --resident " << cx << ' ' << cy;
+    FILE* pipe = popen(command.str().c_str(), "r");
+    long kb = -1;
+    if (pipe != nullptr) {
+        if (std::fscanf(pipe, "%ld", &kb) != 1)
+            kb = -1;
+        pclose(pipe);
+    }
+    return kb;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--resident") {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return ResidentProbe(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -48,6 +103,17 @@ int main(int argc, char** argv) {
                           pair.target);
         std::printf("%-44s %9.1f us  %-34s %9.1f us %6.2fx %7s\n", pair.figure.c_str(),
                     figure->second / 1e3, pair.floor.c_str(), floor->second / 1e3, ratio, target);
+    }
+    // Resident memory with 1,000 nodes (target at 1900 x 1000: 45 MB).
+    for (auto [cx, cy, target] : {std::tuple{502, 240, 0.0}, std::tuple{1900, 1000, 45.0}}) {
+        const double mb = static_cast<double>(MeasureResident(argv[0], cx, cy)) / 1024.0;
+        char verdict[32] = "";
+        if (target > 0)
+            std::snprintf(verdict, sizeof verdict, "%s%.0f MB", mb <= target ? "ok " : "MISS ",
+                          target);
+        std::printf("%-44s %9.1f MB %s\n",
+                    ("resident memory at " + std::to_string(cx) + "x" + std::to_string(cy)).c_str(),
+                    mb, verdict);
     }
     benchmark::Shutdown();
     return 0;

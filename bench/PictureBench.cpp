@@ -107,6 +107,14 @@ void BM_RebuildCanvas(benchmark::State& state) {
         dlg->RebuildCanvas(FALSE);
 }
 
+// A size message at range(0): a rebuild of the canvas and a redraw of 1,000 random keys.
+void BM_SizeMessage(benchmark::State& state) {
+    auto dlg = MakeDialog(static_cast<int>(state.range(0)));
+    Fill(dlg->m_tree, 1000, false);
+    for (auto _ : state)
+        dlg->RebuildCanvas(FALSE);
+}
+
 // Floor of a rebuild: allocating an image of the canvas size and filling it.
 void BM_AllocateAndFill(benchmark::State& state) {
     const QSize c = ClientSize(static_cast<int>(state.range(0)));
@@ -264,6 +272,7 @@ BENCHMARK(BM_RedrawChain)->Args({1000, 502})->Args({1000, 1920})->Unit(benchmark
 BENCHMARK(BM_CanvasClear)->Arg(502)->Arg(1920)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Memset)->Arg(502)->Arg(1920)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RebuildCanvas)->Arg(502)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SizeMessage)->Arg(3840)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllocateAndFill)->Arg(502)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AllocateBesideOldAndFill)
     ->Arg(502)

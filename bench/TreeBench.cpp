@@ -101,6 +101,101 @@ void BM_MapRemove(benchmark::State& state) {
     }
 }
 
+// The floor of the tree's operations: a plain unbalanced tree of the same shape, a node of
+// a key and two links, one allocation each, with nothing else to keep.
+struct PlainNode {
+    std::uint32_t key;
+    PlainNode* smaller = nullptr;
+    PlainNode* greater = nullptr;
+};
+
+struct PlainTree {
+    PlainNode* root = nullptr;
+    ~PlainTree() {
+        std::vector<PlainNode*> pending{root};
+        while (!pending.empty()) {
+            PlainNode* p = pending.back();
+            pending.pop_back();
+            if (p == nullptr)
+                continue;
+            pending.insert(pending.end(), {p->smaller, p->greater});
+            delete p;
+        }
+    }
+    PlainNode* Insert(std::uint32_t k) {
+        PlainNode** link = &root;
+        while (*link != nullptr && (*link)->key != k)
+            link = k < (*link)->key ? &(*link)->smaller : &(*link)->greater;
+        if (*link == nullptr)
+            *link = new PlainNode{k};
+        return *link;
+    }
+    PlainNode* Find(std::uint32_t k) const {
+        PlainNode* p = root;
+        while (p != nullptr && p->key != k)
+            p = k < p->key ? p->smaller : p->greater;
+        return p;
+    }
+    // Removal by copy, as the program's tree removes: the successor takes the node's place.
+    void Remove(std::uint32_t k) {
+        PlainNode** link = &root;
+        while (*link != nullptr && (*link)->key != k)
+            link = k < (*link)->key ? &(*link)->smaller : &(*link)->greater;
+        PlainNode* p = *link;
+        if (p == nullptr)
+            return;
+        if (p->greater != nullptr) {
+            PlainNode** next = &p->greater;
+            while ((*next)->smaller != nullptr)
+                next = &(*next)->smaller;
+            PlainNode* successor = *next;
+            p->key = successor->key;
+            *next = successor->greater;
+            delete successor;
+        } else {
+            *link = p->smaller;
+            delete p;
+        }
+    }
+};
+
+void BM_PlainInsert(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        PlainTree tree;
+        for (std::uint32_t k : keys)
+            benchmark::DoNotOptimize(tree.Insert(k));
+    }
+}
+
+void BM_PlainLocate(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+    PlainTree tree;
+    for (std::uint32_t k : keys)
+        tree.Insert(k);
+    for (auto _ : state)
+        for (std::uint32_t k : keys)
+            benchmark::DoNotOptimize(tree.Find(k));
+}
+
+void BM_PlainRemove(benchmark::State& state) {
+    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+    auto order = keys;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* tree = new PlainTree;
+        for (std::uint32_t k : keys)
+            tree->Insert(k);
+        state.ResumeTiming();
+        for (std::uint32_t k : order)
+            tree->Remove(k);
+        state.PauseTiming();
+        delete tree;
+        state.ResumeTiming();
+    }
+}
+
 // A tree of n keys, every node marked: a chain of rising keys linked directly (range 1 = 0),
 // or n random keys (range 1 = 1).
 CDisplayTree* MarkedTree(std::size_t n, bool bRandom) {
@@ -156,6 +251,9 @@ void BM_DestroyTree(benchmark::State& state) {
 
 BENCHMARK(BM_DeleteSelected)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DestroyTree)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainLocate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRemove)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TreeInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TreeLocate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);

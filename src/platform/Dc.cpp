@@ -96,8 +96,11 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
         return FALSE;
     // Only the part of the block that lies inside the source is read.
     const QRect block = QRect(x1, y1, cx, cy) & src->rect();
-    if (!block.isEmpty())
-        src->Paint(*hdc->painter, QPoint(x + block.x() - x1, y + block.y() - y1), block);
+    if (!block.isEmpty()) {
+        const QPoint to(x + block.x() - x1, y + block.y() - y1);
+        src->Paint(*hdc->painter, to, block);
+        hdc->wnd->painted += QRect(to, block.size());
+    }
     return TRUE;
 }
 
@@ -107,8 +110,10 @@ BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
     if (CTiledImage* dst = hDC->Target()) {
         raster::Copy(*dst, x, y, hIcon->big.width(), hIcon->big.height(), hIcon->big, 0, 0);
         hDC->Drawn()->Unrecorded();
-    } else if (hDC->kind == DcRecord::Paint && hDC->painter)
+    } else if (hDC->kind == DcRecord::Paint && hDC->painter) {
         hDC->painter->drawImage(QPoint(x, y), hIcon->big);
+        hDC->wnd->painted += QRect(QPoint(x, y), hIcon->big.size());
+    }
     return TRUE;
 }
 

@@ -5,6 +5,55 @@
 
 #include <QFontDatabase>
 
+#include <new>
+#include <vector>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycled = false; // so that a use after free is still caught
+#else
+constexpr bool kRecycled = true;
+#endif
+
+std::vector<void*>& SpareRecords() {
+    static auto* spare = new std::vector<void*>; // never destroyed: records die at exit too
+    return *spare;
+}
+
+} // namespace
+
+void* GdiRecord::operator new(std::size_t nBytes) {
+    std::vector<void*>& spare = SpareRecords();
+    if (!kRecycled || spare.empty())
+        return ::operator new(nBytes);
+    void* p = spare.back();
+    spare.pop_back();
+    return p;
+}
+
+void* GdiRecord::operator new(std::size_t nBytes, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(nBytes);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+void GdiRecord::operator delete(void* p) noexcept {
+    if (p == nullptr)
+        return;
+    std::vector<void*>& spare = SpareRecords();
+    if (kRecycled && spare.size() < 64) {
+        try {
+            spare.push_back(p);
+            return;
+        } catch (...) {
+        }
+    }
+    ::operator delete(p);
+}
+
 CGdiObject::~CGdiObject() {
     DeleteObject();
 }

@@ -8,12 +8,14 @@
 
 CGroupFrame::CGroupFrame(const QString& title, QWidget* parent) : QWidget(parent), m_title(title) {
     InstallViewAccessible();
+    Measure();
 }
 
 void CGroupFrame::SetTitle(const QString& title) {
-    const QRect old = TitleRect();
+    const QRect old = m_titleRect;
     m_title = title;
-    update(old | TitleRect());
+    Measure();
+    update(old | m_titleRect);
     // The title is the readout, and the contents change with it.
     for (auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
         QAccessibleEvent event(this, change);
@@ -21,22 +23,30 @@ void CGroupFrame::SetTitle(const QString& title) {
     }
 }
 
-QRect CGroupFrame::TitleRect() const {
+void CGroupFrame::Measure() {
     const QFontMetrics metrics = fontMetrics();
-    return QRect(6, 0, metrics.horizontalAdvance(m_title) + 4, metrics.height());
+    m_titleRect = QRect(6, 0, metrics.horizontalAdvance(m_title) + 4, metrics.height());
+    m_nFrameTop = metrics.height() / 2;
+}
+
+void CGroupFrame::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        Measure();
+        update();
+    }
 }
 
 void CGroupFrame::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     // The frame runs through the middle of the title line: a dark line with a light one
     // inside it, so that it looks cut into the dialog.
-    const int top = fontMetrics().height() / 2;
-    const QRect frame(0, top, width() - 2, height() - top - 2);
+    const QRect frame(0, m_nFrameTop, width() - 2, height() - m_nFrameTop - 2);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(frame);
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(frame.translated(1, 1));
-    const QRect title = TitleRect();
+    const QRect& title = m_titleRect;
     if (!e->region().intersects(title))
         return;
     painter.fillRect(title, palette().window());

@@ -21,10 +21,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
-    QRect TitleRect() const;
+    // Where the title goes, measured when the title or the font changes, not at every paint.
+    void Measure();
 
     QString m_title;
+    QRect m_titleRect;
+    int m_nFrameTop = 0; // the frame's top line, through the middle of the title
     std::function<QString()> m_describe;
 };

@@ -55,7 +55,7 @@ CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
     }
 
     m_pSurface = new CClientSurface(this);
-    m_pSurface->raise();
+    m_pSurface->lower();
     const int w = DialogUnitsToPixelsX(tmpl.cx), h = DialogUnitsToPixelsY(tmpl.cy);
     resize(w, h);
     m_pSurface->setGeometry(0, 0, w, h);
@@ -143,10 +143,13 @@ void CHostDialog::SetIcon(WPARAM which, HICON hIcon) {
     setWindowIcon(icon);
 }
 
-void CHostDialog::PaintClient(QPainter& painter) {
+void CHostDialog::PaintClient(QPainter& painter, const QRegion& region) {
     m_self.painter = &painter;
+    m_self.painted = QRegion();
     Send(WM_PAINT, 0, 0);
     m_self.painter = nullptr;
+    for (const QRect& r : region - m_self.painted)
+        painter.fillRect(r, palette().window());
 }
 
 void CHostDialog::reject() {

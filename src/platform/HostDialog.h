@@ -40,7 +40,9 @@ public:
     void SendScroll(UINT message, WndRecord* bar, UINT code, int pos);
     // A request for the context menu of a control, at a point of the screen.
     void SendContextMenu(WndRecord* control, QPoint at);
-    void PaintClient(QPainter& painter);
+    // The paint message over region of the client surface; what the dialog leaves unpainted
+    // there gets the dialog's colour.
+    void PaintClient(QPainter& painter, const QRegion& region);
 
 protected:
     void reject() override;

@@ -14,6 +14,7 @@
 #include <QRegion>
 
 #include <memory>
+#include <new>
 
 class QWidget;
 class QPainter;
@@ -33,6 +34,7 @@ struct WndRecord {
     std::unique_ptr<CWnd> temporary; // handed out by FromHandle when none is bound
     QRegion invalid;                 // waiting to be painted (dialog only)
     QPainter* painter = nullptr;     // the client surface while a paint message runs
+    QRegion painted;                 // what the paint message running now has painted
 };
 
 // A pen, brush, bitmap or font.
@@ -42,6 +44,11 @@ struct GdiRecord {
     ~GdiRecord() { --s_nLive; }
     GdiRecord(const GdiRecord&) = delete;
     GdiRecord& operator=(const GdiRecord&) = delete;
+    // A pen and a brush come and go for every node drawn, so records are recycled rather
+    // than returned to the general allocator.
+    static void* operator new(std::size_t nBytes);
+    static void* operator new(std::size_t nBytes, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p) noexcept;
     static inline int s_nLive = 0; // pens, brushes, bitmaps and fonts in existence
     Kind kind;
     COLORREF color = 0;

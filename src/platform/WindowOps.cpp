@@ -64,8 +64,10 @@ void InvalidateClient(HWND hDialog, LPCRECT lpRect) {
 }
 
 void EraseBackground(HWND hWnd, HDC hDC) {
-    if (hDC && hDC->painter)
+    if (hDC && hDC->painter) {
         hDC->painter->fillRect(hWnd->widget->rect(), hWnd->widget->palette().window());
+        hWnd->painted += hWnd->widget->rect();
+    }
 }
 
 void SetIcon(HWND hDialog, WPARAM which, HICON hIcon) {
