@@ -42,8 +42,10 @@ public:
 
 class DialogTest : public ::testing::Test {
 protected:
+    // The dialog a test drives; a fixture may make a kind of its own.
+    virtual std::unique_ptr<CTestDlg> MakeDialog() { return std::make_unique<CTestDlg>(); }
     void SetUp() override {
-        dlg = std::make_unique<CTestDlg>();
+        dlg = MakeDialog();
         ASSERT_TRUE(dlg->Create(IDD_MAIN));
         Host()->activateWindow();
         QApplication::processEvents();

@@ -161,12 +161,16 @@ TEST_F(ExportTest, FailedSavesSayWhyAndLeaveOldFiles) {
 }
 
 TEST_F(ExportTest, ReadOnlyFolderSaysWhy) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root";
-    QDir(dir.path()).mkdir("ro");
-    QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner);
-    EXPECT_NE(Save(dir.filePath("ro/t.png")), "");
+    // Permissions do not stop root, a read-only file system does.
+    QString folder = QStringLiteral("/proc");
+    if (geteuid() != 0) {
+        QDir(dir.path()).mkdir("ro");
+        folder = dir.filePath("ro");
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    EXPECT_NE(Save(folder + "/t.png"), "");
     EXPECT_FALSE(bSaved);
+    EXPECT_FALSE(QFile::exists(folder + "/t.png"));
 }
 
 // A picture too large for a PNG is refused with the limit; as SVG it is written.

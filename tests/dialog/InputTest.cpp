@@ -28,12 +28,7 @@ public:
 
 class InputTest : public DialogTest {
 protected:
-    void SetUp() override {
-        dlg = std::make_unique<CRecordingDlg>();
-        ASSERT_TRUE(dlg->Create(IDD_MAIN));
-        Host()->activateWindow();
-        QApplication::processEvents();
-    }
+    std::unique_ptr<CTestDlg> MakeDialog() override { return std::make_unique<CRecordingDlg>(); }
     CRecordingDlg& Rec() { return static_cast<CRecordingDlg&>(*dlg); }
 
     // A key as the platform delivers it: offered to the shortcuts first, then pressed on the
