@@ -143,7 +143,7 @@ else echo "FAIL: the view did not grow (#$before, then #$after)"; failures=$((fa
 
 if [ -n "$screenshot" ]; then
     xdotool windowsize "$win" "$WIDTH" "$HEIGHT"; sleep 0.5
-    for k in 30 10; do key_box; xdotool type --delay 30 "$k"; button delete; done
+    for k in 30 10 95 95; do key_box; xdotool type --delay 30 "$k"; button delete; done
     for k in 50 25 75 10 30 60 90 5; do enter_key "$k"; done
     button solve; key_box; xdotool type --delay 30 60; button find; shoot
     convert "$work/shot.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$screenshot"
