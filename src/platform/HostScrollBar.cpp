@@ -58,6 +58,20 @@ void CHostScrollBar::mouseReleaseEvent(QMouseEvent* e) {
     Report(SB_ENDSCROLL, sliderPosition());
 }
 
+QRect CHostScrollBar::ThumbRect() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+void CHostScrollBar::sliderChange(SliderChange change) {
+    if (change != SliderValueChange || m_thumbPainted.isNull()) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    update(m_thumbPainted | ThumbRect());
+}
+
 // A plain classic bar: raised arrow buttons and thumb on a light trough, at the places the
 // style gives them, so that what the mouse hits is what is drawn. The style's own drawing
 // costs most of a scroll step, since the bar repaints at every step.
@@ -69,7 +83,8 @@ void CHostScrollBar::paintEvent(QPaintEvent*) {
     const auto part = [&](QStyle::SubControl sc) {
         return style()->subControlRect(QStyle::CC_ScrollBar, &option, sc, this);
     };
-    RaisedBox(painter, part(QStyle::SC_ScrollBarSlider));
+    m_thumbPainted = part(QStyle::SC_ScrollBarSlider);
+    RaisedBox(painter, m_thumbPainted);
     for (auto [sc, bForward] : {std::pair{QStyle::SC_ScrollBarSubLine, false},
                                 std::pair{QStyle::SC_ScrollBarAddLine, true}}) {
         const QRect box = part(sc);

@@ -10,6 +10,7 @@
 
 class CHostDialog;
 class QPainter;
+class QRect;
 struct WndRecord;
 
 class CHostScrollBar : public QScrollBar {
@@ -19,6 +20,8 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // A move of the thumb repaints where it was and where it is, not the whole bar.
+    void sliderChange(SliderChange change) override;
 
 private:
     // Sends the code to the dialog as the message of this bar's orientation.
@@ -26,6 +29,9 @@ private:
     void RaisedBox(QPainter& painter, const QRect& r) const;
     void Arrow(QPainter& painter, const QRect& r, bool bForward) const;
 
+    QRect ThumbRect() const;
+
     CHostDialog* m_pHost;
     WndRecord* m_pRecord;
+    QRect m_thumbPainted; // where the last paint drew the thumb
 };

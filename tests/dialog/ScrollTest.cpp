@@ -1,5 +1,7 @@
 #include "dialog/DialogFixture.h"
 
+#include <QScreen>
+
 namespace {
 
 // The canvas is 1004 by 720 and the view 352 by 188: offsets run to 652 and 532.
@@ -88,6 +90,27 @@ TEST_F(DialogTest, ScrollBarsMoveTheView) {
     QTest::mouseClick(v, Qt::LeftButton, {}, QPoint(v->width() / 2, 3));
     EXPECT_EQ(dlg->m_nVPos, 531);
     EXPECT_EQ(v->value(), 531);
+}
+
+} // namespace
+
+namespace {
+
+// What reaches the screen after many small scroll steps, each repainting only part of the
+// window, is what a full paint of the window shows: the view and both bars.
+TEST_F(DialogTest, StepByStepScreenEqualsAFullPaint) {
+    Add({50, 25, 75, 10, 30, 60, 90, 5, 95});
+    QScreen* screen = Host()->screen();
+    for (int i = 0; i < 40; ++i) {
+        dlg->Scroll(WM_HSCROLL, i % 7 == 6 ? SB_PAGERIGHT : SB_LINERIGHT);
+        dlg->Scroll(WM_VSCROLL, i % 5 == 4 ? SB_PAGEUP : SB_LINEDOWN);
+        QApplication::processEvents();
+    }
+    const QImage shown =
+        screen->grabWindow(Host()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage full = Host()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), full.size());
+    EXPECT_EQ(shown, full);
 }
 
 } // namespace
