@@ -76,7 +76,8 @@ run "folder missing" 1 "^treeview: " no --export "$work/none/out.png" 5
 seq 0 300000 >"$work/sorted.txt"
 "$program" --keys-from "$work/sorted.txt" --export "$work/out.png" 2>"$work/stderr" &
 pid=$!
-sleep 3
+# Once the progress line shows (after a second of adding), as a user would see it.
+for _ in $(seq 300); do grep -q 'keys added' "$work/stderr" && break; sleep 0.1; done
 kill -INT $pid
 wait $pid
 status=$?
