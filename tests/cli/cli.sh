@@ -68,6 +68,7 @@ run "unreadable file" 2 "cannot read keys from '$work/none.txt'" no \
     --keys-from "$work/none.txt" --export "$work/out.png"
 run "unknown option" 2 "^treeview: unknown option '--nope'" no --nope --export "$work/out.png"
 run "picture of another kind" 2 "must end in .png or .svg" no --export "$work/out.gif" 5
+run "Qt's own options pass" 0 "" yes -style fusion -platform offscreen --export "$work/out.png" 5
 run "folder missing" 1 "^treeview: " no --export "$work/none/out.png" 5
 "$program" --help | grep -q -- '--keys-from FILE' && echo "ok: --help lists the options" \
     || fail "--help lists the options"
