@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         const double ratio = figure->second / floor->second;
         char target[32] = "";
         if (pair.target > 0)
-            std::snprintf(target, sizeof target, "%s%.1fx", ratio <= pair.target ? "ok " : "MISS ",
+            std::snprintf(target, sizeof target, "%s%.2gx", ratio <= pair.target ? "ok " : "MISS ",
                           pair.target);
         std::printf("%-44s %9.1f us  %-34s %9.1f us %6.2fx %7s\n", pair.figure.c_str(),
                     figure->second / 1e3, pair.floor.c_str(), floor->second / 1e3, ratio, target);
