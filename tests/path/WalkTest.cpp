@@ -145,33 +145,16 @@ TEST(Walks, RemovalOfMarkedNodesAgreesWithOneSearchEach) {
     }
 }
 
-// Nodes that report their destruction.
-std::vector<std::uint32_t>* g_pDestroyed = nullptr;
-
-class CReportingNode : public CTreeNode {
-public:
-    explicit CReportingNode(std::uint32_t nKey) : CTreeNode(nKey) {}
-    ~CReportingNode() override { g_pDestroyed->push_back(m_nKey); }
-};
-
-class CReportingTree : public CSearchTree {
-public:
-    CTreeNode* CreateNode(std::uint32_t nKey) override {
-        ++m_nNodes;
-        return new CReportingNode(nKey);
-    }
-};
-
 TEST(Walks, DestructionAgreesWithTheRecursiveOrder) {
     for (std::uint32_t nSeed = 1; nSeed <= kTrees; ++nSeed) {
         std::vector<std::uint32_t> destroyed, expected;
-        g_pDestroyed = &destroyed;
+        treecheck::g_pDestroyed = &destroyed;
         {
-            CReportingTree tree;
+            treecheck::CCountingTree tree;
             treecheck::InsertAll(tree, RandomKeys(nSeed));
             reference::DestructionOrder(tree.m_pRoot, expected);
         }
-        g_pDestroyed = nullptr;
+        treecheck::g_pDestroyed = nullptr;
         ASSERT_EQ(destroyed, expected) << nSeed;
     }
 }

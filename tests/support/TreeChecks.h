@@ -107,6 +107,24 @@ inline void Walk(const CSearchTree& tree, const CTreeNode* pNode, std::uint32_t 
 }
 } // namespace detail
 
+// A node kind that records its key in *g_pDestroyed when it is destroyed, and a tree that
+// makes it.
+inline std::vector<std::uint32_t>* g_pDestroyed = nullptr;
+
+class CCountingNode : public CTreeNode {
+public:
+    explicit CCountingNode(std::uint32_t nKey) : CTreeNode(nKey) { m_pInfo = new NodeInfo{}; }
+    ~CCountingNode() override { g_pDestroyed->push_back(m_nKey); }
+};
+
+class CCountingTree : public CSearchTree {
+public:
+    CTreeNode* CreateNode(std::uint32_t nKey) override {
+        ++m_nNodes;
+        return new CCountingNode(nKey);
+    }
+};
+
 // Order of keys, counts of at least 1, the node count, no node below the depth mark, and
 // (for a display tree) one payload record of its own per node.
 inline void ExpectInvariants(const CSearchTree& tree, bool bPayload) {

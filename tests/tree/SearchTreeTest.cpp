@@ -106,22 +106,8 @@ TEST(SearchTree, DepthMarkSurvivesRemovals) {
     EXPECT_EQ(tree.m_nMaxDepth, 2u);
 }
 
-// A node kind that records its destruction, and a tree that makes it.
-std::vector<std::uint32_t>* g_pDestroyed = nullptr;
-
-class CCountingNode : public CTreeNode {
-public:
-    explicit CCountingNode(std::uint32_t nKey) : CTreeNode(nKey) { m_pInfo = new NodeInfo{}; }
-    ~CCountingNode() override { g_pDestroyed->push_back(m_nKey); }
-};
-
-class CCountingTree : public CSearchTree {
-public:
-    CTreeNode* CreateNode(std::uint32_t nKey) override {
-        ++m_nNodes;
-        return new CCountingNode(nKey);
-    }
-};
+using treecheck::CCountingTree;
+using treecheck::g_pDestroyed;
 
 TEST(SearchTree, DestructionIsPostOrderGreaterSideFirst) {
     std::vector<std::uint32_t> destroyed;
