@@ -158,5 +158,34 @@ else wait "$app" && status=0 || status=$?
 fi
 app=""
 
+# Qt's own texts in the real window: the key box's menu as the program shows it, against the
+# same program with Qt's translations out of its reach (a qt.conf beside a copy of it).
+menu_shot() { # PROGRAM OUT.png
+    "$1" >"$work/menu.log" 2>&1 &
+    local pid=$! w=""
+    for _ in $(seq 300); do
+        w=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$w" ] && break
+        sleep 0.1
+    done
+    [ -n "$w" ] || { cat "$work/menu.log"; return 1; }
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    xdotool mousemove $((X + 48)) $((Y + 17)); sleep 0.3
+    xdotool click 3; sleep 0.8
+    import -window root -crop "300x220+$((X + 48))+$((Y + 17))" +repage "$2"
+    xdotool key Escape; sleep 0.2
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+}
+mkdir -p "$work/untranslated"
+cp "$program" "$work/untranslated/treeview"
+plugins=$(dirname "$(dirname "$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so | head -n 1)")")
+printf '[Paths]\nPrefix=/usr\nPlugins=%s\nTranslations=%s\n' "$plugins" "$work/none" \
+    >"$work/untranslated/qt.conf"
+menu_shot "$program" "$work/menu-program.png"
+menu_shot "$work/untranslated/treeview" "$work/menu-untranslated.png"
+differing=$(compare -metric AE "$work/menu-program.png" "$work/menu-untranslated.png" null: 2>&1 || true)
+if [ "${differing%%.*}" -gt 500 ] 2>/dev/null; then echo "ok: the key box's menu is translated ($differing pixels differ)";
+else echo "FAIL: the key box's menu is the same without Qt's translations ($differing pixels differ)"
+    failures=$((failures + 1)); fi
+
 echo "e2e: $failures failed"
 [ "$failures" -eq 0 ]
