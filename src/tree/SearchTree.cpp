@@ -16,33 +16,29 @@ CTreeNode* CSearchTree::CreateNode(std::uint32_t nKey) {
 }
 
 CTreeNode* CSearchTree::Locate(bool bCreate, CTreeNode* pStart, std::uint32_t nKey) {
-    // The depth and the last node passed are kept in locals on the way down and stored once.
+    if (pStart == nullptr)
+        return nullptr;
+    // The depth and the last node passed are kept in locals on the way down and stored once;
+    // each step takes one of the two links without a branch on the side.
     std::uint32_t nDepth = m_nDepth;
     CTreeNode* pParent = m_pParent;
     CTreeNode* pNode = pStart;
-    CTreeNode* pFound = nullptr;
-    while (pNode != nullptr) {
-        if (pNode->m_nKey == nKey) {
-            if (bCreate)
-                ++pNode->m_nCount;
-            pFound = pNode;
-            break;
-        }
+    while (pNode != nullptr && pNode->m_nKey != nKey) {
         ++nDepth;
         pParent = pNode;
-        CTreeNode*& pLink = pNode->m_nKey < nKey ? pNode->m_pGreater : pNode->m_pSmaller;
-        if (pLink == nullptr) {
-            m_nDepth = nDepth;
-            m_pParent = pParent;
-            if (bCreate)
-                pLink = CreateNode(nKey);
-            return pLink;
-        }
-        pNode = pLink;
+        pNode = pNode->m_nKey < nKey ? pNode->m_pGreater : pNode->m_pSmaller;
     }
     m_nDepth = nDepth;
     m_pParent = pParent;
-    return pFound;
+    if (!bCreate)
+        return pNode;
+    if (pNode != nullptr) {
+        ++pNode->m_nCount;
+        return pNode;
+    }
+    CTreeNode*& pLink = pParent->m_nKey < nKey ? pParent->m_pGreater : pParent->m_pSmaller;
+    pLink = CreateNode(nKey);
+    return pLink;
 }
 
 CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {
