@@ -17,17 +17,22 @@ constexpr bool kPooled = true;
 // Blocks of 16, 32, 48 and 64 bytes.
 constexpr std::size_t kGrain = 16, kClasses = 4, kChunkBytes = 64 * 1024;
 
+// A pool whose blocks have all come back starts again at the front of its first chunk, so
+// that a tree built after another was destroyed lies in memory in the order of its keys'
+// insertion rather than scattered over the free list the old tree left.
 class CPool {
 public:
     void* Take(std::size_t nBlock) {
+        ++m_nLive;
         if (m_pFree != nullptr) {
             FreeBlock* p = m_pFree;
             m_pFree = p->pNext;
             return p;
         }
         if (m_nLeft < nBlock) {
-            m_chunks.push_back(std::make_unique<std::byte[]>(kChunkBytes));
-            m_pNext = m_chunks.back().get();
+            if (m_nChunk == m_chunks.size())
+                m_chunks.push_back(std::make_unique<std::byte[]>(kChunkBytes));
+            m_pNext = m_chunks[m_nChunk++].get();
             m_nLeft = kChunkBytes;
         }
         void* p = m_pNext;
@@ -35,7 +40,14 @@ public:
         m_nLeft -= nBlock;
         return p;
     }
-    void Give(void* p) noexcept { m_pFree = new (p) FreeBlock{m_pFree}; }
+    void Give(void* p) noexcept {
+        m_pFree = new (p) FreeBlock{m_pFree};
+        if (--m_nLive == 0) {
+            m_pFree = nullptr;
+            m_nChunk = 0;
+            m_nLeft = 0;
+        }
+    }
 
 private:
     struct FreeBlock {
@@ -44,6 +56,8 @@ private:
     FreeBlock* m_pFree = nullptr;
     std::byte* m_pNext = nullptr;
     std::size_t m_nLeft = 0;
+    std::size_t m_nLive = 0;  // blocks taken and not given back
+    std::size_t m_nChunk = 0; // chunks in use; the next one is reused before a new is made
     std::vector<std::unique_ptr<std::byte[]>> m_chunks;
 };
 

@@ -1,0 +1,78 @@
+#include "tree/NodePool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Block {
+    std::byte* p;
+    std::size_t nBytes;
+    std::uint32_t nStamp;
+};
+
+void Fill(const Block& b) {
+    for (std::size_t i = 0; i < b.nBytes; ++i)
+        b.p[i] = static_cast<std::byte>(b.nStamp + i);
+}
+
+bool Intact(const Block& b) {
+    for (std::size_t i = 0; i < b.nBytes; ++i)
+        if (b.p[i] != static_cast<std::byte>(b.nStamp + i))
+            return false;
+    return true;
+}
+
+// A seeded stream of takes and gives of every size the tree asks for (and sizes beyond the
+// pools'), in which every few hundred steps all blocks go back, so that the pools start over.
+// Each live block holds a pattern of its own: a block handed out twice, or a block handed out
+// over a live one, shows up as a changed pattern or as overlapping addresses.
+TEST(NodePool, LiveBlocksNeverShareMemoryAcrossEmptyingThePools) {
+    std::mt19937 rng(11);
+    const std::size_t sizes[] = {1, 8, 12, 16, 17, 32, 40, 48, 56, 64, 65, 200};
+    std::vector<Block> live;
+    std::uint32_t nStamp = 0;
+    auto give = [&](std::size_t i) {
+        ASSERT_TRUE(Intact(live[i])) << "block " << live[i].nStamp;
+        nodepool::Release(live[i].p, live[i].nBytes);
+        live[i] = live.back();
+        live.pop_back();
+    };
+    for (int nStep = 0; nStep < 60000; ++nStep) {
+        if (nStep % 700 == 699) {
+            while (!live.empty())
+                give(live.size() - 1);
+            continue;
+        }
+        if (live.empty() || rng() % 3 != 0) {
+            const std::size_t nBytes = sizes[rng() % std::size(sizes)];
+            Block b{static_cast<std::byte*>(nodepool::Allocate(nBytes)), nBytes, ++nStamp};
+            ASSERT_NE(b.p, nullptr);
+            Fill(b);
+            live.push_back(b);
+        } else {
+            give(rng() % live.size());
+        }
+        if (nStep % 97 == 0) {
+            std::map<const std::byte*, const Block*> byAddress;
+            for (const Block& b : live)
+                byAddress.emplace(b.p, &b);
+            ASSERT_EQ(byAddress.size(), live.size()) << "a block was handed out twice";
+            const Block* pLast = nullptr;
+            for (const auto& [p, pBlock] : byAddress) {
+                ASSERT_TRUE(pLast == nullptr || pLast->p + pLast->nBytes <= p)
+                    << "blocks " << pLast->nStamp << " and " << pBlock->nStamp << " overlap";
+                pLast = pBlock;
+            }
+        }
+    }
+    while (!live.empty())
+        give(live.size() - 1);
+}
+
+} // namespace
