@@ -13,20 +13,23 @@ CGlyphCache::CGlyphCache(const QFont& font) : m_font(font) {}
 CGlyphCache::~CGlyphCache() = default;
 
 const QFontMetrics& CGlyphCache::Metrics() const {
-    if (!m_pMetrics)
+    if (!m_pMetrics) {
         m_pMetrics = std::make_unique<QFontMetrics>(m_font);
+        // Asking the metrics goes through the font engine's lookup each time; the two
+        // numbers every text needs are kept.
+        m_nHeight = m_pMetrics->height();
+        m_nAscent = m_pMetrics->ascent();
+    }
     return *m_pMetrics;
 }
 
 int CGlyphCache::Height() const {
-    return Metrics().height();
+    Metrics();
+    return m_nHeight;
 }
 
-const CGlyphCache::Glyph& CGlyphCache::GlyphOf(char c) const {
-    const auto code = static_cast<unsigned char>(c);
+const CGlyphCache::Glyph& CGlyphCache::Render(unsigned char code) const {
     Glyph& glyph = m_glyphs[code];
-    if (glyph.bRendered)
-        return glyph;
     glyph.bRendered = true;
     if (code < 0x20)
         return glyph;
@@ -62,7 +65,8 @@ const CGlyphCache::Glyph& CGlyphCache::GlyphOf(char c) const {
 }
 
 int CGlyphCache::Ascent() const {
-    return Metrics().ascent();
+    Metrics();
+    return m_nAscent;
 }
 
 QRect CGlyphCache::InkRect(const char* psz, int n) const {

@@ -43,11 +43,17 @@ private:
         QRect ink; // all the runs
     };
     const QFontMetrics& Metrics() const;
-    const Glyph& GlyphOf(char c) const;
+    const Glyph& GlyphOf(char c) const {
+        const auto code = static_cast<unsigned char>(c);
+        return m_glyphs[code].bRendered ? m_glyphs[code] : Render(code);
+    }
+    // Renders the character the first time it is asked for.
+    const Glyph& Render(unsigned char code) const;
     template <class Target>
     void Stamp(Target& target, int x, int y, const char* psz, int n, QRgb color) const;
 
     QFont m_font;
     mutable std::unique_ptr<QFontMetrics> m_pMetrics;
+    mutable int m_nHeight = 0, m_nAscent = 0; // of the metrics, once they exist
     mutable std::array<Glyph, 256> m_glyphs;
 };
