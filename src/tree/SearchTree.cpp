@@ -36,6 +36,10 @@ CTreeNode* CSearchTree::Locate(bool bCreate, CTreeNode* pStart, std::uint32_t nK
         ++pNode->m_nCount;
         return pNode;
     }
+    return LinkNewChild(pParent, nKey);
+}
+
+CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey) {
     CTreeNode*& pLink = pParent->m_nKey < nKey ? pParent->m_pGreater : pParent->m_pSmaller;
     pLink = CreateNode(nKey);
     return pLink;

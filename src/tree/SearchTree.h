@@ -42,4 +42,9 @@ public:
     std::uint32_t m_nNodes = 0;     // number of nodes, that is of distinct keys
     CTreeNode* m_pRoot = nullptr;   // null when the tree is empty
     CTreeNode* m_pParent = nullptr; // last node passed by the current walk; owns nothing
+
+private:
+    // Makes a node for nKey and links it under pParent on its side. Kept out of Locate, so
+    // that the search itself saves no registers.
+    [[gnu::noinline]] CTreeNode* LinkNewChild(CTreeNode* pParent, std::uint32_t nKey);
 };
