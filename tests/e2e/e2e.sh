@@ -10,12 +10,12 @@ screenshot=${2:-}
 work=$(mktemp -d)
 failures=0
 
-# A display number nobody uses.
-for n in $(seq 90 250); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a display number nobody uses and says which once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+display=":$(head -n 1 "$work/display")"
+[ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 cleanup() {
     kill "${app:-}" 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
@@ -162,27 +162,41 @@ app=""
 # same program with Qt's translations out of its reach (a qt.conf beside a copy of it).
 menu_shot() { # PROGRAM OUT.png
     "$1" >"$work/menu.log" 2>&1 &
-    local pid=$! w=""
+    local pid=$! w="" windows=0
     for _ in $(seq 300); do
         w=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$w" ] && break
         sleep 0.1
     done
-    [ -n "$w" ] || { cat "$work/menu.log"; return 1; }
+    if [ -z "$w" ]; then
+        echo "FAIL: the window did not appear"; cat "$work/menu.log"
+        kill "$pid" 2>/dev/null || true; return 1
+    fi
+    sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$w")"
     xdotool mousemove $((X + 48)) $((Y + 17)); sleep 0.3
-    xdotool click 3; sleep 0.8
+    xdotool click 3
+    # The menu is a window of its own; the shot waits for it.
+    for _ in $(seq 100); do
+        windows=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) || true
+        [ "$windows" -ge 2 ] && break
+        sleep 0.1
+    done
+    sleep 0.3
     import -window root -crop "300x220+$((X + 48))+$((Y + 17))" +repage "$2"
-    xdotool key Escape; sleep 0.2
-    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ "$windows" -ge 2 ] || { echo "FAIL: no menu opened on the key box"; return 1; }
 }
 mkdir -p "$work/untranslated"
 cp "$program" "$work/untranslated/treeview"
 plugins=$(dirname "$(dirname "$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so | head -n 1)")")
 printf '[Paths]\nPrefix=/usr\nPlugins=%s\nTranslations=%s\n' "$plugins" "$work/none" \
     >"$work/untranslated/qt.conf"
-menu_shot "$program" "$work/menu-program.png"
-menu_shot "$work/untranslated/treeview" "$work/menu-untranslated.png"
-differing=$(compare -metric AE "$work/menu-program.png" "$work/menu-untranslated.png" null: 2>&1 || true)
+differing=0
+if menu_shot "$program" "$work/menu-program.png" &&
+    menu_shot "$work/untranslated/treeview" "$work/menu-untranslated.png"; then
+    differing=$(compare -metric AE "$work/menu-program.png" "$work/menu-untranslated.png" null: 2>&1 || true)
+fi
 if [ "${differing%%.*}" -gt 500 ] 2>/dev/null; then echo "ok: the key box's menu is translated ($differing pixels differ)";
 else echo "FAIL: the key box's menu is the same without Qt's translations ($differing pixels differ)"
     failures=$((failures + 1)); fi
