@@ -83,17 +83,28 @@ void CTiledImage::Fill(int x, int y, int cx, int cy, QRgb color) {
     const QRect r = QRect(x, y, cx, cy) & rect();
     if (r.isEmpty())
         return;
+    if (r == rect()) { // the whole bitmap, as a redraw clears it
+        for (Tile& tile : m_tiles)
+            Flatten(tile, color);
+        return;
+    }
     for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty) {
+        // The rows of this tile row that the fill covers, and whether they are all its rows
+        // (a tile cut by the bitmap's edge is whole when the fill reaches the edge).
+        const int top = std::max(r.top(), ty * kTile);
+        const int bottom = std::min(r.bottom(), ty * kTile + kTile - 1);
+        const bool allRows =
+            top == ty * kTile && bottom == std::min(ty * kTile + kTile, m_nHeight) - 1;
         for (int tx = r.left() / kTile; tx <= r.right() / kTile; ++tx) {
-            const QRect tileRect(tx * kTile, ty * kTile, kTile, kTile);
-            const QRect part = r & tileRect;
-            // A tile wholly covered (or cut by the bitmap's edge) becomes one colour.
-            if (part == (tileRect & rect())) {
-                Flatten(TileAt(tx, ty), color);
+            const int left = std::max(r.left(), tx * kTile);
+            const int right = std::min(r.right(), tx * kTile + kTile - 1);
+            if (allRows && left == tx * kTile &&
+                right == std::min(tx * kTile + kTile, m_nWidth) - 1) {
+                Flatten(TileAt(tx, ty), color); // wholly covered: one colour again
                 continue;
             }
-            for (int row = part.top(); row <= part.bottom(); ++row)
-                Span(row, part.left(), part.right(), color);
+            for (int row = top; row <= bottom; ++row)
+                Span(row, left, right, color);
         }
     }
 }
