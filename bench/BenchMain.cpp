@@ -19,15 +19,20 @@
 
 namespace {
 
-// Keeps every run's time per iteration, so that figures can be printed beside their floors.
+// Keeps each benchmark's time per iteration, so that figures can be printed beside their
+// floors: the median when it is repeated, else its one run.
 class CRecorder : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> times; // name -> nanoseconds per iteration
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime() /
-                                              benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        for (const Run& run : runs) {
+            if (run.error_occurred ||
+                (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median"))
+                continue;
+            // A median comes after the repetitions it sums up, and replaces them.
+            times[run.run_name.str()] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
