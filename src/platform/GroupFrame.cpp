@@ -42,10 +42,13 @@ void CGroupFrame::paintEvent(QPaintEvent* e) {
     // The frame runs through the middle of the title line: a dark line with a light one
     // inside it, so that it looks cut into the dialog.
     const QRect frame(0, m_nFrameTop, width() - 2, height() - m_nFrameTop - 2);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(frame);
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(frame.translated(1, 1));
+    // A paint well inside both lines, as the view's at every scroll step, draws neither.
+    if (!frame.adjusted(2, 2, -2, -2).contains(e->rect())) {
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+    }
     const QRect& title = m_titleRect;
     if (!e->region().intersects(title))
         return;

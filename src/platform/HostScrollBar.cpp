@@ -2,6 +2,7 @@
 
 #include "platform/HostDialog.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -74,20 +75,25 @@ void CHostScrollBar::sliderChange(SliderChange change) {
 
 // A plain classic bar: raised arrow buttons and thumb on a light trough, at the places the
 // style gives them, so that what the mouse hits is what is drawn. The style's own drawing
-// costs most of a scroll step, since the bar repaints at every step.
-void CHostScrollBar::paintEvent(QPaintEvent*) {
+// costs most of a scroll step, since the bar repaints at every step. Only the parts that
+// the paint reaches are drawn (a thumb move reaches neither arrow).
+void CHostScrollBar::paintEvent(QPaintEvent* e) {
     QStyleOptionSlider option;
     initStyleOption(&option);
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Midlight));
+    const QRect dirty = e->rect();
+    painter.fillRect(dirty, palette().color(QPalette::Midlight));
     const auto part = [&](QStyle::SubControl sc) {
         return style()->subControlRect(QStyle::CC_ScrollBar, &option, sc, this);
     };
     m_thumbPainted = part(QStyle::SC_ScrollBarSlider);
-    RaisedBox(painter, m_thumbPainted);
+    if (m_thumbPainted.intersects(dirty))
+        RaisedBox(painter, m_thumbPainted);
     for (auto [sc, bForward] : {std::pair{QStyle::SC_ScrollBarSubLine, false},
                                 std::pair{QStyle::SC_ScrollBarAddLine, true}}) {
         const QRect box = part(sc);
+        if (!box.intersects(dirty))
+            continue;
         RaisedBox(painter, box);
         Arrow(painter, box, bForward);
     }

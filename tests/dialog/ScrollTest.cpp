@@ -1,4 +1,5 @@
 #include "dialog/DialogFixture.h"
+#include "platform/HostDialog.h"
 
 #include <QScreen>
 
@@ -97,7 +98,8 @@ TEST_F(DialogTest, ScrollBarsMoveTheView) {
 namespace {
 
 // What reaches the screen after many small scroll steps, each repainting only part of the
-// window, is what a full paint of the window shows: the view and both bars.
+// window, and then small repaints anywhere (across the frame's lines, the bars' arrows and
+// the view's tiles), is what a full paint of the window shows.
 TEST_F(DialogTest, StepByStepScreenEqualsAFullPaint) {
     Add({50, 25, 75, 10, 30, 60, 90, 5, 95});
     QScreen* screen = Host()->screen();
@@ -106,6 +108,12 @@ TEST_F(DialogTest, StepByStepScreenEqualsAFullPaint) {
         dlg->Scroll(WM_VSCROLL, i % 5 == 4 ? SB_PAGEUP : SB_LINEDOWN);
         QApplication::processEvents();
     }
+    // The client surface lies beneath every control, so a repaint of it repaints whatever
+    // lies above it too.
+    QWidget* surface = dlg->m_hWnd->host->Surface();
+    for (int y = 0; y < 240; y += 9)
+        for (int x = 0; x < 502; x += 9)
+            surface->repaint(x, y, 5, 5);
     const QImage shown =
         screen->grabWindow(Host()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage full = Host()->grab().toImage().convertToFormat(QImage::Format_RGB32);
