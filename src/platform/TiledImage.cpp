@@ -127,18 +127,31 @@ void CTiledImage::Paint(QPainter& painter, QPoint to, const QRect& from) const {
         return;
     const QPoint shift = to - from.topLeft();
     for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty) {
+        // Neighbouring tiles of one colour along the row are filled as one rectangle.
+        QRect run;
+        QRgb runColor = 0;
+        const auto fillRun = [&] {
+            if (!run.isNull())
+                painter.fillRect(run.translated(shift), QColor(runColor));
+            run = QRect();
+        };
         for (int tx = r.left() / kTile; tx <= r.right() / kTile; ++tx) {
             const QRect tileRect(tx * kTile, ty * kTile, kTile, kTile);
             const QRect part = r & tileRect;
             const Tile& tile = TileAt(tx, ty);
             if (!tile.pixels) {
-                painter.fillRect(part.translated(shift), QColor(tile.color));
+                if (!run.isNull() && tile.color != runColor)
+                    fillRun();
+                run = run.isNull() ? part : run | part;
+                runColor = tile.color;
                 continue;
             }
+            fillRun();
             const QImage block(reinterpret_cast<const uchar*>(tile.pixels.get()), kTile, kTile,
                                kTile * 4, QImage::Format_RGB32);
             painter.drawImage(part.topLeft() + shift, block, part.translated(-tileRect.topLeft()));
         }
+        fillRun();
     }
 }
 

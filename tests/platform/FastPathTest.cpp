@@ -193,6 +193,31 @@ TEST(TiledImage, PaintsWhatItHolds) {
     }
     EXPECT_EQ(painted.copy(10, 5, 100, 80), tiled.ToImage(QRect(60, 50, 100, 80)));
     EXPECT_EQ(painted.pixel(5, 2), 0xFFFFFFFFu) << "nothing painted outside the block";
+
+    // Rows of whole tiles in colours of their own beside drawn ones, painted in blocks that
+    // start and end anywhere.
+    CTiledImage rows;
+    ASSERT_TRUE(rows.Create(700, 300, 0xFFC0C0C0));
+    std::mt19937 rng(11);
+    const QRgb colors[] = {0xFFC0C0C0, 0xFF0000FF, 0xFFE8E8FF};
+    constexpr int kTile = CTiledImage::kTile;
+    for (int i = 0; i < 30; ++i)
+        raster::FillRect(rows, static_cast<int>(rng() % 11) * kTile,
+                         static_cast<int>(rng() % 5) * kTile, kTile * (1 + rng() % 3), kTile,
+                         colors[rng() % 3]);
+    raster::Line(rows, 0, 299, 699, 0, 0xFF000000);
+    for (int i = 0; i < 20; ++i) {
+        const QRect from(static_cast<int>(rng() % 650), static_cast<int>(rng() % 250),
+                         1 + static_cast<int>(rng() % 400), 1 + static_cast<int>(rng() % 200));
+        QImage shown(from.size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter painter(&shown);
+            rows.Paint(painter, QPoint(0, 0), from);
+        }
+        const QRect inside = from & rows.rect();
+        ASSERT_EQ(shown.copy(inside.translated(-from.topLeft())), rows.ToImage(inside));
+    }
     // Only drawn tiles hold pixels; a whole fill gives them all up again.
     EXPECT_LT(tiled.StoredTiles(), 24u);
     raster::FillRect(tiled, 0, 0, 300, 200, 0xFFC0C0C0);
