@@ -122,10 +122,15 @@ struct PlainTree {
             delete p;
         }
     }
-    PlainNode* Insert(std::uint32_t k) {
+    // The link that holds the node of key k, or where it would go.
+    PlainNode** LinkOf(std::uint32_t k) {
         PlainNode** link = &root;
         while (*link != nullptr && (*link)->key != k)
             link = k < (*link)->key ? &(*link)->smaller : &(*link)->greater;
+        return link;
+    }
+    PlainNode* Insert(std::uint32_t k) {
+        PlainNode** link = LinkOf(k);
         if (*link == nullptr)
             *link = new PlainNode{k};
         return *link;
@@ -138,9 +143,7 @@ struct PlainTree {
     }
     // Removal by copy, as the program's tree removes: the successor takes the node's place.
     void Remove(std::uint32_t k) {
-        PlainNode** link = &root;
-        while (*link != nullptr && (*link)->key != k)
-            link = k < (*link)->key ? &(*link)->smaller : &(*link)->greater;
+        PlainNode** link = LinkOf(k);
         PlainNode* p = *link;
         if (p == nullptr)
             return;
