@@ -100,6 +100,12 @@ private:
         return RECT{rcFrame.left + 4, rcFrame.top + 16, rcFrame.right - 4, rcFrame.bottom - 4};
     }
 
+    // Solve's steps: marks the longest path and redraws; FALSE, with nothing marked or
+    // redrawn, when the tree has no path longer than 0.
+    BOOL MarkLongestPath();
+    // What Solve says then.
+    static const char* NoPathText();
+
     // The picture leaves with half a grid step around what is drawn.
     int PictureMargin() const { return static_cast<int>(m_nStep / 2); }
 

@@ -6,15 +6,21 @@
 #include "window/MainDlg.h"
 
 void CMainDlg::OnSolve() {
+    if (!MarkLongestPath())
+        MessageBoxA(NoPathText(), nullptr, MB_OK);
+}
+
+const char* CMainDlg::NoPathText() {
+    return CP1251("Похоже, ничего не найдено или нет пути больше 0...");
+}
+
+BOOL CMainDlg::MarkLongestPath() {
     m_pBest = nullptr;
     m_nBestLen = 0;
     m_bTie = 0;
     ComputeHeights(m_tree.m_pRoot);
-    if (m_pBest == nullptr) {
-        // Fewer than two nodes: no path longer than 0.
-        MessageBoxA(CP1251("Похоже, ничего не найдено или нет пути больше 0..."), nullptr, MB_OK);
-        return;
-    }
+    if (m_pBest == nullptr) // fewer than two nodes: no path longer than 0
+        return FALSE;
     if (m_bTie) {
         // Another apex is as long: only the chain that starts at this one.
         MarkChain(m_pBest);
@@ -25,6 +31,7 @@ void CMainDlg::OnSolve() {
         MarkChain(m_pBest->m_pGreater);
     }
     Redraw(50, 20);
+    return TRUE;
 }
 
 UINT CMainDlg::ComputeHeights(CTreeNode* pNode) {

@@ -1,5 +1,3 @@
-#include "platform/Cp1251.h"
-#include "tree/NodeInfo.h"
 #include "window/MainDlg.h"
 #include "window/StartupOptions.h"
 
@@ -51,13 +49,7 @@ void CMainDlg::ApplyStartup(const CStartupOptions& startup) {
         SetDlgItemTextA(IDC_KEY, std::to_string(startup.keys.back()).c_str());
         OnAdd();
     }
-    if (startup.bSolve) {
-        // Solve as the button does; the message it shows for fewer than two nodes goes to the
-        // terminal instead, and the pass it runs first changes nothing that shows.
-        if (m_tree.m_nNodes < 2) {
-            AfxWriteError(CP1251("Похоже, ничего не найдено или нет пути больше 0...\n"));
-        } else {
-            OnSolve();
-        }
-    }
+    // Solve as the button does, with the message it would show going to the terminal.
+    if (startup.bSolve && !MarkLongestPath())
+        AfxWriteError((std::string(NoPathText()) + "\n").c_str());
 }
