@@ -1,6 +1,7 @@
 #include "platform/GlyphCache.h"
 
 #include "platform/Cp1251.h"
+#include "platform/ImagePixels.h"
 #include "platform/TiledImage.h"
 
 #include <QFontMetrics>
@@ -94,30 +95,6 @@ int CGlyphCache::Width(const char* psz, int n) const {
     return w;
 }
 
-namespace {
-
-// Rows of a plain image for stamping, clipped.
-struct ImageRows {
-    explicit ImageRows(QImage& image)
-        : bits(reinterpret_cast<QRgb*>(image.bits())), stride(image.bytesPerLine() / 4),
-          w(image.width()), h(image.height()) {}
-    int width() const { return w; }
-    int height() const { return h; }
-    void Span(int y, int x0, int x1, QRgb color) {
-        if (y < 0 || y >= h)
-            return;
-        x0 = std::max(x0, 0);
-        x1 = std::min(x1, w - 1);
-        for (QRgb* p = bits + y * stride; x0 <= x1; ++x0)
-            p[x0] = color;
-    }
-    QRgb* bits;
-    std::ptrdiff_t stride;
-    int w, h;
-};
-
-} // namespace
-
 template <class Target>
 void CGlyphCache::Stamp(Target& target, int x, int y, const char* psz, int n, QRgb color) const {
     // A glyph may reach out of its cell by up to a cell's height.
@@ -134,8 +111,8 @@ void CGlyphCache::Stamp(Target& target, int x, int y, const char* psz, int n, QR
 void CGlyphCache::Draw(QImage& image, int x, int y, const char* psz, int n, QRgb color) const {
     if (image.isNull())
         return;
-    ImageRows rows(image);
-    Stamp(rows, x, y, psz, n, color);
+    raster::ImagePixels pixels(image);
+    Stamp(pixels, x, y, psz, n, color);
 }
 
 void CGlyphCache::Draw(CTiledImage& image, int x, int y, const char* psz, int n, QRgb color) const {
