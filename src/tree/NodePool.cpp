@@ -68,11 +68,17 @@ CPool& PoolOf(std::size_t nClass) {
     return pools[nClass];
 }
 
+// The pool of blocks of nBytes, or kClasses when the general allocator takes them.
+std::size_t ClassOf(std::size_t nBytes) {
+    const std::size_t nClass = (nBytes + kGrain - 1) / kGrain - 1;
+    return !kPooled || nBytes == 0 || nClass >= kClasses ? kClasses : nClass;
+}
+
 } // namespace
 
 void* Allocate(std::size_t nBytes) {
-    const std::size_t nClass = (nBytes + kGrain - 1) / kGrain - 1;
-    if (!kPooled || nBytes == 0 || nClass >= kClasses)
+    const std::size_t nClass = ClassOf(nBytes);
+    if (nClass == kClasses)
         return ::operator new(nBytes);
     return PoolOf(nClass).Take((nClass + 1) * kGrain);
 }
@@ -80,12 +86,11 @@ void* Allocate(std::size_t nBytes) {
 void Release(void* p, std::size_t nBytes) noexcept {
     if (p == nullptr)
         return;
-    const std::size_t nClass = (nBytes + kGrain - 1) / kGrain - 1;
-    if (!kPooled || nBytes == 0 || nClass >= kClasses) {
+    const std::size_t nClass = ClassOf(nBytes);
+    if (nClass == kClasses)
         ::operator delete(p);
-        return;
-    }
-    PoolOf(nClass).Give(p);
+    else
+        PoolOf(nClass).Give(p);
 }
 
 } // namespace nodepool
