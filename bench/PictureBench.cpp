@@ -1,5 +1,5 @@
-#include "platform/HostDialog.h"
-#include "platform/Raster.h"
+#include "platform/qt/HostDialog.h"
+#include "raster/Raster.h"
 #include "support/Probe.h"
 #include "window/MainDlg.h"
 

@@ -7,3 +7,6 @@
 extern const DialogTemplate kMainDialog;
 extern const IconGroup kMainIcon;
 extern const VersionRecord kVersion;
+
+// All of them, as the module the layer finds resources in.
+const ModuleRecord& ProgramResources();

@@ -2,22 +2,28 @@
 
 #include <cctype>
 #include <cstring>
+#include <span>
 
 namespace {
 
-// Qt's options that take the next argument as their value.
+// Qt's options that take the next argument as their value, on any platform.
 constexpr const char* kQtOptionsWithValue[] = {
-    "-style",         "-stylesheet",   "-platform",   "-platformpluginpath",
-    "-platformtheme", "-plugin",       "-display",    "-qwindowgeometry",
-    "-qwindowicon",   "-qwindowtitle", "-geometry",   "-title",
-    "-name",          "-session",      "-fontengine", "-qmljsdebugger"};
+    "-style",         "-stylesheet", "-platform",        "-platformpluginpath",
+    "-platformtheme", "-plugin",     "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle",  "-session",    "-fontengine",      "-qmljsdebugger"};
+
+// Those that Qt's X11 platform (xcb) adds, as X programs have always taken them.
+constexpr const char* kX11OptionsWithValue[] = {"-display", "-geometry", "-title", "-name"};
 
 bool TakesValue(const char* arg) {
     if (std::strchr(arg, '=') != nullptr)
         return false;
-    for (const char* option : kQtOptionsWithValue)
-        if (std::strcmp(arg, option) == 0)
-            return true;
+    for (const std::span<const char* const> options :
+         {std::span<const char* const>(kQtOptionsWithValue),
+          std::span<const char* const>(kX11OptionsWithValue)})
+        for (const char* option : options)
+            if (std::strcmp(arg, option) == 0)
+                return true;
     return false;
 }
 

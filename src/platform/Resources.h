@@ -1,7 +1,7 @@
 #pragma once
 
-// The shapes of the program's resources: dialog templates, icon groups and the version
-// record. The program's own resources are data in res/, which defines ProgramResources().
+// The shapes of the program's resources (dialog templates, icon groups and the version
+// record) and the functions that find them. The program's own resources are data in res/.
 
 #include "platform/WinTypes.h"
 
@@ -62,9 +62,6 @@ struct ModuleRecord {
     std::size_t nIcons;
     const VersionRecord* version;
 };
-
-// The program's resources; defined in res/.
-const ModuleRecord& ProgramResources();
 
 const DialogTemplate* FindDialogTemplate(UINT id);
 

@@ -26,7 +26,9 @@ public:
 
     LPCSTR m_pszAppName = nullptr; // code page 1251; the executable's name when none is given
     CWnd* m_pMainWnd = nullptr;
-    BOOL m_bNoDisplay = FALSE; // run on Qt's offscreen platform: no window is shown
+    // How the program's windows are shown; SW_HIDE shows none, and then the program needs
+    // no display at all. Set by OnCommandLine.
+    int m_nCmdShow = SW_SHOW;
 
 protected:
     DECLARE_MESSAGE_MAP()
@@ -39,7 +41,3 @@ private:
 CWinApp* AfxGetApp();
 LPCSTR AfxGetAppName();
 int AfxWinMain(int argc, char** argv);
-
-// Qt's own texts (an edit box's menu, say) in Russian, the language of the program, when the
-// translation is installed; without it they stay as they are.
-void LoadQtTranslation();

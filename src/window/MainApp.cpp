@@ -32,7 +32,7 @@ int CMainApp::OnCommandLine(const std::vector<std::string>& args) {
                          m_startup.strExport.c_str());
             return 2;
         }
-        m_bNoDisplay = TRUE;
+        m_nCmdShow = SW_HIDE;
     }
     return -1;
 }

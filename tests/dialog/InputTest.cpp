@@ -3,6 +3,7 @@
 // messages, and the names and descriptions a screen reader reads.
 
 #include "dialog/DialogFixture.h"
+#include "platform/qt/Translation.h"
 
 #include <QAccessible>
 #include <QMenu>

@@ -1,5 +1,5 @@
 #include "dialog/DialogFixture.h"
-#include "platform/HostDialog.h"
+#include "platform/qt/HostDialog.h"
 
 #include <QScreen>
 

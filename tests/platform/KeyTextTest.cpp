@@ -1,4 +1,4 @@
-#include "platform/QtConvert.h"
+#include "platform/qt/QtConvert.h"
 #include "support/Probe.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // Access for tests to what stands behind the layer's handles.
 
 #include "platform/Afx.h"
-#include "platform/GroupFrame.h"
-#include "platform/Records.h"
+#include "platform/qt/GroupFrame.h"
+#include "platform/qt/Records.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,0 +1,207 @@
+#include "platform/Dc.h"
+
+#include "platform/Unsupported.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/Records.h"
+#include "raster/GlyphCache.h"
+#include "raster/Raster.h"
+
+#include <QPainter>
+
+#include <new>
+
+namespace {
+
+DcRecord* NewDc(DcRecord::Kind kind) {
+    auto* dc = new DcRecord;
+    dc->kind = kind;
+    for (auto k : {GdiRecord::Pen, GdiRecord::Brush, GdiRecord::Bitmap, GdiRecord::Font})
+        dc->Selected(k) = StockDefault(k);
+    return dc;
+}
+
+} // namespace
+
+HDC CreateCompatibleDC(HDC) {
+    return NewDc(DcRecord::Memory);
+}
+
+BOOL DeleteDC(HDC hDC) {
+    if (hDC == nullptr)
+        return FALSE;
+    for (auto k : {GdiRecord::Pen, GdiRecord::Brush, GdiRecord::Bitmap, GdiRecord::Font})
+        if (GdiRecord* obj = hDC->Selected(k); obj->selectedIn == hDC)
+            obj->selectedIn = nullptr;
+    delete hDC;
+    return TRUE;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC, int cx, int cy) {
+    if (cx <= 0 || cy <= 0 || static_cast<long long>(cx) * cy > kMaxBitmapPixels)
+        return nullptr;
+    auto record = std::unique_ptr<GdiRecord>(new (std::nothrow) GdiRecord(GdiRecord::Bitmap));
+    // A new bitmap's pixels are undefined until drawn; black, as a fresh full image's are.
+    if (record == nullptr || !record->image.Create(cx, cy, 0xFF000000u))
+        return nullptr;
+    record->drawn = std::make_unique<CDrawnPicture>();
+    return record.release();
+}
+
+HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject) {
+    if (hDC == nullptr || hObject == nullptr)
+        return nullptr;
+    if (hObject->kind == GdiRecord::Bitmap && hDC->kind != DcRecord::Memory)
+        AfxUnsupported("SelectObject: a bitmap into a window's context");
+    // An object of our own is selected into one context at a time, so that deleting it can
+    // always leave that context with a default in its place.
+    if (hObject->selectedIn && hObject->selectedIn != hDC)
+        return nullptr;
+    GdiRecord*& slot = hDC->Selected(hObject->kind);
+    GdiRecord* previous = slot;
+    if (previous->selectedIn == hDC)
+        previous->selectedIn = nullptr;
+    slot = hObject;
+    if (!hObject->stock)
+        hObject->selectedIn = hDC;
+    return previous;
+}
+
+BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom) {
+    if (CTiledImage* image = hDC ? hDC->Target() : nullptr) {
+        const QRgb pen = ToQRgb(hDC->pen->color), brush = ToQRgb(hDC->brush->color);
+        raster::Ellipse(*image, left, top, right, bottom, pen, brush);
+        hDC->Drawn()->Ellipse(left, top, right, bottom, pen, brush);
+    }
+    return TRUE;
+}
+
+BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize) {
+    const CGlyphCache& glyphs = *hDC->font->glyphs;
+    *lpSize = SIZE{glyphs.Width(lpString, c), glyphs.Height()};
+    return TRUE;
+}
+
+BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {
+    if (rop != SRCCOPY)
+        AfxUnsupported("BitBlt: only SRCCOPY");
+    const CTiledImage* src = hdcSrc ? hdcSrc->Target() : nullptr;
+    if (src == nullptr || hdc == nullptr)
+        return FALSE;
+    if (CTiledImage* dst = hdc->Target()) {
+        raster::Copy(*dst, x, y, cx, cy, *src, x1, y1);
+        hdc->Drawn()->Unrecorded();
+        return TRUE;
+    }
+    if (hdc->kind != DcRecord::Paint || hdc->painter == nullptr)
+        return FALSE;
+    // Only the part of the block that lies inside the source is read.
+    const QRect block = QRect(x1, y1, cx, cy) & src->rect();
+    if (!block.isEmpty()) {
+        const QPoint to(x + block.x() - x1, y + block.y() - y1);
+        src->Paint(*hdc->painter, to, block);
+        hdc->wnd->painted += QRect(to, block.size());
+    }
+    return TRUE;
+}
+
+BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
+    if (hDC == nullptr || hIcon == nullptr)
+        return FALSE;
+    if (CTiledImage* dst = hDC->Target()) {
+        raster::Copy(*dst, x, y, hIcon->big.width(), hIcon->big.height(), hIcon->big, 0, 0);
+        hDC->Drawn()->Unrecorded();
+    } else if (hDC->kind == DcRecord::Paint && hDC->painter) {
+        hDC->painter->drawImage(QPoint(x, y), hIcon->big);
+        hDC->wnd->painted += QRect(QPoint(x, y), hIcon->big.size());
+    }
+    return TRUE;
+}
+
+CDC::~CDC() {
+    DeleteDC();
+}
+
+BOOL CDC::Attach(HDC hDC) {
+    if (hDC == nullptr)
+        return FALSE;
+    m_hDC = hDC;
+    return TRUE;
+}
+
+HDC CDC::Detach() {
+    HDC h = m_hDC;
+    m_hDC = nullptr;
+    return h;
+}
+
+BOOL CDC::DeleteDC() {
+    return m_hDC ? ::DeleteDC(Detach()) : FALSE;
+}
+
+CGdiObject* CDC::SelectGdiObject(HDC hDC, HGDIOBJ hObject) {
+    return CGdiObject::FromHandle(::SelectObject(hDC, hObject));
+}
+
+CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
+    return SelectGdiObject(m_hDC, pObject ? pObject->m_hObject : nullptr);
+}
+
+CPen* CDC::SelectObject(CPen* pPen) {
+    return static_cast<CPen*>(SelectObject(static_cast<CGdiObject*>(pPen)));
+}
+
+CBrush* CDC::SelectObject(CBrush* pBrush) {
+    return static_cast<CBrush*>(SelectObject(static_cast<CGdiObject*>(pBrush)));
+}
+
+CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
+    return static_cast<CBitmap*>(SelectObject(static_cast<CGdiObject*>(pBitmap)));
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
+    CTiledImage* image = m_hDC ? m_hDC->Target() : nullptr;
+    if (image == nullptr)
+        return;
+    raster::FillRect(*image, x, y, cx, cy, ToQRgb(clr));
+    if (x <= 0 && y <= 0 && x + cx >= image->width() && y + cy >= image->height())
+        m_hDC->Drawn()->Restart(ToQRgb(clr));
+    else
+        m_hDC->Drawn()->Fill(x, y, cx, cy, ToQRgb(clr));
+}
+
+int CDC::SetBkMode(int nBkMode) {
+    const int old = m_hDC->bkMode;
+    m_hDC->bkMode = nBkMode;
+    return old;
+}
+
+POINT CDC::MoveTo(int x, int y) {
+    const POINT old = m_hDC->pos;
+    m_hDC->pos = POINT{x, y};
+    return old;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+    if (CTiledImage* image = m_hDC->Target()) {
+        const QRgb color = ToQRgb(m_hDC->pen->color);
+        raster::Line(*image, m_hDC->pos.x, m_hDC->pos.y, x, y, color);
+        m_hDC->Drawn()->Line(m_hDC->pos.x, m_hDC->pos.y, x, y, color);
+    }
+    m_hDC->pos = POINT{x, y};
+    return TRUE;
+}
+
+BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
+    CTiledImage* image = m_hDC->Target();
+    if (image == nullptr)
+        return TRUE;
+    const CGlyphCache& glyphs = *m_hDC->font->glyphs;
+    if (m_hDC->bkMode == OPAQUE) {
+        const int cx = glyphs.Width(lpszString, nCount), cy = glyphs.Height();
+        raster::FillRect(*image, x, y, cx, cy, ToQRgb(m_hDC->bkColor));
+        m_hDC->Drawn()->Fill(x, y, cx, cy, ToQRgb(m_hDC->bkColor));
+    }
+    glyphs.Draw(*image, x, y, lpszString, nCount, ToQRgb(m_hDC->textColor));
+    m_hDC->Drawn()->Text(x, y, lpszString, nCount, ToQRgb(m_hDC->textColor), glyphs);
+    return TRUE;
+}

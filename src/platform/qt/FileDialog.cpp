@@ -1,0 +1,43 @@
+#include "platform/FileDialog.h"
+
+#include "platform/Unsupported.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/Records.h"
+
+#include <QFileDialog>
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName,
+                         DWORD dwFlags, LPCSTR lpszFilter, CWnd* pParentWnd)
+    : m_strDefExt(lpszDefExt ? lpszDefExt : ""), m_strFileName(lpszFileName ? lpszFileName : ""),
+      m_strFilter(lpszFilter ? lpszFilter : ""), m_dwFlags(dwFlags), m_pParentWnd(pParentWnd) {
+    if (bOpenFileDialog)
+        AfxUnsupported("CFileDialog: only the save dialog");
+}
+
+int CFileDialog::DoModal() {
+    // "Description|pattern|...||" as Qt's "Description (pattern);;...".
+    const QStringList parts = FromAnsi(m_strFilter.c_str()).split(u'|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i];
+    QFileDialog dialog(m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->widget.data()
+                                                            : nullptr);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(FromAnsi(m_strDefExt.c_str()));
+    dialog.selectFile(FromAnsi(m_strFileName.c_str()));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_dwFlags & OFN_OVERWRITEPROMPT));
+    // The default suffix follows the chosen filter: its pattern's extension.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &parts, &filters](const QString& filter) {
+                         const qsizetype i = filters.indexOf(filter);
+                         if (i >= 0)
+                             dialog.setDefaultSuffix(parts[2 * i + 1].section(u'.', -1));
+                     });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return IDCANCEL;
+    m_strPath = dialog.selectedFiles().front().toLocal8Bit().toStdString();
+    m_nFilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return IDOK;
+}

@@ -1,0 +1,179 @@
+#include "platform/qt/HostDialog.h"
+
+#include "platform/Dialog.h"
+#include "platform/qt/ClientSurface.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/HostInput.h"
+#include "platform/qt/QtConvert.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+Qt::WindowFlags FlagsFor(DWORD style) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (style & WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
+    : QDialog(nullptr, FlagsFor(tmpl.style)), m_pOwner(pOwner) {
+    m_self.widget = this;
+    m_self.host = this;
+    m_self.id = tmpl.id;
+    m_self.style = tmpl.style;
+    m_self.kind = WndKind::Dialog;
+    m_self.permanent = pOwner;
+    setWindowTitle(FromAnsi(tmpl.caption));
+    setSizeGripEnabled(false);
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
+
+    m_pInput = new CHostInput(this);
+    for (std::size_t i = 0; i < tmpl.nItems; ++i) {
+        const DialogItemTemplate& item = tmpl.items[i];
+        auto record = std::make_unique<WndRecord>();
+        record->host = this;
+        record->id = item.id;
+        record->style = item.style;
+        MakeControl(this, *record, item);
+        record->widget->installEventFilter(m_pInput);
+        m_children.push_back(std::move(record));
+    }
+
+    m_pSurface = new CClientSurface(this);
+    m_pSurface->lower();
+    const int w = DialogUnitsToPixelsX(tmpl.cx), h = DialogUnitsToPixelsY(tmpl.cy);
+    resize(w, h);
+    m_pSurface->setGeometry(0, 0, w, h);
+}
+
+CHostDialog::~CHostDialog() {
+    // The wrappers bound to the windows let go of them; the windows die with this widget.
+    for (auto& child : m_children)
+        if (child->permanent)
+            child->permanent->m_hWnd = nullptr;
+    m_pOwner->m_hWnd = nullptr;
+}
+
+HWND CHostDialog::Child(UINT id) {
+    for (auto& child : m_children)
+        if (child->id == id)
+            return child.get();
+    return nullptr;
+}
+
+std::vector<WndRecord*> CHostDialog::Controls() const {
+    std::vector<WndRecord*> controls;
+    for (const auto& child : m_children)
+        controls.push_back(child.get());
+    return controls;
+}
+
+WndRecord* CHostDialog::RecordOf(const QObject* w) const {
+    for (const auto& child : m_children)
+        if (child->widget == w)
+            return child.get();
+    return nullptr;
+}
+
+WndRecord* CHostDialog::ScrollBar(bool bVertical) const {
+    for (const auto& child : m_children)
+        if (child->kind == WndKind::ScrollBar && ((child->style & SBS_VERT) != 0) == bVertical)
+            return child.get();
+    return nullptr;
+}
+
+LRESULT CHostDialog::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_pOwner->WindowProc(message, wParam, lParam);
+}
+
+void CHostDialog::End(int nResult) {
+    done(nResult);
+}
+
+void CHostDialog::SendCreationSize() {
+    SendSize(SIZE_RESTORED, size());
+}
+
+void CHostDialog::SendSize(UINT type, QSize size) {
+    m_lastSize = size;
+    Send(WM_SIZE, type,
+         static_cast<LPARAM>(
+             MAKEWPARAM(static_cast<WORD>(size.width()), static_cast<WORD>(size.height()))));
+}
+
+void CHostDialog::SendCommand(WndRecord* button) {
+    Send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(button->id), BN_CLICKED),
+         reinterpret_cast<LPARAM>(button));
+}
+
+void CHostDialog::SendScroll(UINT message, WndRecord* bar, UINT code, int pos) {
+    Send(message, MAKEWPARAM(static_cast<WORD>(code), static_cast<WORD>(pos)),
+         reinterpret_cast<LPARAM>(bar));
+}
+
+void CHostDialog::SendContextMenu(WndRecord* control, QPoint at) {
+    Send(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control),
+         MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
+}
+
+void CHostDialog::SetIcon(WPARAM which, HICON hIcon) {
+    if (which == ICON_BIG)
+        m_bigIcon = hIcon ? hIcon->big : QImage();
+    else
+        m_smallIcon = hIcon ? hIcon->small : QImage();
+    QIcon icon;
+    for (const QImage* image : {&m_bigIcon, &m_smallIcon})
+        if (!image->isNull())
+            icon.addPixmap(QPixmap::fromImage(*image));
+    setWindowIcon(icon);
+}
+
+void CHostDialog::PaintClient(QPainter& painter, const QRegion& region) {
+    m_self.painter = &painter;
+    m_self.painted = QRegion();
+    Send(WM_PAINT, 0, 0);
+    m_self.painter = nullptr;
+    for (const QRect& r : region - m_self.painted)
+        painter.fillRect(r, palette().window());
+}
+
+void CHostDialog::reject() {
+    Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+}
+
+void CHostDialog::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    m_pSurface->setGeometry(rect());
+    if (!isMinimized() && size() != m_lastSize)
+        SendShownSize();
+}
+
+void CHostDialog::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange)
+        return;
+    const auto old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    if (isMinimized())
+        SendSize(SIZE_MINIMIZED, QSize(0, 0));
+    else if (old & Qt::WindowMinimized)
+        SendShownSize();
+}
+
+void CHostDialog::SendShownSize() {
+    SendSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, size());
+}

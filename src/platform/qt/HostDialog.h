@@ -1,0 +1,65 @@
+#pragma once
+
+// The Qt window behind a CDialog: it builds the controls of the dialog template, turns Qt's
+// events into the dialog's messages and paints the dialog's client surface. Private to the
+// layer.
+
+#include "platform/Resources.h"
+#include "platform/qt/Records.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class CDialog;
+class CHostInput;
+class QPainter;
+
+class CHostDialog : public QDialog {
+public:
+    CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl);
+    ~CHostDialog() override;
+
+    HWND Hwnd() { return &m_self; }
+    CDialog* Owner() const { return m_pOwner; }
+    HWND Child(UINT id);
+    // The controls in template order; the control whose widget w is; a scroll bar.
+    std::vector<WndRecord*> Controls() const;
+    WndRecord* RecordOf(const QObject* w) const;
+    WndRecord* ScrollBar(bool bVertical) const;
+    QWidget* Surface() const { return m_pSurface; }
+
+    // Ends the dialog: a modal run returns, a modeless window hides.
+    void End(int nResult);
+    // The size message Windows sends while it creates a dialog, before its set-up.
+    void SendCreationSize();
+    void SetIcon(WPARAM which, HICON hIcon);
+    // A click of a push button, and a scroll bar's code as WM_HSCROLL or WM_VSCROLL.
+    void SendCommand(WndRecord* button);
+    void SendScroll(UINT message, WndRecord* bar, UINT code, int pos);
+    // A request for the context menu of a control, at a point of the screen.
+    void SendContextMenu(WndRecord* control, QPoint at);
+    // The paint message over region of the client surface; what the dialog leaves unpainted
+    // there gets the dialog's colour.
+    void PaintClient(QPainter& painter, const QRegion& region);
+
+protected:
+    void reject() override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);
+    void SendSize(UINT type, QSize size);
+    // The size of a window that is not minimised, as restored or maximised.
+    void SendShownSize();
+
+    CDialog* m_pOwner;
+    WndRecord m_self;
+    std::vector<std::unique_ptr<WndRecord>> m_children;
+    QWidget* m_pSurface = nullptr;
+    CHostInput* m_pInput = nullptr;
+    QSize m_lastSize;
+    QImage m_bigIcon, m_smallIcon;
+};

@@ -1,0 +1,116 @@
+#include "platform/qt/HostInput.h"
+
+#include "platform/qt/Controls.h"
+#include "platform/qt/HostDialog.h"
+#include "platform/qt/Mnemonics.h"
+#include "platform/qt/Records.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// What one notch of a wheel (120 eighths of a degree) scrolls: the desktop's number of
+// lines, each the height of a label line of the node font.
+int PixelsPerNotch() {
+    const HGDIOBJ font = GetStockObject(SYSTEM_FIXED_FONT);
+    return QApplication::wheelScrollLines() * font->glyphs->Height();
+}
+
+} // namespace
+
+CHostInput::CHostInput(CHostDialog* host) : QObject(host), m_pHost(host) {}
+
+bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return AltKey(static_cast<QKeyEvent*>(event));
+    case QEvent::Wheel:
+        return Wheel(watched, static_cast<QWheelEvent*>(event));
+    case QEvent::ContextMenu:
+        // A right click on the view is the dialog's to answer, with a menu of its own.
+        if (WndRecord* over = m_pHost->RecordOf(watched); over && over->kind == WndKind::GroupBox) {
+            m_pHost->SendContextMenu(over, static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// A key press reaches a control only when no shortcut of the active layout took it, so an
+// Alt combination here has no mnemonic under the letter it produces.
+bool CHostInput::AltKey(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    // AltGr, which some layouts need for text, comes as Ctrl+Alt or as a group switch.
+    if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    if (const QChar letter = mnemonics::RussianLetterAtX11Key(e->nativeScanCode());
+        !letter.isNull()) {
+        std::vector<WndRecord*> buttons;
+        for (WndRecord* control : m_pHost->Controls())
+            if (MnemonicOf(*control) == letter && control->widget->isEnabled() &&
+                control->widget->isVisible())
+                buttons.push_back(control);
+        if (buttons.size() == 1) {
+            // As a mnemonic of one button does: press it.
+            static_cast<QAbstractButton*>(buttons.front()->widget.data())->animateClick();
+            return true;
+        }
+        if (!buttons.empty()) {
+            // Shared by several: the focus moves on to the next of them.
+            std::size_t next = 0;
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i]->widget->hasFocus())
+                    next = (i + 1) % buttons.size();
+            buttons[next]->widget->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    // Not a command, and never text.
+    return !e->text().isEmpty() && e->text().front().isPrint();
+}
+
+bool CHostInput::Wheel(QObject* watched, QWheelEvent* e) {
+    const WndRecord* over = m_pHost->RecordOf(watched);
+    if (over == nullptr || (over->kind != WndKind::GroupBox && over->kind != WndKind::ScrollBar))
+        return false;
+    const QPoint angle = e->angleDelta(), pixels = e->pixelDelta();
+    const bool bSideways = angle.x() != 0 && angle.y() == 0;
+    const bool bHorizontal = bSideways || (e->modifiers() & Qt::ShiftModifier) ||
+                             (over->kind == WndKind::ScrollBar && !(over->style & SBS_VERT));
+    WndRecord* bar = m_pHost->ScrollBar(!bHorizontal);
+    if (bar == nullptr)
+        return false;
+    // Down, or away, moves the view right or down: a negative delta is a forward step.
+    int nSteps = 0;
+    if (!pixels.isNull()) {
+        nSteps = -(bSideways ? pixels.x() : pixels.y());
+    } else {
+        int& nAngle = bHorizontal ? m_nAngleX : m_nAngleY;
+        nAngle += bSideways ? angle.x() : angle.y();
+        const int nNotches = nAngle / 120;
+        nAngle -= nNotches * 120;
+        nSteps = -nNotches * PixelsPerNotch();
+    }
+    StepBar(bar, nSteps);
+    e->accept();
+    return true;
+}
+
+void CHostInput::StepBar(WndRecord* bar, int nSteps) {
+    if (nSteps == 0)
+        return;
+    const UINT message = bar->style & SBS_VERT ? WM_VSCROLL : WM_HSCROLL;
+    const UINT code = nSteps > 0 ? SB_LINEDOWN : SB_LINEUP;
+    for (int i = std::abs(nSteps); i > 0; --i)
+        m_pHost->SendScroll(message, bar, code, 0);
+    m_pHost->SendScroll(message, bar, SB_ENDSCROLL, 0);
+}

@@ -1,0 +1,60 @@
+#include "platform/Resources.h"
+
+#include "platform/Unsupported.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/Records.h"
+#include "res/ProgramResources.h"
+
+#include <map>
+#include <memory>
+
+const DialogTemplate* FindDialogTemplate(UINT id) {
+    const ModuleRecord& module = ProgramResources();
+    for (std::size_t i = 0; i < module.nDialogs; ++i)
+        if (module.dialogs[i]->id == id)
+            return module.dialogs[i];
+    return nullptr;
+}
+
+HINSTANCE AfxFindResourceHandle(LPCSTR, LPCSTR) {
+    return &ProgramResources();
+}
+
+namespace {
+
+QImage ToImage(const IconImage& icon) {
+    QImage image(icon.width, icon.height, QImage::Format_RGB32);
+    for (int y = 0; y < icon.height; ++y)
+        for (int x = 0; x < icon.width; ++x) {
+            const char c = icon.rows[y][x];
+            const int index = c <= '9' ? c - '0' : c - 'a' + 10;
+            image.setPixel(x, y, ToQRgb(icon.palette[index & 15]));
+        }
+    return image;
+}
+
+} // namespace
+
+HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
+    if (!IS_INTRESOURCE(lpIconName))
+        AfxUnsupported("LoadIconA: icons are named by number");
+    if (hInstance == nullptr)
+        return nullptr;
+    const auto id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(lpIconName));
+    // Loaded once and shared, as the system shares icons loaded from resources.
+    static std::map<UINT, std::unique_ptr<IconRecord>> loaded;
+    if (auto it = loaded.find(id); it != loaded.end())
+        return it->second.get();
+    for (std::size_t i = 0; i < hInstance->nIcons; ++i) {
+        const IconGroup& group = hInstance->icons[i];
+        if (group.id != id)
+            continue;
+        auto record = std::make_unique<IconRecord>();
+        for (std::size_t k = 0; k < group.nImages; ++k) {
+            const IconImage& image = group.images[k];
+            (image.width == 32 ? record->big : record->small) = ToImage(image);
+        }
+        return (loaded[id] = std::move(record)).get();
+    }
+    return nullptr;
+}

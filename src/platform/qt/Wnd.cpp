@@ -1,0 +1,252 @@
+#include "platform/Wnd.h"
+
+#include "platform/Format.h"
+#include "platform/ScrollBar.h"
+#include "platform/Unsupported.h"
+#include "platform/WinApp.h"
+#include "platform/qt/Controls.h"
+#include "platform/qt/HostDialog.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/Records.h"
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QWidget>
+
+CWnd::~CWnd() {
+    if (m_hWnd != nullptr && m_hWnd->permanent == this)
+        m_hWnd->permanent = nullptr;
+}
+
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    if (hWnd == nullptr)
+        return nullptr;
+    if (hWnd->permanent != nullptr)
+        return hWnd->permanent;
+    if (!hWnd->temporary) {
+        hWnd->temporary = MakeWrapper(hWnd->kind);
+        hWnd->temporary->m_hWnd = hWnd;
+    }
+    return hWnd->temporary.get();
+}
+
+BOOL CWnd::Attach(HWND hWnd) {
+    if (hWnd == nullptr || hWnd->permanent != nullptr)
+        return FALSE;
+    m_hWnd = hWnd;
+    hWnd->permanent = this;
+    if (hWnd->temporary) {
+        hWnd->temporary->m_hWnd = nullptr;
+        hWnd->temporary.reset();
+    }
+    return TRUE;
+}
+
+HWND CWnd::Detach() {
+    HWND h = m_hWnd;
+    if (h != nullptr && h->permanent == this)
+        h->permanent = nullptr;
+    m_hWnd = nullptr;
+    return h;
+}
+
+void CWnd::GetWindowRect(LPRECT lpRect) const {
+    // A top-level window's rectangle takes in its frame.
+    const QWidget* w = m_hWnd->widget;
+    const QRect frame = w->isWindow() ? w->frameGeometry() : w->rect();
+    const QPoint topLeft = w->isWindow() ? frame.topLeft() : w->mapToGlobal(QPoint(0, 0));
+    *lpRect = FromQRect(QRect(topLeft, frame.size()));
+}
+
+void CWnd::GetClientRect(LPRECT lpRect) const {
+    const QWidget* w = m_hWnd->widget;
+    *lpRect = RECT{0, 0, w->width(), w->height()};
+}
+
+void CWnd::ScreenToClient(LPRECT lpRect) const {
+    const QPoint tl = m_hWnd->widget->mapFromGlobal(QPoint(lpRect->left, lpRect->top));
+    const QPoint br = m_hWnd->widget->mapFromGlobal(QPoint(lpRect->right, lpRect->bottom));
+    *lpRect = RECT{tl.x(), tl.y(), br.x(), br.y()};
+}
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
+    QWidget* w = m_hWnd->widget;
+    if (w->isWindow())
+        AfxUnsupported("MoveWindow: only controls");
+    w->setGeometry(x, y, nWidth, nHeight);
+    if (bRepaint)
+        w->update();
+}
+
+BOOL CWnd::ShowWindow(int nCmdShow) {
+    if (nCmdShow != SW_HIDE && nCmdShow != SW_SHOW)
+        AfxUnsupported("ShowWindow: only SW_HIDE and SW_SHOW");
+    QWidget* w = m_hWnd->widget;
+    const bool bWasShown = !w->isHidden();
+    w->setVisible(nCmdShow == SW_SHOW);
+    return bWasShown;
+}
+
+DWORD CWnd::GetStyle() const {
+    return m_hWnd->style;
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT) {
+    const DWORD old = m_hWnd->style;
+    m_hWnd->style = (old & ~dwRemove) | dwAdd;
+    if (m_hWnd->kind == WndKind::Dialog)
+        m_hWnd->widget->setWindowFlag(Qt::WindowMaximizeButtonHint,
+                                      (m_hWnd->style & WS_MAXIMIZEBOX) != 0);
+    return old != m_hWnd->style;
+}
+
+BOOL CWnd::IsIconic() const {
+    return m_hWnd->widget->isMinimized();
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+    return FromHandle(m_hWnd->host->Child(static_cast<UINT>(nID)));
+}
+
+UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const {
+    if (bSigned)
+        AfxUnsupported("GetDlgItemInt: only unsigned");
+    HWND item = m_hWnd->host->Child(static_cast<UINT>(nID));
+    if (item == nullptr)
+        AfxUnsupported("GetDlgItemInt: no such control");
+    return ParseUnsigned(ToAnsi(ControlText(*item)).c_str(), lpTrans);
+}
+
+void CWnd::SetDlgItemTextA(int nID, LPCSTR lpszString) {
+    HWND item = m_hWnd->host->Child(static_cast<UINT>(nID));
+    if (item == nullptr)
+        AfxUnsupported("SetDlgItemTextA: no such control");
+    SetControlText(*item, FromAnsi(lpszString));
+}
+
+LRESULT CWnd::SendMessageA(UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
+}
+
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
+    ::InvalidateRect(m_hWnd, lpRect, bErase);
+}
+
+int CWnd::MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
+    if (nType != MB_OK)
+        AfxUnsupported("MessageBoxA: only MB_OK");
+    QMessageBox box(m_hWnd->widget->window());
+    box.setWindowTitle(FromAnsi(lpszCaption ? lpszCaption : AfxGetAppName()));
+    box.setText(FromAnsi(lpszText));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+    return IDOK;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const Message outer = m_current;
+    m_current = Message{message, wParam, lParam};
+    LRESULT result = 0;
+    const AFX_MSGMAP_ENTRY* e =
+        FindEntry(message, message == WM_COMMAND ? HIWORD(wParam) : 0, LOWORD(wParam));
+    if (e == nullptr) {
+        result = DefWindowProc(message, wParam, lParam);
+    } else {
+        switch (e->nSig) {
+        case AfxSig_vv:
+            (this->*e->pfn.vv)();
+            break;
+        case AfxSig_cmd:
+            (this->*e->pfn.cmd)();
+            break;
+        case AfxSig_hv:
+            result = reinterpret_cast<LRESULT>((this->*e->pfn.hv)());
+            break;
+        case AfxSig_vuuW: {
+            auto* bar = static_cast<CScrollBar*>(FromHandle(reinterpret_cast<HWND>(lParam)));
+            (this->*e->pfn.vuuW)(LOWORD(wParam), HIWORD(wParam), bar);
+            break;
+        }
+        case AfxSig_vuii:
+            (this->*e->pfn.vuii)(static_cast<UINT>(wParam), LOWORD(static_cast<WPARAM>(lParam)),
+                                 HIWORD(static_cast<WPARAM>(lParam)));
+            break;
+        case AfxSig_vWp: {
+            // The position comes as signed 16-bit screen coordinates.
+            const auto at = static_cast<WPARAM>(lParam);
+            const POINT pt{static_cast<std::int16_t>(LOWORD(at)),
+                           static_cast<std::int16_t>(HIWORD(at))};
+            (this->*e->pfn.vWp)(FromHandle(reinterpret_cast<HWND>(wParam)), pt);
+            break;
+        }
+        case AfxSig_end:
+            break;
+        }
+    }
+    m_current = outer;
+    return result;
+}
+
+LRESULT CWnd::Default() {
+    return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETICON:
+        if (m_hWnd && m_hWnd->kind == WndKind::Dialog)
+            m_hWnd->host->SetIcon(wParam, reinterpret_cast<HICON>(lParam));
+        return 0;
+    case WM_ICONERASEBKGND:
+        // The background behind the icon of a minimised window: the dialog's own colour.
+        if (const HDC hDC = reinterpret_cast<HDC>(wParam); hDC && hDC->painter) {
+            const QWidget* w = m_hWnd->widget;
+            hDC->painter->fillRect(w->rect(), w->palette().window());
+            m_hWnd->painted += w->rect();
+        }
+        return 1;
+    default:
+        // Paint, size, scroll and commands need nothing beyond what the layer already did.
+        return 0;
+    }
+}
+
+void CWnd::OnHScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
+    Default();
+}
+
+BOOL IsWindow(HWND hWnd) {
+    return hWnd != nullptr && !hWnd->widget.isNull();
+}
+
+LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (hWnd == nullptr)
+        return 0;
+    if (hWnd->kind == WndKind::Dialog)
+        return hWnd->permanent->WindowProc(message, wParam, lParam);
+    if (message == EM_SETSEL) {
+        SelectControlText(*hWnd, static_cast<int>(wParam), static_cast<int>(lParam));
+        return 0;
+    }
+    AfxUnsupported("SendMessageA: this message to a control");
+}
+
+BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL) {
+    if (hWnd == nullptr || hWnd->kind != WndKind::Dialog)
+        AfxUnsupported("InvalidateRect: only the dialog");
+    QWidget* surface = hWnd->host->Surface();
+    const QRect r = lpRect ? ToQRect(*lpRect) : surface->rect();
+    hWnd->invalid += r;
+    surface->update(r);
+    return TRUE;
+}
+
+int GetSystemMetrics(int nIndex) {
+    if (nIndex == SM_CXICON || nIndex == SM_CYICON)
+        return 32;
+    AfxUnsupported("GetSystemMetrics");
+}

@@ -1,0 +1,168 @@
+#include "raster/Raster.h"
+
+#include "raster/ImagePixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace raster {
+
+namespace {
+
+// Whether the box x0..x1, y0..y1 misses the target altogether.
+template <class Target> bool Outside(const Target& px, int x0, int y0, int x1, int y1) {
+    return x1 < 0 || y1 < 0 || x0 >= px.width() || y0 >= px.height();
+}
+
+template <class Target> void DrawLine(Target& px, int x0, int y0, int x1, int y1, QRgb color) {
+    if (Outside(px, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)))
+        return;
+    // Bresenham from the start point; the loop stops before it plots the end point.
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        px.Plot(x0, y0, color);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+// The row spans of the ellipse inscribed in a w by h box, relative to its left edge: a pixel
+// belongs to the ellipse when its centre lies inside the ellipse that touches the outer
+// edges of the bounding pixels. They depend on the size alone, so the last size's are kept.
+struct EllipseSpans {
+    int w = 0, h = 0;
+    std::vector<int> left, right;
+};
+
+const EllipseSpans& SpansOf(int w, int h) {
+    static EllipseSpans cached;
+    if (cached.w == w && cached.h == h)
+        return cached;
+    cached.w = w;
+    cached.h = h;
+    cached.left.resize(static_cast<std::size_t>(h));
+    cached.right.resize(static_cast<std::size_t>(h));
+    const double cx = w / 2.0, cy = h / 2.0, ax = w / 2.0, ay = h / 2.0;
+    for (int i = 0; i < h; ++i) {
+        const double dy = (i + 0.5 - cy) / ay;
+        const double half = ax * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        cached.left[i] = std::clamp(static_cast<int>(std::ceil(cx - half - 0.5)), 0, w - 1);
+        cached.right[i] = std::clamp(static_cast<int>(std::floor(cx + half - 0.5)), 0, w - 1);
+    }
+    return cached;
+}
+
+template <class Target>
+void DrawEllipse(Target& px, int l, int t, int r, int b, QRgb pen, QRgb brush) {
+    const int w = r - l, h = b - t;
+    if (w <= 0 || h <= 0 || Outside(px, l, t, r - 1, b - 1))
+        return;
+    const EllipseSpans& spans = SpansOf(w, h);
+    const int* left = spans.left.data();
+    const int* right = spans.right.data();
+    // Each row is one span; a pixel of a span is on the outline when the row above or below
+    // does not reach over it.
+    for (int i = 0; i < h; ++i) {
+        const int y = t + i;
+        if (left[i] > right[i] || y < 0 || y >= px.height())
+            continue;
+        const int innerL = std::max(i > 0 ? left[i - 1] : w, i + 1 < h ? left[i + 1] : w);
+        const int innerR = std::min(i > 0 ? right[i - 1] : -1, i + 1 < h ? right[i + 1] : -1);
+        const int fillL = std::max(left[i] + 1, innerL), fillR = std::min(right[i] - 1, innerR);
+        if (fillL <= fillR) {
+            px.Span(y, l + left[i], l + fillL - 1, pen);
+            px.Span(y, l + fillL, l + fillR, brush);
+            px.Span(y, l + fillR + 1, l + right[i], pen);
+        } else {
+            px.Span(y, l + left[i], l + right[i], pen);
+        }
+    }
+}
+
+// The block clipped to the source, then to the destination, moving both corners together;
+// false when nothing is left.
+bool ClipBlock(int& x, int& y, int& cx, int& cy, int& sx, int& sy, QSize src, QSize dst) {
+    if (sx < 0)
+        cx += sx, x -= sx, sx = 0;
+    if (sy < 0)
+        cy += sy, y -= sy, sy = 0;
+    if (x < 0)
+        cx += x, sx -= x, x = 0;
+    if (y < 0)
+        cy += y, sy -= y, y = 0;
+    cx = std::min({cx, src.width() - sx, dst.width() - x});
+    cy = std::min({cy, src.height() - sy, dst.height() - y});
+    return cx > 0 && cy > 0;
+}
+
+template <class Target, class Source>
+void CopyBlock(Target& to, int x, int y, int cx, int cy, const Source& from, int sx, int sy) {
+    for (int row = 0; row < cy; ++row)
+        for (int col = 0; col < cx; ++col)
+            to.Plot(x + col, y + row, from.Pixel(sx + col, sy + row));
+}
+
+} // namespace
+
+void FillRect(QImage& image, int x, int y, int cx, int cy, QRgb color) {
+    if (!image.isNull())
+        ImagePixels(image).Fill(x, y, cx, cy, color);
+}
+void FillRect(CTiledImage& image, int x, int y, int cx, int cy, QRgb color) {
+    image.Fill(x, y, cx, cy, color);
+}
+
+void Line(QImage& image, int x0, int y0, int x1, int y1, QRgb color) {
+    ImagePixels px(image);
+    DrawLine(px, x0, y0, x1, y1, color);
+}
+void Line(CTiledImage& image, int x0, int y0, int x1, int y1, QRgb color) {
+    DrawLine(image, x0, y0, x1, y1, color);
+}
+
+void Ellipse(QImage& image, int l, int t, int r, int b, QRgb pen, QRgb brush) {
+    ImagePixels px(image);
+    DrawEllipse(px, l, t, r, b, pen, brush);
+}
+void Ellipse(CTiledImage& image, int l, int t, int r, int b, QRgb pen, QRgb brush) {
+    DrawEllipse(image, l, t, r, b, pen, brush);
+}
+
+void Copy(QImage& dst, int x, int y, int cx, int cy, const QImage& src, int sx, int sy) {
+    if (!ClipBlock(x, y, cx, cy, sx, sy, src.size(), dst.size()))
+        return;
+    const ImagePixels to(dst);
+    const QRgb* from = reinterpret_cast<const QRgb*>(src.constBits());
+    const std::ptrdiff_t fromStride = src.bytesPerLine() / 4;
+    for (int row = 0; row < cy; ++row) {
+        const QRgb* line = from + (sy + row) * fromStride + sx;
+        std::copy(line, line + cx, to.Row(y + row) + x);
+    }
+}
+
+void Copy(CTiledImage& dst, int x, int y, int cx, int cy, const CTiledImage& src, int sx, int sy) {
+    if (ClipBlock(x, y, cx, cy, sx, sy, src.size(), dst.size()))
+        CopyBlock(dst, x, y, cx, cy, src, sx, sy);
+}
+
+void Copy(CTiledImage& dst, int x, int y, int cx, int cy, const QImage& src, int sx, int sy) {
+    struct Source {
+        const QImage& image;
+        QRgb Pixel(int px, int py) const { return image.pixel(px, py); }
+    };
+    if (ClipBlock(x, y, cx, cy, sx, sy, src.size(), dst.size()))
+        CopyBlock(dst, x, y, cx, cy, Source{src}, sx, sy);
+}
+
+} // namespace raster

@@ -1,0 +1,219 @@
+// The drawing primitives' fast paths (tiles, skipped and clipped primitives, ellipse spans
+// kept per size, glyphs stamped by runs) against plain per-pixel versions kept here, over
+// random primitives at sizes that cut through tiles' seams and past every edge: the whole
+// images must be the same.
+
+#include "raster/GlyphCache.h"
+#include "raster/LabelFont.h"
+#include "raster/Raster.h"
+#include "raster/TiledImage.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace {
+
+// The plain rules, one pixel at a time, every pixel of a primitive visited.
+namespace plain {
+
+void Plot(QImage& image, int x, int y, QRgb color) {
+    if (x >= 0 && y >= 0 && x < image.width() && y < image.height())
+        image.setPixel(x, y, color);
+}
+
+void FillRect(QImage& image, int x, int y, int cx, int cy, QRgb color) {
+    for (int row = y; row < y + cy; ++row)
+        for (int col = x; col < x + cx; ++col)
+            Plot(image, col, row, color);
+}
+
+void Line(QImage& image, int x0, int y0, int x1, int y1, QRgb color) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        Plot(image, x0, y0, color);
+        const int e2 = 2 * err;
+        if (e2 >= dy)
+            err += dy, x0 += sx;
+        if (e2 <= dx)
+            err += dx, y0 += sy;
+    }
+}
+
+void Ellipse(QImage& image, int l, int t, int r, int b, QRgb pen, QRgb brush) {
+    const int w = r - l, h = b - t;
+    if (w <= 0 || h <= 0)
+        return;
+    const double cx = l + w / 2.0, cy = t + h / 2.0, ax = w / 2.0, ay = h / 2.0;
+    std::vector<int> left(h), right(h);
+    for (int i = 0; i < h; ++i) {
+        const double dy = (t + i + 0.5 - cy) / ay;
+        const double half = ax * std::sqrt(std::max(0.0, 1.0 - dy * dy));
+        left[i] = std::clamp(static_cast<int>(std::ceil(cx - half - 0.5)), l, r - 1);
+        right[i] = std::clamp(static_cast<int>(std::floor(cx + half - 0.5)), l, r - 1);
+    }
+    for (int i = 0; i < h; ++i) {
+        for (int x = left[i]; x <= right[i]; ++x) {
+            const bool bAbove = i > 0 && left[i - 1] <= x && x <= right[i - 1];
+            const bool bBelow = i + 1 < h && left[i + 1] <= x && x <= right[i + 1];
+            const bool bEdge = x == left[i] || x == right[i];
+            Plot(image, x, t + i, bAbove && bBelow && !bEdge ? brush : pen);
+        }
+    }
+}
+
+// A glyph as the cache renders it, every dark pixel plotted.
+void Text(QImage& image, int x, int y, const QString& text, const QFont& font, QRgb color) {
+    const QFontMetrics metrics(font);
+    for (QChar ch : text) {
+        const int advance = metrics.horizontalAdvance(ch), height = metrics.height();
+        QImage cell(advance + 2 * height, height, QImage::Format_RGB32);
+        cell.fill(Qt::white);
+        {
+            QPainter painter(&cell);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(height, metrics.ascent(), QString(ch));
+        }
+        for (int cy = 0; cy < cell.height(); ++cy)
+            for (int cx = 0; cx < cell.width(); ++cx)
+                if (qGray(cell.pixel(cx, cy)) < 128)
+                    Plot(image, x + cx - height, y + cy, color);
+        x += advance;
+    }
+}
+
+} // namespace plain
+
+struct Size {
+    int cx, cy;
+};
+
+class FastPathTest : public ::testing::TestWithParam<Size> {};
+
+TEST_P(FastPathTest, RandomPrimitivesGiveTheSameImage) {
+    const auto [cx, cy] = GetParam();
+    const CGlyphCache glyphs(LabelFont());
+    std::mt19937 rng(static_cast<unsigned>(cx * 1000 + cy));
+    const auto coord = [&](int extent) {
+        return static_cast<int>(rng() % static_cast<unsigned>(extent + 200)) - 100;
+    };
+    const QRgb colors[] = {0xFFC0C0C0, 0xFF0000FF, 0xFF8E8EFF, 0xFFE8E8FF, 0xFF000000};
+    const auto colour = [&] { return colors[rng() % 5]; };
+
+    QImage expected(cx, cy, QImage::Format_RGB32), image(cx, cy, QImage::Format_RGB32);
+    CTiledImage tiled;
+    ASSERT_TRUE(tiled.Create(cx, cy, 0xFF000000));
+    expected.fill(0xFF000000);
+    image.fill(0xFF000000);
+    for (int n = 0; n < 400; ++n) {
+        const QRgb c = colour(), d = colour();
+        switch (rng() % 5) {
+        case 0: { // fills, now and then the whole image and more
+            const int x = coord(cx), y = coord(cy);
+            const int w = rng() % 4 ? static_cast<int>(rng() % 150) : cx + 300;
+            const int h = rng() % 4 ? static_cast<int>(rng() % 150) : cy + 300;
+            const int x0 = w > cx ? -100 : x, y0 = h > cy ? -100 : y;
+            plain::FillRect(expected, x0, y0, w, h, c);
+            raster::FillRect(image, x0, y0, w, h, c);
+            raster::FillRect(tiled, x0, y0, w, h, c);
+            break;
+        }
+        case 1:
+        case 2: { // lines, some far outside, some crossing the whole image
+            const int x0 = coord(cx), y0 = coord(cy);
+            const int x1 = rng() % 3 ? coord(cx) : x0 + 5000, y1 = rng() % 3 ? coord(cy) : -3000;
+            plain::Line(expected, x0, y0, x1, y1, c);
+            raster::Line(image, x0, y0, x1, y1, c);
+            raster::Line(tiled, x0, y0, x1, y1, c);
+            break;
+        }
+        case 3: { // ellipses of sizes that repeat, and tall ones
+            const int l = coord(cx), t = coord(cy);
+            const int w = rng() % 2 ? 40 : 1 + static_cast<int>(rng() % 200);
+            const int h = rng() % 2 ? 40 : 1 + static_cast<int>(rng() % 200);
+            plain::Ellipse(expected, l, t, l + w, t + h, c, d);
+            raster::Ellipse(image, l, t, l + w, t + h, c, d);
+            raster::Ellipse(tiled, l, t, l + w, t + h, c, d);
+            break;
+        }
+        default: { // labels
+            const std::string text = std::to_string(rng());
+            const int x = coord(cx), y = coord(cy);
+            plain::Text(expected, x, y, QString::fromStdString(text), LabelFont(), c);
+            glyphs.Draw(image, x, y, text.data(), static_cast<int>(text.size()), c);
+            glyphs.Draw(tiled, x, y, text.data(), static_cast<int>(text.size()), c);
+            break;
+        }
+        }
+    }
+    ASSERT_EQ(image, expected);
+    ASSERT_EQ(tiled.copy(), expected);
+    for (int y = 0; y < cy; y += 7) // single reads agree with the whole image
+        for (int x = 0; x < cx; x += 5)
+            ASSERT_EQ(tiled.Pixel(x, y), expected.pixel(x, y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FastPathTest,
+                         ::testing::Values(Size{1, 1}, Size{63, 65}, Size{64, 64}, Size{65, 129},
+                                           Size{200, 1}, Size{1, 200}, Size{502, 240},
+                                           Size{1004, 720}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.cx) + "x" +
+                                    std::to_string(info.param.cy);
+                         });
+
+// A tile painted to the screen shows the same pixels as the full image.
+TEST(TiledImage, PaintsWhatItHolds) {
+    CTiledImage tiled;
+    ASSERT_TRUE(tiled.Create(300, 200, 0xFFC0C0C0));
+    raster::Ellipse(tiled, 50, 40, 190, 170, 0xFF0000FF, 0xFF8E8EFF);
+    raster::Line(tiled, 0, 199, 299, 0, 0xFF000000);
+    QImage painted(120, 90, QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    {
+        QPainter painter(&painted);
+        tiled.Paint(painter, QPoint(10, 5), QRect(60, 50, 100, 80));
+    }
+    EXPECT_EQ(painted.copy(10, 5, 100, 80), tiled.ToImage(QRect(60, 50, 100, 80)));
+    EXPECT_EQ(painted.pixel(5, 2), 0xFFFFFFFFu) << "nothing painted outside the block";
+
+    // Rows of whole tiles in colours of their own beside drawn ones, painted in blocks that
+    // start and end anywhere.
+    CTiledImage rows;
+    ASSERT_TRUE(rows.Create(700, 300, 0xFFC0C0C0));
+    std::mt19937 rng(11);
+    const QRgb colors[] = {0xFFC0C0C0, 0xFF0000FF, 0xFFE8E8FF};
+    constexpr int kTile = CTiledImage::kTile;
+    for (int i = 0; i < 30; ++i)
+        raster::FillRect(rows, static_cast<int>(rng() % 11) * kTile,
+                         static_cast<int>(rng() % 5) * kTile, kTile * (1 + rng() % 3), kTile,
+                         colors[rng() % 3]);
+    raster::Line(rows, 0, 299, 699, 0, 0xFF000000);
+    for (int i = 0; i < 20; ++i) {
+        const QRect from(static_cast<int>(rng() % 650), static_cast<int>(rng() % 250),
+                         1 + static_cast<int>(rng() % 400), 1 + static_cast<int>(rng() % 200));
+        QImage shown(from.size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter painter(&shown);
+            rows.Paint(painter, QPoint(0, 0), from);
+        }
+        const QRect inside = from & rows.rect();
+        ASSERT_EQ(shown.copy(inside.translated(-from.topLeft())), rows.ToImage(inside));
+    }
+    // Only drawn tiles hold pixels; a whole fill gives them all up again.
+    EXPECT_LT(tiled.StoredTiles(), 24u);
+    raster::FillRect(tiled, 0, 0, 300, 200, 0xFFC0C0C0);
+    EXPECT_EQ(tiled.StoredTiles(), 0u);
+}
+
+} // namespace
