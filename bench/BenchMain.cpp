@@ -1,6 +1,7 @@
 #include "bench/Floors.h"
 #include "res/Resource.h"
 #include "support/Probe.h"
+#include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
 #include <QApplication>
@@ -51,7 +52,8 @@ long ResidentKb() {
 int ResidentProbe(int argc, char** argv, int cx, int cy) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("treeview"));
-    CMainDlg dlg(2, 3, 0xC0C0C0, 3, nullptr);
+    CMainDlg dlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
+                 dialogshape::kScrollView, nullptr);
     dlg.Create(IDD_MAIN);
     probe::Widget(dlg)->resize(cx, cy);
     std::mt19937 rng(99);

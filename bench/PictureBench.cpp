@@ -1,6 +1,7 @@
 #include "platform/qt/HostDialog.h"
 #include "raster/Raster.h"
 #include "support/Probe.h"
+#include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
 #include <QApplication>
@@ -24,7 +25,9 @@ namespace {
 // The program's dialog, counting the paint messages that reach it.
 class CBenchDlg : public CMainDlg {
 public:
-    CBenchDlg() : CMainDlg(2, 3, 0xC0C0C0, 3, nullptr) {}
+    CBenchDlg()
+        : CMainDlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
+                   dialogshape::kScrollView, nullptr) {}
     int nPaints = 0;
     void Scroll(UINT code) {
         WindowProc(WM_HSCROLL, MAKEWPARAM(static_cast<WORD>(code), 0),
@@ -89,7 +92,7 @@ void BM_CanvasClear(benchmark::State& state) {
     auto dlg = MakeDialog(static_cast<int>(state.range(0)));
     const QSize c = ClientSize(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        dlg->m_dcCanvas.FillSolidRect(0, 0, 2 * c.width(), 3 * c.height(), 0xC0C0C0);
+        dlg->m_dcCanvas.FillSolidRect(0, 0, 2 * c.width(), 3 * c.height(), nodestyle::kCanvas);
 }
 
 void BM_Memset(benchmark::State& state) {

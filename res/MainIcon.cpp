@@ -1,13 +1,15 @@
 #include "res/ProgramResources.h"
 #include "res/Resource.h"
 
+#include "picture/NodeStyle.h"
+
 namespace {
 
 // The palette of both images: black, the node outline blue, the canvas grey, the highlight
 // and path fills of the picture, white.
-const COLORREF kPalette[16] = {0x000000, 0xFF0000, 0xC0C0C0, 0xFF8E8E, 0xFFE8E8, 0xFFFFFF,
-                               0x808080, 0,        0,        0,        0,        0,
-                               0,        0,        0,        0};
+const COLORREF kPalette[16] = {
+    0x000000, nodestyle::kPen, nodestyle::kCanvas, nodestyle::kHighlightFill, nodestyle::kPathFill,
+    0xFFFFFF, 0x808080};
 
 const char* const kBigRows[] = {
     "22222222222222222222222222222222", "22222222222222221222222222222222",

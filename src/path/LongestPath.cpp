@@ -21,21 +21,17 @@ std::uint32_t HeightOf(const CTreeNode* pNode) {
 }
 
 // The comparison of one node's length with the best so far.
-void Compare(CTreeNode* pNode, std::uint32_t nLength, CTreeNode*& pBest, std::uint32_t& nBestLen,
-             std::uint8_t& bTie) {
-    if (nLength == nBestLen) {
-        bTie = 1;
-    } else if (nLength > nBestLen) {
-        pBest = pNode;
-        nBestLen = nLength;
-        bTie = 0;
+void Compare(CTreeNode* pNode, std::uint32_t nLength, LongestPath& best) {
+    if (nLength == best.nBestLen) {
+        best.bTie = 1;
+    } else if (nLength > best.nBestLen) {
+        best = LongestPath{pNode, nLength, 0};
     }
 }
 
 } // namespace
 
-std::uint32_t ComputeHeights(CTreeNode* pNode, CTreeNode*& pBest, std::uint32_t& nBestLen,
-                             std::uint8_t& bTie) {
+HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best) {
     // Each node after its subtrees, the smaller first, so that both heights below it are
     // stored when it is reached.
     WalkPostOrder(pNode, [&](CTreeNode* pTop, CTreeNode*, std::size_t) {
@@ -45,9 +41,9 @@ std::uint32_t ComputeHeights(CTreeNode* pNode, CTreeNode*& pBest, std::uint32_t&
         info.nSmallerHeight = nSmaller;
         info.nGreaterHeight = nGreater;
         info.nMark = MARK_NONE;
-        Compare(pTop, nSmaller + nGreater, pBest, nBestLen, bTie);
+        Compare(pTop, nSmaller + nGreater, best);
     });
-    return HeightOf(pNode);
+    return HeightPass{HeightOf(pNode), best};
 }
 
 void MarkChain(CTreeNode* pNode) {
@@ -60,6 +56,12 @@ void MarkChain(CTreeNode* pNode) {
             return;
         pNode = info.nSmallerHeight > info.nGreaterHeight ? pNode->m_pSmaller : pNode->m_pGreater;
     }
+}
+
+LongestPath Solve(CTreeNode* pRoot) {
+    const LongestPath best = ComputeHeights(pRoot).best;
+    MarkPath(best, MarkChain);
+    return best;
 }
 
 } // namespace path

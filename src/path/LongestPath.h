@@ -1,23 +1,55 @@
 #pragma once
 
-#include <cstdint>
+#include "tree/NodeInfo.h"
+#include "tree/TreeNode.h"
 
-class CTreeNode;
+#include <cstdint>
 
 // The rules of the longest-path search, on a bare tree of nodes that carry a NodeInfo. The
 // walks keep their pending nodes on the heap, so a tree of any depth is solved.
 namespace path {
 
+// The best path a height pass has found so far.
+struct LongestPath {
+    CTreeNode* pBest = nullptr; // its apex: the first node with the greatest length
+    std::uint32_t nBestLen = 0; // its length in edges
+    std::uint8_t bTie = 0;      // 1 when a node visited later had the same length
+};
+
+// What a height pass gives: the subtree's height, in nodes (0 for none), and the best path.
+struct HeightPass {
+    std::uint32_t nHeight = 0;
+    LongestPath best;
+};
+
 // Post-order pass, smaller side first: writes both subtree heights of every node, clears
-// its mark, and keeps in pBest the first node visited whose length (the sum of its two
-// heights, in edges) is the greatest so far; bTie becomes 1 when a later node equals it.
-// The three values carry on from what they hold at the call, as one running comparison.
-// Returns the height, in nodes, of the subtree at pNode (0 for null).
-std::uint32_t ComputeHeights(CTreeNode* pNode, CTreeNode*& pBest, std::uint32_t& nBestLen,
-                             std::uint8_t& bTie);
+// its mark, and keeps the first node visited whose length (the sum of its two heights, in
+// edges) is the greatest so far; the tie flag becomes 1 when a later node equals it. The
+// comparison carries on from best, as one running comparison.
+HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best = {});
 
 // Marks pNode and follows the strictly taller side downward, marking each node, until a
 // node whose two subtrees are equally tall (marked, not passed). Needs fresh heights.
 void MarkChain(CTreeNode* pNode);
+
+// Marks the nodes of the best path that Solve marks: with a tie only the chain that starts
+// at the apex, otherwise the apex and one chain into each of its subtrees. markChain marks
+// one chain as MarkChain does. Nothing without an apex.
+template <class ChainMarker> void MarkPath(const LongestPath& best, ChainMarker markChain) {
+    if (best.pBest == nullptr)
+        return;
+    if (best.bTie) {
+        // Another apex is as long: only the chain that starts at this one.
+        markChain(best.pBest);
+        return;
+    }
+    best.pBest->m_pInfo->nMark = MARK_PATH;
+    markChain(best.pBest->m_pSmaller);
+    markChain(best.pBest->m_pGreater);
+}
+
+// Solve on a bare tree: the height pass from the root, then the marks; returns the best path
+// (no apex when the tree has fewer than two nodes, and then nothing is marked).
+LongestPath Solve(CTreeNode* pRoot);
 
 } // namespace path

@@ -6,10 +6,13 @@ void CMainDlg::RebuildCanvas(BYTE bFirst) {
     // The old bitmap stays selected until the new one replaces it; it goes at the end of
     // this function.
     CBitmap bmpOld;
-    if (bFirst)
+    if (bFirst) {
         m_dcCanvas.Attach(CreateCompatibleDC(dcRef.m_hDC));
-    else
+        // The canvas keeps the whole picture too, beyond its edges, for the picture's export.
+        RecordPicture(m_dcCanvas.m_hDC);
+    } else {
         bmpOld.Attach(m_bmpCanvas.Detach());
+    }
     const int cx = m_nXScale * m_rcClient.right, cy = m_nYScale * m_rcClient.bottom;
     m_bmpCanvas.Attach(CreateCompatibleBitmap(dcRef.m_hDC, cx, cy));
     CDC::SelectGdiObject(m_dcCanvas.m_hDC, m_bmpCanvas.m_hObject);

@@ -14,13 +14,13 @@ double Diagonal(UINT nRadius) {
     return nRadius * 0.7071067;
 }
 
-// Truncated toward zero.
-int T(double v) {
+// Toward zero, as a conversion to int does.
+int Truncated(double v) {
     return static_cast<int>(v);
 }
 
-// A node of the drawing walk, with how far its own visit has got.
-struct DrawFrame {
+// A step of the drawing walk: a node, with how far its own visit has got.
+struct WalkStep {
     CTreeNode* pNode;
     UINT nDepth;
     UINT nProposed;   // the column its parent proposed
@@ -43,29 +43,29 @@ UINT CMainDlg::DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) {
     if (m_pFinishing != nullptr && m_pFinishing->pNode == pNode)
         return PlaceAndDraw(nDepth, *m_pFinishing);
 
-    std::vector<DrawFrame> stack{{pNode, nDepth, nColumn}};
+    std::vector<WalkStep> stack{{pNode, nDepth, nColumn}};
     UINT nResult = 0; // column at which the subtree finished last was placed
     while (true) {
-        DrawFrame& top = stack.back();
+        WalkStep& top = stack.back();
         CTreeNode* pTop = top.pNode;
-        if (top.stage == DrawFrame::Entered) {
+        if (top.stage == WalkStep::Entered) {
             // The node goes right of anything placed on its level so far, its smaller
             // subtree left of it.
             top.nColumn = top.nProposed;
             if (m_pLevels[top.nDepth] >= top.nColumn)
                 top.nColumn = m_pLevels[top.nDepth] + 1;
             top.nLeft = top.nColumn - 1;
-            top.stage = DrawFrame::SmallerDrawn;
+            top.stage = WalkStep::SmallerDrawn;
             if (pTop->m_pSmaller != nullptr) {
                 stack.push_back({pTop->m_pSmaller, top.nDepth + 1, top.nLeft});
                 continue;
             }
             nResult = top.nLeft;
         }
-        if (top.stage == DrawFrame::SmallerDrawn) {
+        if (top.stage == WalkStep::SmallerDrawn) {
             // Its greater subtree goes two columns right of the smaller one.
             top.nLeft = nResult;
-            top.stage = DrawFrame::GreaterDrawn;
+            top.stage = WalkStep::GreaterDrawn;
             if (pTop->m_pGreater != nullptr) {
                 stack.push_back({pTop->m_pGreater, top.nDepth + 1, top.nLeft + 2});
                 continue;
@@ -101,12 +101,12 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
     const UINT cy = m_nStep * (nDepth + 1);
     const double dd = Diagonal(m_nRadius);
     if (pNode->m_pSmaller != nullptr) {
-        m_dcCanvas.MoveTo(T(cx - dd), T(cy + dd));
-        m_dcCanvas.LineTo(T(m_nStep * nLeft + dd) - 1, T(cy + m_nStep - dd) + 1);
+        m_dcCanvas.MoveTo(Truncated(cx - dd), Truncated(cy + dd));
+        m_dcCanvas.LineTo(Truncated(m_nStep * nLeft + dd) - 1, Truncated(cy + m_nStep - dd) + 1);
     }
     if (pNode->m_pGreater != nullptr) {
-        m_dcCanvas.MoveTo(T(cx + dd), T(cy + dd));
-        m_dcCanvas.LineTo(T(m_nStep * nRight - dd) + 1, T(cy + m_nStep - dd) + 1);
+        m_dcCanvas.MoveTo(Truncated(cx + dd), Truncated(cy + dd));
+        m_dcCanvas.LineTo(Truncated(m_nStep * nRight - dd) + 1, Truncated(cy + m_nStep - dd) + 1);
     }
 
     // A highlight is shown once; a path mark stays.

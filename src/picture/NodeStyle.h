@@ -5,10 +5,12 @@
 
 #include <cstdint>
 
-// Colours of a drawn node, 0x00BBGGRR.
+// Colours of the picture, 0x00BBGGRR: the one place that gives them, which the program's
+// icon and the tests read too.
 namespace nodestyle {
 
-constexpr COLORREF kPen = 0xFF0000; // outline and lines: pure blue
+constexpr COLORREF kCanvas = 0xC0C0C0; // the canvas the program's dialog is made with
+constexpr COLORREF kPen = 0xFF0000;    // outline and lines: pure blue
 
 // The inside of a node's circle: the canvas colour when unmarked; otherwise blue with green
 // and red equal to the low byte of (0x0F shifted left by the mark, low byte) + 0x70. This
@@ -20,7 +22,10 @@ constexpr COLORREF Fill(std::uint32_t nMark, COLORREF crBack) {
     return 0xFF0000u + v * 0x100u + v;
 }
 
-static_assert(Fill(MARK_HIGHLIGHT, 0) == 0xFF8E8E);
-static_assert(Fill(MARK_PATH, 0) == 0xFFE8E8);
+constexpr COLORREF kHighlightFill = Fill(MARK_HIGHLIGHT, kCanvas);
+constexpr COLORREF kPathFill = Fill(MARK_PATH, kCanvas);
+
+static_assert(kHighlightFill == 0xFF8E8E);
+static_assert(kPathFill == 0xFFE8E8);
 
 } // namespace nodestyle

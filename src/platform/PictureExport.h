@@ -1,28 +1,42 @@
 #pragma once
 
-// A bitmap's whole picture out of the program: as a PNG or SVG file, or on the clipboard.
-// The picture is everything drawn on the bitmap since it was last filled whole, also what
-// fell outside its edges, cropped to what was drawn plus a margin on each side, on the
-// colour of that fill; a bitmap with nothing drawn gives a small square of that colour.
+// The picture out of the program: as a file in one of its formats, or on the clipboard. A
+// memory context asked to record its picture keeps every drawing call since its bitmap was
+// last filled whole, also what fell outside the bitmap's edges; the picture is then what
+// those calls drew, cropped to it plus a margin on each side, on the colour of that fill
+// (nothing drawn gives a small square of that colour). Without such a record, or after
+// pixels reached the bitmap otherwise, the picture is the bitmap as it is.
 
 #include "platform/WinTypes.h"
 
+#include <span>
 #include <string>
 
-enum class PictureFormat { Png, Svg };
+struct PictureWriter; // the layer's own
 
-// The largest PNG picture: a side of 32767 pixels and 1 GiB of pixels. An SVG has no limit.
-constexpr int kMaxPngSide = 32767;
-constexpr long long kMaxPngBytes = 1LL << 30;
+// A format the picture can be written in.
+struct PictureFormat {
+    const char* pszExtension;   // lower case, without the dot: "png"
+    const char* pszDescription; // what the save dialog calls it, in code page 1251
+    const PictureWriter* pWriter;
+};
 
-// The format a file name asks for by its extension, .png or .svg (any case); false for none.
-bool PictureFormatOf(const char* pszPath, PictureFormat* pFormat);
+// Every format, in the order the save dialog offers them; the first is the one to choose
+// when nothing else decides.
+std::span<const PictureFormat> PictureFormats();
 
-// Writes the picture to a temporary file beside pszPath (a path in the file system's own
-// encoding) and renames it into place, so that a failure leaves no partial file and an
-// existing file as it was. On failure returns FALSE with the reason, in code page 1251.
-BOOL SavePictureFile(HBITMAP hBitmap, int nMargin, const char* pszPath, PictureFormat format,
+// The format a file name asks for by its extension, in any case; null for none of them.
+const PictureFormat* PictureFormatOf(const char* pszPath);
+
+// From now on the memory context keeps the record of its picture.
+BOOL RecordPicture(HDC hDC);
+
+// Writes the context's picture to a temporary file beside pszPath (a path in the file
+// system's own encoding) and renames it into place, so that a failure leaves no partial file
+// and an existing file as it was. On failure returns FALSE with the reason, in code page
+// 1251.
+BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
                      std::string* pError);
 
-// Puts the picture on the clipboard as an image.
-BOOL CopyPictureToClipboard(HBITMAP hBitmap, int nMargin, std::string* pError);
+// Puts the context's picture on the clipboard as an image.
+BOOL CopyPictureToClipboard(HDC hDC, int nMargin, std::string* pError);

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+using raster::DrawCall;
+
 void CDrawnPicture::Restart(QRgb background) {
     m_ops.clear();
     m_text.clear();
@@ -12,44 +14,44 @@ void CDrawnPicture::Restart(QRgb background) {
     m_bComplete = true;
 }
 
-void CDrawnPicture::Fill(int x, int y, int cx, int cy, QRgb color) {
-    m_ops.push_back({Op::FillOp, x, y, cx, cy, color, 0});
+void CDrawnPicture::Append(const DrawCall& call) {
+    Op op{call.kind, call.a, call.b, call.c, call.d, call.pen, call.brush};
+    if (call.kind == DrawCall::Text) {
+        // One font draws the picture's labels; a picture in several would need one per text.
+        m_pFont = call.pFont;
+        op.c = static_cast<int>(m_text.size());
+        m_text.append(call.psz, static_cast<std::size_t>(call.d));
+    }
+    m_ops.push_back(op);
 }
 
-void CDrawnPicture::Line(int x0, int y0, int x1, int y1, QRgb color) {
-    m_ops.push_back({Op::LineOp, x0, y0, x1, y1, color, 0});
-}
-
-void CDrawnPicture::Ellipse(int l, int t, int r, int b, QRgb pen, QRgb brush) {
-    m_ops.push_back({Op::EllipseOp, l, t, r, b, pen, brush});
-}
-
-void CDrawnPicture::Text(int x, int y, const char* psz, int n, QRgb color,
-                         const CGlyphCache& font) {
-    // One font draws the picture's labels; a picture in several would need one per text.
-    m_pFont = &font;
-    m_ops.push_back({Op::TextOp, x, y, static_cast<int>(m_text.size()), n, color, 0});
-    m_text.append(psz, static_cast<std::size_t>(n));
+DrawCall CDrawnPicture::CallOf(const Op& op) const {
+    DrawCall call{op.kind, op.a, op.b, op.c, op.d, op.pen, op.brush};
+    if (op.kind == DrawCall::Text) {
+        call.psz = m_text.data() + op.c;
+        call.pFont = m_pFont;
+    }
+    return call;
 }
 
 QRect CDrawnPicture::Extent() const {
     QRect extent;
     for (const Op& op : m_ops) {
         switch (op.kind) {
-        case Op::FillOp:
+        case DrawCall::Fill:
             extent |= QRect(op.a, op.b, op.c, op.d);
             break;
-        case Op::LineOp:
+        case DrawCall::Line:
             // The end point's own pixel is not drawn, but a line may stop just short of it.
             if (op.a != op.c || op.b != op.d)
                 extent |= QRect(QPoint(std::min(op.a, op.c), std::min(op.b, op.d)),
                                 QPoint(std::max(op.a, op.c), std::max(op.b, op.d)));
             break;
-        case Op::EllipseOp:
+        case DrawCall::Ellipse:
             if (op.c > op.a && op.d > op.b)
                 extent |= QRect(QPoint(op.a, op.b), QPoint(op.c - 1, op.d - 1));
             break;
-        case Op::TextOp:
+        case DrawCall::Text:
             extent |= m_pFont->InkRect(m_text.data() + op.c, op.d).translated(op.a, op.b);
             break;
         }
@@ -58,23 +60,8 @@ QRect CDrawnPicture::Extent() const {
 }
 
 void CDrawnPicture::Replay(QImage& image, QPoint o) const {
-    const int dx = o.x(), dy = o.y();
-    for (const Op& op : m_ops) {
-        switch (op.kind) {
-        case Op::FillOp:
-            raster::FillRect(image, op.a + dx, op.b + dy, op.c, op.d, op.pen);
-            break;
-        case Op::LineOp:
-            raster::Line(image, op.a + dx, op.b + dy, op.c + dx, op.d + dy, op.pen);
-            break;
-        case Op::EllipseOp:
-            raster::Ellipse(image, op.a + dx, op.b + dy, op.c + dx, op.d + dy, op.pen, op.brush);
-            break;
-        case Op::TextOp:
-            m_pFont->Draw(image, op.a + dx, op.b + dy, m_text.data() + op.c, op.d, op.pen);
-            break;
-        }
-    }
+    for (const Op& op : m_ops)
+        raster::Draw(image, CallOf(op).Moved(o.x(), o.y()));
 }
 
 void CDrawnPicture::Replay(QPainter& painter, QPoint o) const {
@@ -86,23 +73,23 @@ void CDrawnPicture::Replay(QPainter& painter, QPoint o) const {
     };
     for (const Op& op : m_ops) {
         switch (op.kind) {
-        case Op::FillOp:
+        case DrawCall::Fill:
             painter.fillRect(QRect(op.a, op.b, op.c, op.d).translated(o), QColor(op.pen));
             break;
-        case Op::LineOp:
+        case DrawCall::Line:
             // Through the pixels' centres, as the bitmap's line runs.
             painter.setPen(pen(op.pen));
             painter.drawLine(QPointF(op.a + o.x() + 0.5, op.b + o.y() + 0.5),
                              QPointF(op.c + o.x() + 0.5, op.d + o.y() + 0.5));
             break;
-        case Op::EllipseOp:
+        case DrawCall::Ellipse:
             // The outline runs through the centres of the bitmap's outermost pixels.
             painter.setPen(pen(op.pen));
             painter.setBrush(QColor(op.brush));
             painter.drawEllipse(
                 QRectF(op.a + o.x() + 0.5, op.b + o.y() + 0.5, op.c - op.a - 1, op.d - op.b - 1));
             break;
-        case Op::TextOp: {
+        case DrawCall::Text: {
             painter.setPen(pen(op.pen));
             painter.setFont(m_pFont->Font());
             const QString text = m_pFont->Unicode(m_text.data() + op.c, op.d);

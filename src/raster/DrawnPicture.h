@@ -4,7 +4,9 @@
 // themselves with their coordinates before any clipping: the whole picture, of which the
 // bitmap holds the part that fits. Replayed through the same pixel rules it gives exactly
 // the bitmap's pixels, shifted, and as much again beyond the bitmap's edges; replayed into a
-// painter it gives the same picture as shapes. Private to the layer.
+// painter it gives the same picture as shapes.
+
+#include "raster/DrawCall.h"
 
 #include <QImage>
 #include <QRect>
@@ -20,13 +22,11 @@ class CDrawnPicture {
 public:
     // A fill of the whole bitmap: everything before it is gone.
     void Restart(QRgb background);
-    void Fill(int x, int y, int cx, int cy, QRgb color);
-    void Line(int x0, int y0, int x1, int y1, QRgb color);
-    void Ellipse(int l, int t, int r, int b, QRgb pen, QRgb brush);
-    void Text(int x, int y, const char* psz, int n, QRgb color, const CGlyphCache& font);
+    // A call drawn on the bitmap, kept with its text (one font draws every text).
+    void Append(const raster::DrawCall& call);
 
-    // A copy of pixels into the bitmap, which the picture does not keep: until the next
-    // whole fill only the bitmap itself holds the picture.
+    // Pixels that reached the bitmap otherwise (a copy, another bitmap selected), which the
+    // picture does not keep: until the next whole fill only the bitmap holds the picture.
     void Unrecorded() { m_bComplete = false; }
     bool Complete() const { return m_bComplete; }
 
@@ -39,11 +39,14 @@ public:
     void Replay(QPainter& painter, QPoint offset) const;
 
 private:
+    // A call as kept: a text's characters are in m_text from offset c, its font is m_pFont.
     struct Op {
-        enum Kind : std::uint8_t { FillOp, LineOp, EllipseOp, TextOp } kind;
-        int a, b, c, d;  // rectangle, end points, or x, y, text offset and length
-        QRgb pen, brush; // the colour of a fill, a line or a text is pen
+        raster::DrawCall::Kind kind;
+        int a, b, c, d;
+        QRgb pen, brush;
     };
+    raster::DrawCall CallOf(const Op& op) const;
+
     std::vector<Op> m_ops;
     std::string m_text; // the texts of the text calls, one after another
     const CGlyphCache* m_pFont = nullptr;

@@ -1,5 +1,6 @@
 #include "raster/Raster.h"
 
+#include "raster/GlyphCache.h"
 #include "raster/ImagePixels.h"
 
 #include <algorithm>
@@ -163,6 +164,34 @@ void Copy(CTiledImage& dst, int x, int y, int cx, int cy, const QImage& src, int
     };
     if (ClipBlock(x, y, cx, cy, sx, sy, src.size(), dst.size()))
         CopyBlock(dst, x, y, cx, cy, Source{src}, sx, sy);
+}
+
+namespace {
+
+template <class Target> void DrawOne(Target& image, const DrawCall& call) {
+    switch (call.kind) {
+    case DrawCall::Fill:
+        FillRect(image, call.a, call.b, call.c, call.d, call.pen);
+        break;
+    case DrawCall::Line:
+        Line(image, call.a, call.b, call.c, call.d, call.pen);
+        break;
+    case DrawCall::Ellipse:
+        Ellipse(image, call.a, call.b, call.c, call.d, call.pen, call.brush);
+        break;
+    case DrawCall::Text:
+        call.pFont->Draw(image, call.a, call.b, call.psz, call.d, call.pen);
+        break;
+    }
+}
+
+} // namespace
+
+void Draw(QImage& image, const DrawCall& call) {
+    DrawOne(image, call);
+}
+void Draw(CTiledImage& image, const DrawCall& call) {
+    DrawOne(image, call);
 }
 
 } // namespace raster

@@ -5,6 +5,7 @@
 // read or written outside it, and a primitive whose box lies wholly outside changes nothing
 // and costs next to nothing.
 
+#include "raster/DrawCall.h"
 #include "raster/TiledImage.h"
 
 #include <QImage>
@@ -27,5 +28,9 @@ void Ellipse(CTiledImage& image, int l, int t, int r, int b, QRgb pen, QRgb brus
 void Copy(QImage& dst, int x, int y, int cx, int cy, const QImage& src, int sx, int sy);
 void Copy(CTiledImage& dst, int x, int y, int cx, int cy, const CTiledImage& src, int sx, int sy);
 void Copy(CTiledImage& dst, int x, int y, int cx, int cy, const QImage& src, int sx, int sy);
+
+// Draws one call with the primitive it names.
+void Draw(QImage& image, const DrawCall& call);
+void Draw(CTiledImage& image, const DrawCall& call);
 
 } // namespace raster

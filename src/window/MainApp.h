@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Afx.h"
-#include "window/StartupOptions.h"
+#include "window/StartupRun.h"
 
 // The application: it runs the main dialog once and ends when the dialog ends. Started with
 // arguments, it first adds their keys (and solves) as if they had been typed, or writes the
@@ -16,7 +16,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CStartupOptions m_startup;
-    PictureFormat m_exportFormat = PictureFormat::Png;
+    CStartupRun m_startup;
     int m_nExitCode = 0;
 };

@@ -42,8 +42,6 @@ BOOL CMainDlg::OnInitDialog() {
         ModifyStyle(WS_MAXIMIZEBOX, WS_DLGFRAME, SWP_FRAMECHANGED);
     }
     RebuildCanvas(TRUE);
-    if (m_pStartup != nullptr)
-        ApplyStartup(*m_pStartup);
     return TRUE;
 }
 

@@ -5,7 +5,6 @@
 #include "tree/DisplayTree.h"
 
 class CTreeNode;
-struct CStartupOptions;
 
 // The program's one window: the dialog that holds the tree, the off-screen canvas the tree
 // is drawn on, and the scroll state of the view that shows part of the canvas. Its fields
@@ -33,7 +32,7 @@ public:
     // The keys of the tree, for a screen reader.
     std::string GetAccessibleDescription() const override;
     // Writes the whole picture as the last redraw drew it; FALSE with the reason (1251).
-    BOOL SavePicture(const char* pszPath, PictureFormat format, std::string* pError);
+    BOOL SavePicture(const char* pszPath, const PictureFormat& format, std::string* pError);
 
     CButton m_wndGroup; // frame of the tree view; its rectangle defines the view
     CScrollBar m_wndVScroll;
@@ -55,8 +54,6 @@ public:
     CTreeNode* m_pBest = nullptr; // apex of the longest path the last Solve found
     UINT m_nBestLen = 0;
     BYTE m_bTie = 0;
-    const CStartupOptions* m_pStartup = nullptr; // what the command line asks for, if anything
-    BOOL m_bStartupStopped = FALSE;              // Ctrl+C stopped the command line's keys
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -75,8 +72,6 @@ protected:
     void OnContextMenu(CWnd* pWnd, POINT pt);
     void OnCopyPicture();
     void OnSavePicture();
-    // Adds the command line's keys and solves, once the dialog is set up.
-    void ApplyStartup(const CStartupOptions& startup);
 
     DECLARE_MESSAGE_MAP()
 
@@ -99,12 +94,6 @@ private:
     static RECT ViewRect(const RECT& rcFrame) {
         return RECT{rcFrame.left + 4, rcFrame.top + 16, rcFrame.right - 4, rcFrame.bottom - 4};
     }
-
-    // Solve's steps: marks the longest path and redraws; FALSE, with nothing marked or
-    // redrawn, when the tree has no path longer than 0.
-    BOOL MarkLongestPath();
-    // What Solve says then.
-    static const char* NoPathText();
 
     // The picture leaves with half a grid step around what is drawn.
     int PictureMargin() const { return static_cast<int>(m_nStep / 2); }

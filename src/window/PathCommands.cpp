@@ -1,41 +1,29 @@
 #include "path/LongestPath.h"
 #include "path/MarkedRemoval.h"
-#include "platform/Cp1251.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
+#include "window/Messages.h"
 
 void CMainDlg::OnSolve() {
-    if (!MarkLongestPath())
-        MessageBoxA(NoPathText(), nullptr, MB_OK);
-}
-
-const char* CMainDlg::NoPathText() {
-    return CP1251("Похоже, ничего не найдено или нет пути больше 0...");
-}
-
-BOOL CMainDlg::MarkLongestPath() {
     m_pBest = nullptr;
     m_nBestLen = 0;
     m_bTie = 0;
     ComputeHeights(m_tree.m_pRoot);
-    if (m_pBest == nullptr) // fewer than two nodes: no path longer than 0
-        return FALSE;
-    if (m_bTie) {
-        // Another apex is as long: only the chain that starts at this one.
-        MarkChain(m_pBest);
-    } else {
-        // The apex and one chain into each of its subtrees.
-        m_pBest->m_pInfo->nMark = MARK_PATH;
-        MarkChain(m_pBest->m_pSmaller);
-        MarkChain(m_pBest->m_pGreater);
+    if (m_pBest == nullptr) { // fewer than two nodes: no path longer than 0
+        MessageBoxA(NoPathText(), nullptr, MB_OK);
+        return;
     }
+    path::MarkPath({m_pBest, m_nBestLen, m_bTie}, [this](CTreeNode* pNode) { MarkChain(pNode); });
     Redraw(50, 20);
-    return TRUE;
 }
 
 UINT CMainDlg::ComputeHeights(CTreeNode* pNode) {
-    return path::ComputeHeights(pNode, m_pBest, m_nBestLen, m_bTie);
+    const path::HeightPass pass = path::ComputeHeights(pNode, {m_pBest, m_nBestLen, m_bTie});
+    m_pBest = pass.best.pBest;
+    m_nBestLen = pass.best.nBestLen;
+    m_bTie = pass.best.bTie;
+    return pass.nHeight;
 }
 
 void CMainDlg::MarkChain(CTreeNode* pNode) {

@@ -8,18 +8,21 @@
 #include <string>
 #include <vector>
 
-struct CStartupOptions {
-    std::vector<std::uint32_t> keys; // added in this order, as if typed and added
+struct StartupOptions {
+    std::vector<std::uint32_t> arrKeys; // added in this order, as if typed and added
     bool bSolve = false;
-    std::string strExport; // a .png or .svg file to write the picture to, with no window
+    std::string strExport; // a picture file to write, with no window
     bool bHelp = false;
     bool bVersion = false;
 
-    bool HasWork() const { return !keys.empty() || bSolve || !strExport.empty(); }
+    bool HasWork() const { return !arrKeys.empty() || bSolve || !strExport.empty(); }
 };
 
+// The extensions of the picture's formats for a reader: ".png or .svg".
+std::string PictureExtensions();
+
 // The usage text of --help.
-extern const char* const kUsage;
+std::string Usage();
 
 // A key on the command line: a decimal number from 0 to 4294967295 and nothing else.
 bool ParseStrictKey(const std::string& token, std::uint32_t* pKey);
@@ -32,4 +35,4 @@ bool ReadKeys(std::istream& in, const char* pszSource, std::vector<std::uint32_t
 // The program's arguments; FALSE with a one-line message for anything it does not take.
 // "--keys-from -" reads standard input (in).
 bool ParseStartupOptions(const std::vector<std::string>& args, std::istream& in,
-                         CStartupOptions* pOptions, std::string* pError);
+                         StartupOptions* pOptions, std::string* pError);

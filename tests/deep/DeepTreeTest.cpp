@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::uint32_t kKeys = DEEP_TREE_KEYS;
-constexpr COLORREF kGrey = 0xC0C0C0, kBlue = 0xFF0000;
+constexpr COLORREF kGrey = nodestyle::kCanvas, kBlue = nodestyle::kPen;
 
 // Keys 0 .. n - 1 linked into a chain directly, each the greater child of the one before
 // (rising) or the smaller (falling), as n sorted Adds would leave it; inserting them one by

@@ -4,7 +4,7 @@ using treecheck::Shape;
 
 namespace {
 
-constexpr COLORREF kGrey = 0xC0C0C0, kHighlight = 0xFF8E8E;
+constexpr COLORREF kGrey = nodestyle::kCanvas, kHighlight = nodestyle::kHighlightFill;
 
 class CommandTest : public DialogTest {};
 
@@ -124,7 +124,8 @@ TEST_F(CommandTest, ExitEnds) {
 // The program's own start: a modal run that shows the empty tree's caption before it is
 // first shown, with the focus in the key box, ended by Escape.
 TEST(ProgramRun, RunsModallyAndEndsOnEscape) {
-    CMainDlg dlg(2, 3, 0xC0C0C0, 3, nullptr);
+    CMainDlg dlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
+                 dialogshape::kScrollView, nullptr);
     QString caption;
     bool bFocus = false;
     QTimer::singleShot(0, [&] {
@@ -144,7 +145,7 @@ TEST(ProgramRun, RunsModallyAndEndsOnEscape) {
 }
 
 TEST(ProgramRun, WithoutScrollViewHidesTheBars) {
-    CMainDlg dlg(2, 3, 0xC0C0C0, 0, nullptr);
+    CMainDlg dlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack, 0, nullptr);
     ASSERT_TRUE(dlg.Create(IDD_MAIN));
     EXPECT_TRUE(probe::Widget(dlg.m_wndHScroll)->isHidden());
     EXPECT_TRUE(probe::Widget(dlg.m_wndVScroll)->isHidden());
@@ -155,7 +156,8 @@ TEST(ProgramRun, WithoutScrollViewHidesTheBars) {
 TEST(ProgramRun, NeverRunDialogMakesNoCanvas) {
     const int live = probe::LiveGdiObjects();
     {
-        CMainDlg dlg(2, 3, 0xC0C0C0, 3, nullptr);
+        CMainDlg dlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
+                     dialogshape::kScrollView, nullptr);
         EXPECT_EQ(dlg.m_bmpCanvas.m_hObject, nullptr);
         EXPECT_EQ(dlg.m_dcCanvas.m_hDC, nullptr);
     }

@@ -6,6 +6,7 @@
 #include "res/Resource.h"
 #include "support/Probe.h"
 #include "support/TreeChecks.h"
+#include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
 #include <QApplication>
@@ -24,7 +25,9 @@
 // The dialog as the program makes it, counting the redraws that reach the tree's root.
 class CTestDlg : public CMainDlg {
 public:
-    CTestDlg() : CMainDlg(2, 3, 0xC0C0C0, 3, nullptr) {}
+    CTestDlg()
+        : CMainDlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
+                   dialogshape::kScrollView, nullptr) {}
     int nRootDraws = 0;
     UINT DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) override {
         if (nDepth == 0)

@@ -14,16 +14,19 @@
 
 namespace {
 
-constexpr COLORREF kGrey = 0xC0C0C0, kHighlight = 0xFF8E8E, kPath = 0xFFE8E8;
+constexpr COLORREF kGrey = nodestyle::kCanvas, kHighlight = nodestyle::kHighlightFill,
+                   kPath = nodestyle::kPathFill;
 constexpr int kMargin = 25;
 
 class ExportTest : public DialogTest {
 protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
-    std::string Save(const QString& path, PictureFormat format = PictureFormat::Png) {
+    // Saves in the format of the extension given.
+    std::string Save(const QString& path, const char* pszFormat = "png") {
         std::string strError;
         const QByteArray local = path.toLocal8Bit();
-        bSaved = dlg->SavePicture(local.constData(), format, &strError);
+        const PictureFormat* format = PictureFormatOf((std::string("x.") + pszFormat).c_str());
+        bSaved = dlg->SavePicture(local.constData(), *format, &strError);
         return strError;
     }
     // The canvas's colour at a place of the plane where a node's fill shows.
@@ -74,9 +77,9 @@ TEST_F(ExportTest, SavingChangesNothingInTheDialog) {
     const QImage canvas = Canvas().copy();
     const QString caption = Caption();
     EXPECT_EQ(Save(Path("a.png")), "");
-    EXPECT_EQ(Save(Path("a.svg"), PictureFormat::Svg), "");
+    EXPECT_EQ(Save(Path("a.svg"), "svg"), "");
     std::string strError;
-    EXPECT_TRUE(CopyPictureToClipboard(dlg->m_bmpCanvas.m_hObject, kMargin, &strError));
+    EXPECT_TRUE(CopyPictureToClipboard(dlg->m_dcCanvas.m_hDC, kMargin, &strError));
     EXPECT_EQ(treecheck::Shape(dlg->m_tree.m_pRoot, true), shape) << "marks kept";
     EXPECT_EQ(Canvas().copy(), canvas);
     EXPECT_EQ(Caption(), caption);
@@ -102,7 +105,7 @@ TEST_F(ExportTest, EmptyTreeIsASmallSquareOfTheCanvasColour) {
 TEST_F(ExportTest, SvgShowsTheSameNodesAndLabels) {
     Add({50, 25, 75, 10, 30, 60, 90});
     Click(IDC_SOLVE);
-    EXPECT_EQ(Save(Path("tree.svg"), PictureFormat::Svg), "");
+    EXPECT_EQ(Save(Path("tree.svg"), "svg"), "");
     QSvgRenderer svg(Path("tree.svg"));
     ASSERT_TRUE(svg.isValid());
     const QImage png = [&] {
@@ -187,7 +190,7 @@ TEST_F(ExportTest, PictureTooLargeForPng) {
     EXPECT_FALSE(bSaved);
     EXPECT_NE(strError.find("32767"), std::string::npos) << strError;
     EXPECT_FALSE(QFile::exists(Path("big.png")));
-    EXPECT_EQ(Save(Path("big.svg"), PictureFormat::Svg), "");
+    EXPECT_EQ(Save(Path("big.svg"), "svg"), "");
     EXPECT_TRUE(QSvgRenderer(Path("big.svg")).isValid());
 }
 

@@ -6,7 +6,7 @@ using Keys = std::vector<std::uint32_t>;
 
 namespace {
 
-constexpr COLORREF kGrey = 0xC0C0C0, kPath = 0xFFE8E8;
+constexpr COLORREF kGrey = nodestyle::kCanvas, kPath = nodestyle::kPathFill;
 
 class PathCommandTest : public DialogTest {
 protected:

@@ -11,13 +11,16 @@ using Keys = std::vector<std::uint32_t>;
 
 namespace {
 
-constexpr COLORREF kGrey = 0xC0C0C0, kBlue = 0xFF0000, kHighlight = 0xFF8E8E, kPath = 0xFFE8E8;
+constexpr COLORREF kGrey = nodestyle::kCanvas, kBlue = nodestyle::kPen,
+                   kHighlight = nodestyle::kHighlightFill, kPath = nodestyle::kPathFill;
 
 // The layout alone: the dialog without a window, drawing on a context without a bitmap, with
 // every placement recorded as key -> (column, depth).
 class CLayoutDlg : public CMainDlg {
 public:
-    CLayoutDlg() : CMainDlg(2, 3, 0xC0C0C0, 3, nullptr) {
+    CLayoutDlg()
+        : CMainDlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
+                   dialogshape::kScrollView, nullptr) {
         m_dcCanvas.Attach(CreateCompatibleDC(nullptr));
     }
     std::map<std::uint32_t, std::pair<UINT, UINT>> placed;

@@ -14,26 +14,9 @@ using Keys = std::vector<std::uint32_t>;
 
 namespace {
 
-struct Solved {
-    CTreeNode* pBest = nullptr;
-    std::uint32_t nBestLen = 0;
-    std::uint8_t bTie = 0;
-};
-
 // What the Solve command does to the tree, without the window around it.
-Solved Solve(CDisplayTree& tree) {
-    Solved s;
-    path::ComputeHeights(tree.m_pRoot, s.pBest, s.nBestLen, s.bTie);
-    if (s.pBest == nullptr)
-        return s;
-    if (s.bTie) {
-        path::MarkChain(s.pBest);
-    } else {
-        s.pBest->m_pInfo->nMark = MARK_PATH;
-        path::MarkChain(s.pBest->m_pSmaller);
-        path::MarkChain(s.pBest->m_pGreater);
-    }
-    return s;
+path::LongestPath Solve(CDisplayTree& tree) {
+    return path::Solve(tree.m_pRoot);
 }
 
 struct SolveCase {
@@ -53,7 +36,7 @@ TEST_P(SolveTest, MarksThePath) {
     CDisplayTree tree;
     InsertAll(tree, c.keys);
     for (int nRun = 0; nRun < 2; ++nRun) { // a second Solve gives the same marks
-        Solved s = Solve(tree);
+        const path::LongestPath s = Solve(tree);
         if (c.nApex < 0) {
             EXPECT_EQ(s.pBest, nullptr);
         } else {
@@ -233,7 +216,7 @@ TEST(SolveRandom, AgreesWithBruteForceAndTheRules) {
             tree.Insert(rng() % nRange);
         const auto before = treecheck::Counts(tree);
 
-        Solved s = Solve(tree);
+        const path::LongestPath s = Solve(tree);
         ASSERT_EQ(s.nBestLen, BruteLongestPath(tree.m_pRoot));
         ASSERT_EQ(s.pBest == nullptr, tree.m_nNodes < 2);
         const Keys marked = KeysMarked(tree.m_pRoot, MARK_PATH);

@@ -84,10 +84,13 @@ TEST(Walks, HeightPassAgreesWithTheRecursiveRules) {
         CDisplayTree tree, expected;
         treecheck::InsertAll(tree, RandomKeys(nSeed));
         treecheck::InsertAll(expected, RandomKeys(nSeed));
-        CTreeNode *pBest = nullptr, *pExpectedBest = nullptr;
-        std::uint32_t nLen = 0, nExpectedLen = 0;
-        std::uint8_t bTie = 0, bExpectedTie = 0;
-        const std::uint32_t nHeight = path::ComputeHeights(tree.m_pRoot, pBest, nLen, bTie);
+        CTreeNode* pExpectedBest = nullptr;
+        std::uint32_t nExpectedLen = 0;
+        std::uint8_t bExpectedTie = 0;
+        const path::HeightPass pass = path::ComputeHeights(tree.m_pRoot);
+        const std::uint32_t nHeight = pass.nHeight, nLen = pass.best.nBestLen;
+        const std::uint8_t bTie = pass.best.bTie;
+        CTreeNode* pBest = pass.best.pBest;
         ASSERT_EQ(nHeight, reference::ComputeHeights(expected.m_pRoot, pExpectedBest, nExpectedLen,
                                                      bExpectedTie));
         ASSERT_EQ(nLen, nExpectedLen) << nSeed;

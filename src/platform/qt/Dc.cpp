@@ -20,6 +20,29 @@ DcRecord* NewDc(DcRecord::Kind kind) {
     return dc;
 }
 
+// Draws the call into the context's bitmap, and keeps it in the context's record of the
+// picture when it keeps one. A context without a bitmap draws nothing.
+void Apply(HDC hDC, const raster::DrawCall& call) {
+    CTiledImage* image = hDC ? hDC->Target() : nullptr;
+    if (image == nullptr)
+        return;
+    raster::Draw(*image, call);
+    if (CDrawnPicture* record = hDC->recording.get()) {
+        const bool bWhole = call.kind == raster::DrawCall::Fill && call.a <= 0 && call.b <= 0 &&
+                            call.a + call.c >= image->width() && call.b + call.d >= image->height();
+        if (bWhole)
+            record->Restart(call.pen);
+        else
+            record->Append(call);
+    }
+}
+
+// Pixels reached the context's bitmap without a drawing call.
+void Unrecorded(HDC hDC) {
+    if (hDC->recording)
+        hDC->recording->Unrecorded();
+}
+
 } // namespace
 
 HDC CreateCompatibleDC(HDC) {
@@ -43,7 +66,6 @@ HBITMAP CreateCompatibleBitmap(HDC, int cx, int cy) {
     // A new bitmap's pixels are undefined until drawn; black, as a fresh full image's are.
     if (record == nullptr || !record->image.Create(cx, cy, 0xFF000000u))
         return nullptr;
-    record->drawn = std::make_unique<CDrawnPicture>();
     return record.release();
 }
 
@@ -61,17 +83,18 @@ HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject) {
     if (previous->selectedIn == hDC)
         previous->selectedIn = nullptr;
     slot = hObject;
+    if (hObject->kind == GdiRecord::Bitmap && previous != hObject)
+        Unrecorded(hDC); // the record tells of the bitmap before
+
     if (!hObject->stock)
         hObject->selectedIn = hDC;
     return previous;
 }
 
 BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom) {
-    if (CTiledImage* image = hDC ? hDC->Target() : nullptr) {
-        const QRgb pen = ToQRgb(hDC->pen->color), brush = ToQRgb(hDC->brush->color);
-        raster::Ellipse(*image, left, top, right, bottom, pen, brush);
-        hDC->Drawn()->Ellipse(left, top, right, bottom, pen, brush);
-    }
+    if (hDC != nullptr)
+        Apply(hDC, {raster::DrawCall::Ellipse, left, top, right, bottom, ToQRgb(hDC->pen->color),
+                    ToQRgb(hDC->brush->color)});
     return TRUE;
 }
 
@@ -89,7 +112,7 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
         return FALSE;
     if (CTiledImage* dst = hdc->Target()) {
         raster::Copy(*dst, x, y, cx, cy, *src, x1, y1);
-        hdc->Drawn()->Unrecorded();
+        Unrecorded(hdc);
         return TRUE;
     }
     if (hdc->kind != DcRecord::Paint || hdc->painter == nullptr)
@@ -109,7 +132,7 @@ BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon) {
         return FALSE;
     if (CTiledImage* dst = hDC->Target()) {
         raster::Copy(*dst, x, y, hIcon->big.width(), hIcon->big.height(), hIcon->big, 0, 0);
-        hDC->Drawn()->Unrecorded();
+        Unrecorded(hDC);
     } else if (hDC->kind == DcRecord::Paint && hDC->painter) {
         hDC->painter->drawImage(QPoint(x, y), hIcon->big);
         hDC->wnd->painted += QRect(QPoint(x, y), hIcon->big.size());
@@ -159,14 +182,7 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
-    CTiledImage* image = m_hDC ? m_hDC->Target() : nullptr;
-    if (image == nullptr)
-        return;
-    raster::FillRect(*image, x, y, cx, cy, ToQRgb(clr));
-    if (x <= 0 && y <= 0 && x + cx >= image->width() && y + cy >= image->height())
-        m_hDC->Drawn()->Restart(ToQRgb(clr));
-    else
-        m_hDC->Drawn()->Fill(x, y, cx, cy, ToQRgb(clr));
+    Apply(m_hDC, {raster::DrawCall::Fill, x, y, cx, cy, ToQRgb(clr), 0});
 }
 
 int CDC::SetBkMode(int nBkMode) {
@@ -182,26 +198,20 @@ POINT CDC::MoveTo(int x, int y) {
 }
 
 BOOL CDC::LineTo(int x, int y) {
-    if (CTiledImage* image = m_hDC->Target()) {
-        const QRgb color = ToQRgb(m_hDC->pen->color);
-        raster::Line(*image, m_hDC->pos.x, m_hDC->pos.y, x, y, color);
-        m_hDC->Drawn()->Line(m_hDC->pos.x, m_hDC->pos.y, x, y, color);
-    }
+    Apply(m_hDC,
+          {raster::DrawCall::Line, m_hDC->pos.x, m_hDC->pos.y, x, y, ToQRgb(m_hDC->pen->color), 0});
     m_hDC->pos = POINT{x, y};
     return TRUE;
 }
 
 BOOL CDC::TextOut(int x, int y, LPCSTR lpszString, int nCount) {
-    CTiledImage* image = m_hDC->Target();
-    if (image == nullptr)
+    if (m_hDC->Target() == nullptr)
         return TRUE;
     const CGlyphCache& glyphs = *m_hDC->font->glyphs;
-    if (m_hDC->bkMode == OPAQUE) {
-        const int cx = glyphs.Width(lpszString, nCount), cy = glyphs.Height();
-        raster::FillRect(*image, x, y, cx, cy, ToQRgb(m_hDC->bkColor));
-        m_hDC->Drawn()->Fill(x, y, cx, cy, ToQRgb(m_hDC->bkColor));
-    }
-    glyphs.Draw(*image, x, y, lpszString, nCount, ToQRgb(m_hDC->textColor));
-    m_hDC->Drawn()->Text(x, y, lpszString, nCount, ToQRgb(m_hDC->textColor), glyphs);
+    if (m_hDC->bkMode == OPAQUE)
+        Apply(m_hDC, {raster::DrawCall::Fill, x, y, glyphs.Width(lpszString, nCount),
+                      glyphs.Height(), ToQRgb(m_hDC->bkColor), 0});
+    Apply(m_hDC, {raster::DrawCall::Text, x, y, 0, nCount, ToQRgb(m_hDC->textColor), 0, lpszString,
+                  &glyphs});
     return TRUE;
 }

@@ -12,20 +12,36 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+// A format's writer: the picture of a context, cropped, into a device.
+struct PictureWriter {
+    bool (*write)(const DcRecord& dc, int nMargin, QIODevice& device, std::string* pError);
+};
+
 namespace {
 
-// The part of the plane the picture covers, and how it is drawn there.
-struct Frame {
+// The largest PNG picture: a side of 32767 pixels and 1 GiB of pixels. An SVG has no limit.
+constexpr int kMaxPngSide = 32767;
+constexpr long long kMaxPngBytes = 1LL << 30;
+
+// The part of the plane the picture covers, and the colour it lies on.
+struct Crop {
     QRect rect;
     QRgb background;
 };
 
-Frame FrameOf(GdiRecord& bitmap, int nMargin) {
-    const CDrawnPicture& drawn = *bitmap.drawn;
-    QRect extent = drawn.Complete() ? drawn.Extent() : bitmap.image.rect();
+// The record of the context's picture, when it holds the whole picture.
+const CDrawnPicture* CompleteRecord(const DcRecord& dc) {
+    return dc.recording && dc.recording->Complete() ? dc.recording.get() : nullptr;
+}
+
+Crop CropOf(const DcRecord& dc, int nMargin) {
+    const CDrawnPicture* record = CompleteRecord(dc);
+    QRect extent = record ? record->Extent() : dc.Target()->rect();
     if (extent.isEmpty())
         extent = QRect(0, 0, 1, 1);
-    return Frame{extent.adjusted(-nMargin, -nMargin, nMargin, nMargin), drawn.Background()};
+    // The colour of the last whole fill; without a record, the bitmap's corner.
+    const QRgb background = dc.recording ? dc.recording->Background() : dc.Target()->Pixel(0, 0);
+    return Crop{extent.adjusted(-nMargin, -nMargin, nMargin, nMargin), background};
 }
 
 std::string TooLarge(const QRect& rect) {
@@ -36,9 +52,9 @@ std::string TooLarge(const QRect& rect) {
 }
 
 // The picture as pixels, or a null image with the reason.
-QImage Render(GdiRecord& bitmap, int nMargin, std::string* pError) {
-    const Frame frame = FrameOf(bitmap, nMargin);
-    const QRect& r = frame.rect;
+QImage Render(const DcRecord& dc, int nMargin, std::string* pError) {
+    const Crop crop = CropOf(dc, nMargin);
+    const QRect& r = crop.rect;
     if (r.width() > kMaxPngSide || r.height() > kMaxPngSide ||
         static_cast<long long>(r.width()) * r.height() * 4 > kMaxPngBytes) {
         *pError = TooLarge(r);
@@ -49,34 +65,49 @@ QImage Render(GdiRecord& bitmap, int nMargin, std::string* pError) {
         *pError = CP1251("не хватает памяти для рисунка");
         return image;
     }
-    image.fill(frame.background);
-    if (bitmap.drawn->Complete())
-        bitmap.drawn->Replay(image, -r.topLeft());
-    else
-        raster::Copy(image, -r.x(), -r.y(), bitmap.image.width(), bitmap.image.height(),
-                     bitmap.image.copy(), 0, 0);
+    image.fill(crop.background);
+    if (const CDrawnPicture* record = CompleteRecord(dc)) {
+        record->Replay(image, -r.topLeft());
+    } else {
+        const CTiledImage& bitmap = *dc.Target();
+        raster::Copy(image, -r.x(), -r.y(), bitmap.width(), bitmap.height(), bitmap.copy(), 0, 0);
+    }
     return image;
 }
 
-bool WriteSvg(GdiRecord& bitmap, int nMargin, QIODevice& device) {
-    const Frame frame = FrameOf(bitmap, nMargin);
+bool WritePng(const DcRecord& dc, int nMargin, QIODevice& device, std::string* pError) {
+    const QImage image = Render(dc, nMargin, pError);
+    return !image.isNull() && image.save(&device, "PNG");
+}
+
+bool WriteSvg(const DcRecord& dc, int nMargin, QIODevice& device, std::string*) {
+    const Crop crop = CropOf(dc, nMargin);
     QSvgGenerator svg;
     svg.setOutputDevice(&device);
-    svg.setSize(frame.rect.size());
-    svg.setViewBox(QRect(QPoint(0, 0), frame.rect.size()));
+    svg.setSize(crop.rect.size());
+    svg.setViewBox(QRect(QPoint(0, 0), crop.rect.size()));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    painter.fillRect(QRect(QPoint(0, 0), frame.rect.size()), QColor(frame.background));
-    if (bitmap.drawn->Complete())
-        bitmap.drawn->Replay(painter, -frame.rect.topLeft());
+    painter.fillRect(QRect(QPoint(0, 0), crop.rect.size()), QColor(crop.background));
+    if (const CDrawnPicture* record = CompleteRecord(dc))
+        record->Replay(painter, -crop.rect.topLeft());
     else
-        bitmap.image.Paint(painter, QPoint(0, 0), frame.rect);
+        dc.Target()->Paint(painter, QPoint(0, 0), crop.rect);
     return painter.end();
 }
 
-bool Usable(HBITMAP hBitmap, std::string* pError) {
-    if (hBitmap != nullptr && hBitmap->kind == GdiRecord::Bitmap && hBitmap->drawn)
+const PictureWriter kPngWriter{WritePng};
+const PictureWriter kSvgWriter{WriteSvg};
+
+// The formats: a new one is a row here and a writer above.
+const PictureFormat kFormats[] = {
+    {"png", CP1251("Рисунок PNG"), &kPngWriter},
+    {"svg", CP1251("Рисунок SVG"), &kSvgWriter},
+};
+
+bool Usable(HDC hDC, std::string* pError) {
+    if (hDC != nullptr && hDC->Target() != nullptr)
         return true;
     *pError = CP1251("рисунка нет");
     return false;
@@ -84,23 +115,30 @@ bool Usable(HBITMAP hBitmap, std::string* pError) {
 
 } // namespace
 
-bool PictureFormatOf(const char* pszPath, PictureFormat* pFormat) {
-    const QString path = QString::fromLocal8Bit(pszPath);
-    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        *pFormat = PictureFormat::Png;
-    else if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        *pFormat = PictureFormat::Svg;
-    else
-        return false;
-    return true;
+std::span<const PictureFormat> PictureFormats() {
+    return kFormats;
 }
 
-BOOL SavePictureFile(HBITMAP hBitmap, int nMargin, const char* pszPath, PictureFormat format,
-                     std::string* pError) {
-    if (!Usable(hBitmap, pError))
+const PictureFormat* PictureFormatOf(const char* pszPath) {
+    const QString path = QString::fromLocal8Bit(pszPath);
+    for (const PictureFormat& format : kFormats)
+        if (path.endsWith(u'.' + QLatin1String(format.pszExtension), Qt::CaseInsensitive))
+            return &format;
+    return nullptr;
+}
+
+BOOL RecordPicture(HDC hDC) {
+    if (hDC == nullptr || hDC->kind != DcRecord::Memory)
         return FALSE;
-    QImage image;
-    if (format == PictureFormat::Png && (image = Render(*hBitmap, nMargin, pError)).isNull())
+    hDC->recording = std::make_unique<CDrawnPicture>();
+    // What the bitmap holds already was drawn before the record began.
+    hDC->recording->Unrecorded();
+    return TRUE;
+}
+
+BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
+                     std::string* pError) {
+    if (!Usable(hDC, pError))
         return FALSE;
     // The whole file is made in memory first, so that what reaches the disk can be checked
     // against it: a buffered write that the disk cuts short (a full disk, a size limit) is
@@ -109,10 +147,10 @@ BOOL SavePictureFile(HBITMAP hBitmap, int nMargin, const char* pszPath, PictureF
     {
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
-        const bool bMade = format == PictureFormat::Png ? image.save(&buffer, "PNG")
-                                                        : WriteSvg(*hBitmap, nMargin, buffer);
-        if (!bMade) {
-            *pError = CP1251("не удалось составить рисунок");
+        std::string strReason;
+        if (!format.pWriter->write(*hDC, nMargin, buffer, &strReason)) {
+            *pError =
+                strReason.empty() ? std::string(CP1251("не удалось составить рисунок")) : strReason;
             return FALSE;
         }
     }
@@ -133,10 +171,10 @@ BOOL SavePictureFile(HBITMAP hBitmap, int nMargin, const char* pszPath, PictureF
     return TRUE;
 }
 
-BOOL CopyPictureToClipboard(HBITMAP hBitmap, int nMargin, std::string* pError) {
-    if (!Usable(hBitmap, pError))
+BOOL CopyPictureToClipboard(HDC hDC, int nMargin, std::string* pError) {
+    if (!Usable(hDC, pError))
         return FALSE;
-    const QImage image = Render(*hBitmap, nMargin, pError);
+    const QImage image = Render(*hDC, nMargin, pError);
     if (image.isNull())
         return FALSE;
     QGuiApplication::clipboard()->setImage(image);

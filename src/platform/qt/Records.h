@@ -52,9 +52,8 @@ struct GdiRecord {
     static inline int s_nLive = 0; // pens, brushes, bitmaps and fonts in existence
     Kind kind;
     COLORREF color = 0;
-    CTiledImage image;                    // bitmap pixels
-    std::unique_ptr<CDrawnPicture> drawn; // a bitmap's whole picture, beyond its edges too
-    std::unique_ptr<CGlyphCache> glyphs;  // a font's text, rendered once
+    CTiledImage image;                   // bitmap pixels
+    std::unique_ptr<CGlyphCache> glyphs; // a font's text, rendered once
     bool stock = false;
     DcRecord* selectedIn = nullptr;
     CGdiObject* owner = nullptr; // the wrapper this object is attached to, if any
@@ -75,6 +74,9 @@ struct DcRecord {
     COLORREF textColor = 0x000000;
     COLORREF bkColor = 0xFFFFFF;
     POINT pos{0, 0};
+    // The whole picture drawn through this context, beyond its bitmap's edges too, when the
+    // context was asked to keep it (RecordPicture).
+    std::unique_ptr<CDrawnPicture> recording;
 
     // The slot of the object of that kind selected into this context.
     GdiRecord*& Selected(GdiRecord::Kind kind) {
@@ -94,8 +96,6 @@ struct DcRecord {
     CTiledImage* Target() const {
         return kind == Memory && bitmap && !bitmap->image.isNull() ? &bitmap->image : nullptr;
     }
-    // The record of what is drawn into that bitmap, or null.
-    CDrawnPicture* Drawn() const { return Target() ? bitmap->drawn.get() : nullptr; }
 };
 
 // The stock object of a kind that a new device context starts with.
