@@ -21,85 +21,35 @@ std::vector<std::uint32_t> RandomKeys(std::size_t n) {
     return keys;
 }
 
-void BM_TreeInsert(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        CDisplayTree tree;
-        for (std::uint32_t k : keys)
-            benchmark::DoNotOptimize(tree.Insert(k));
-    }
-}
+// The three trees the operations are timed on, behind one face: Insert, Locate and Remove
+// of one occurrence of a key.
 
-void BM_MapInsert(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        std::map<std::uint32_t, std::uint32_t> map;
-        for (std::uint32_t k : keys)
-            benchmark::DoNotOptimize(++map[k]);
-    }
-}
-
-void BM_TreeLocate(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+// The program's tree, used as the key commands use it.
+struct ProgramTree {
     CDisplayTree tree;
-    for (std::uint32_t k : keys)
-        tree.Insert(k);
-    for (auto _ : state)
-        for (std::uint32_t k : keys)
-            benchmark::DoNotOptimize(tree.Locate(false, tree.m_pRoot, k));
-}
+    CTreeNode* Insert(std::uint32_t k) { return tree.Insert(k); }
+    CTreeNode* Locate(std::uint32_t k) { return tree.Locate(false, tree.m_pRoot, k); }
+    int Remove(std::uint32_t k) {
+        tree.m_pParent = nullptr;
+        return tree.Remove(tree.Locate(false, tree.m_pRoot, k));
+    }
+};
 
-void BM_MapLocate(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
+// The standard library's balanced tree, counting keys.
+struct MapTree {
     std::map<std::uint32_t, std::uint32_t> map;
-    for (std::uint32_t k : keys)
-        ++map[k];
-    for (auto _ : state)
-        for (std::uint32_t k : keys)
-            benchmark::DoNotOptimize(map.find(k));
-}
-
-// Removes every key in another random order; the tree is rebuilt outside the timing.
-void BM_TreeRemove(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
-    auto order = keys;
-    std::shuffle(order.begin(), order.end(), std::mt19937(7));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* tree = new CDisplayTree;
-        for (std::uint32_t k : keys)
-            tree->Insert(k);
-        state.ResumeTiming();
-        for (std::uint32_t k : order) {
-            tree->m_pParent = nullptr;
-            benchmark::DoNotOptimize(tree->Remove(tree->Locate(false, tree->m_pRoot, k)));
-        }
-        state.PauseTiming();
-        delete tree;
-        state.ResumeTiming();
+    std::uint32_t Insert(std::uint32_t k) { return ++map[k]; }
+    auto Locate(std::uint32_t k) { return map.find(k); }
+    int Remove(std::uint32_t k) {
+        auto it = map.find(k);
+        if (it == map.end())
+            return 0;
+        if (--it->second > 0)
+            return 1;
+        map.erase(it);
+        return 2;
     }
-}
-
-void BM_MapRemove(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
-    auto order = keys;
-    std::shuffle(order.begin(), order.end(), std::mt19937(7));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* map = new std::map<std::uint32_t, std::uint32_t>;
-        for (std::uint32_t k : keys)
-            ++(*map)[k];
-        state.ResumeTiming();
-        for (std::uint32_t k : order) {
-            auto it = map->find(k);
-            if (it != map->end() && --it->second == 0)
-                map->erase(it);
-        }
-        state.PauseTiming();
-        delete map;
-        state.ResumeTiming();
-    }
-}
+};
 
 // The floor of the tree's operations: a plain unbalanced tree of the same shape, a node of
 // a key and two links, one allocation each, with nothing else to keep.
@@ -135,18 +85,19 @@ struct PlainTree {
             *link = new PlainNode{k};
         return *link;
     }
-    PlainNode* Find(std::uint32_t k) const {
+    PlainNode* Locate(std::uint32_t k) const {
         PlainNode* p = root;
         while (p != nullptr && p->key != k)
             p = k < p->key ? p->smaller : p->greater;
         return p;
     }
     // Removal by copy, as the program's tree removes: the successor takes the node's place.
-    void Remove(std::uint32_t k) {
+    // 2 when the key left the tree (it holds each key once), 0 when it was not there.
+    int Remove(std::uint32_t k) {
         PlainNode** link = LinkOf(k);
         PlainNode* p = *link;
         if (p == nullptr)
-            return;
+            return 0;
         if (p->greater != nullptr) {
             PlainNode** next = &p->greater;
             while ((*next)->smaller != nullptr)
@@ -159,45 +110,66 @@ struct PlainTree {
             *link = p->smaller;
             delete p;
         }
+        return 2;
     }
 };
 
-void BM_PlainInsert(benchmark::State& state) {
+template <class Tree> void BM_Insert(benchmark::State& state) {
     const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        PlainTree tree;
+        Tree tree;
         for (std::uint32_t k : keys)
             benchmark::DoNotOptimize(tree.Insert(k));
     }
 }
 
-void BM_PlainLocate(benchmark::State& state) {
+template <class Tree> void BM_Locate(benchmark::State& state) {
     const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
-    PlainTree tree;
+    Tree tree;
     for (std::uint32_t k : keys)
         tree.Insert(k);
     for (auto _ : state)
         for (std::uint32_t k : keys)
-            benchmark::DoNotOptimize(tree.Find(k));
+            benchmark::DoNotOptimize(tree.Locate(k));
 }
 
-void BM_PlainRemove(benchmark::State& state) {
+// Removes every key in another random order; the tree is built and destroyed outside the
+// timing.
+template <class Tree> void BM_Remove(benchmark::State& state) {
     const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
     auto order = keys;
     std::shuffle(order.begin(), order.end(), std::mt19937(7));
     for (auto _ : state) {
         state.PauseTiming();
-        auto* tree = new PlainTree;
+        auto* tree = new Tree;
         for (std::uint32_t k : keys)
             tree->Insert(k);
         state.ResumeTiming();
         for (std::uint32_t k : order)
-            tree->Remove(k);
+            benchmark::DoNotOptimize(tree->Remove(k));
         state.PauseTiming();
         delete tree;
         state.ResumeTiming();
     }
 }
+
+// BM_<name>Insert, BM_<name>Locate and BM_<name>Remove at 1,000 and 100,000 keys.
+template <class Tree> void RegisterOperations(const std::string& name) {
+    for (auto [op, fn] :
+         {std::pair{"Insert", &BM_Insert<Tree>}, std::pair{"Locate", &BM_Locate<Tree>},
+          std::pair{"Remove", &BM_Remove<Tree>}})
+        benchmark::RegisterBenchmark(("BM_" + name + op).c_str(), fn)
+            ->Arg(1000)
+            ->Arg(100000)
+            ->Unit(benchmark::kMicrosecond);
+}
+
+[[maybe_unused]] const bool g_bRegistered = [] {
+    RegisterOperations<PlainTree>("Plain");
+    RegisterOperations<ProgramTree>("Tree");
+    RegisterOperations<MapTree>("Map");
+    return true;
+}();
 
 // A tree of n keys, every node marked: a chain of rising keys linked directly (range 1 = 0),
 // or n random keys (range 1 = 1).
@@ -254,12 +226,3 @@ void BM_DestroyTree(benchmark::State& state) {
 
 BENCHMARK(BM_DeleteSelected)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DestroyTree)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainLocate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainRemove)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TreeInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MapInsert)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TreeLocate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MapLocate)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TreeRemove)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MapRemove)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);

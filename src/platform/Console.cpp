@@ -7,8 +7,7 @@
 
 void AfxWriteError(LPCSTR lpszText) {
     std::string utf8;
-    for (; lpszText && *lpszText; ++lpszText) {
-        const char16_t u = cp1251::ToUnicode(static_cast<unsigned char>(*lpszText));
+    for (const char16_t u : cp1251::Decode(lpszText ? lpszText : "")) {
         if (u < 0x80) {
             utf8 += static_cast<char>(u);
         } else if (u < 0x800) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace cp1251 {
@@ -26,6 +27,14 @@ constexpr char16_t ToUnicode(unsigned char c) {
     if (c >= 0xC0)
         return static_cast<char16_t>(0x0410 + (c - 0xC0));
     return kHighHalf[c - 0x80];
+}
+
+// A 1251 text in UTF-16 (every character of the code page lies in the BMP, so one unit each).
+inline std::u16string Decode(std::string_view text) {
+    std::u16string out(text.size(), u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        out[i] = ToUnicode(static_cast<unsigned char>(text[i]));
+    return out;
 }
 
 // The 1251 byte of a code point, or -1 when the code page has none.

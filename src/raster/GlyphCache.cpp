@@ -82,10 +82,7 @@ QRect CGlyphCache::InkRect(const char* psz, int n) const {
 }
 
 QString CGlyphCache::Unicode(const char* psz, int n) const {
-    QString text;
-    for (int i = 0; i < n; ++i)
-        text += QChar(cp1251::ToUnicode(static_cast<unsigned char>(psz[i])));
-    return text;
+    return QString::fromStdU16String(cp1251::Decode({psz, static_cast<std::size_t>(n)}));
 }
 
 int CGlyphCache::Width(const char* psz, int n) const {

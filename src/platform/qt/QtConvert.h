@@ -28,10 +28,7 @@ inline RECT FromQRect(const QRect& r) {
 
 // Code page 1251 text to Unicode, and back (a character the code page lacks becomes '?').
 inline QString FromAnsi(LPCSTR psz) {
-    QString s;
-    for (; psz && *psz; ++psz)
-        s += QChar(cp1251::ToUnicode(static_cast<unsigned char>(*psz)));
-    return s;
+    return QString::fromStdU16String(cp1251::Decode(psz ? psz : ""));
 }
 
 inline std::string ToAnsi(const QString& s) {
