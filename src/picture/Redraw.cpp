@@ -1,4 +1,4 @@
-#include "platform/Cp1251.h"
+#include "picture/StatusCaption.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 
@@ -18,8 +18,7 @@ void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
 
     const RECT rcFrame = FrameRect();
     char szCaption[80];
-    wsprintfA(szCaption, CP1251("Просмотр дерева ( элементов: %u, глубина %u)"), m_tree.m_nNodes,
-              m_tree.m_nMaxDepth);
+    FormatStatusCaption(szCaption, m_tree.m_nNodes, m_tree.m_nMaxDepth);
     SetDlgItemTextA(IDC_VIEW, szCaption);
     GetDlgItem(IDC_KEY)->SendMessageA(EM_SETSEL, 0, 40);
     InvalidateView(rcFrame);

@@ -31,12 +31,12 @@ const PictureFormat* PictureFormatOf(const char* pszPath);
 // From now on the memory context keeps the record of its picture.
 BOOL RecordPicture(HDC hDC);
 
-// Writes the context's picture to a temporary file beside pszPath (a path in the file
-// system's own encoding) and renames it into place, so that a failure leaves no partial file
-// and an existing file as it was. On failure returns FALSE with the reason, in code page
-// 1251.
+// Writes the context's picture, titled pszTitle (1251), to a temporary file beside pszPath (a
+// path in the file system's own encoding) as it is made, and renames it into place, so that
+// a failure leaves no partial file and an existing file as it was. On failure returns FALSE
+// with the reason, in code page 1251.
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
-                     std::string* pError);
+                     LPCSTR pszTitle, std::string* pError);
 
 // Puts the context's picture on the clipboard as an image.
 BOOL CopyPictureToClipboard(HDC hDC, int nMargin, std::string* pError);

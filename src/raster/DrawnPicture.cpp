@@ -3,8 +3,6 @@
 #include "raster/GlyphCache.h"
 #include "raster/Raster.h"
 
-#include <QPainter>
-
 using raster::DrawCall;
 
 void CDrawnPicture::Restart(QRgb background) {
@@ -62,40 +60,4 @@ QRect CDrawnPicture::Extent() const {
 void CDrawnPicture::Replay(QImage& image, QPoint o) const {
     for (const Op& op : m_ops)
         raster::Draw(image, CallOf(op).Moved(o.x(), o.y()));
-}
-
-void CDrawnPicture::Replay(QPainter& painter, QPoint o) const {
-    const auto pen = [](QRgb color) {
-        QPen p{QColor(color)};
-        p.setWidth(1);
-        p.setCosmetic(true);
-        return p;
-    };
-    for (const Op& op : m_ops) {
-        switch (op.kind) {
-        case DrawCall::Fill:
-            painter.fillRect(QRect(op.a, op.b, op.c, op.d).translated(o), QColor(op.pen));
-            break;
-        case DrawCall::Line:
-            // Through the pixels' centres, as the bitmap's line runs.
-            painter.setPen(pen(op.pen));
-            painter.drawLine(QPointF(op.a + o.x() + 0.5, op.b + o.y() + 0.5),
-                             QPointF(op.c + o.x() + 0.5, op.d + o.y() + 0.5));
-            break;
-        case DrawCall::Ellipse:
-            // The outline runs through the centres of the bitmap's outermost pixels.
-            painter.setPen(pen(op.pen));
-            painter.setBrush(QColor(op.brush));
-            painter.drawEllipse(
-                QRectF(op.a + o.x() + 0.5, op.b + o.y() + 0.5, op.c - op.a - 1, op.d - op.b - 1));
-            break;
-        case DrawCall::Text: {
-            painter.setPen(pen(op.pen));
-            painter.setFont(m_pFont->Font());
-            const QString text = m_pFont->Unicode(m_text.data() + op.c, op.d);
-            painter.drawText(QPointF(op.a + o.x(), op.b + o.y() + m_pFont->Ascent()), text);
-            break;
-        }
-        }
-    }
 }

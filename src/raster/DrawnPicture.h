@@ -4,7 +4,7 @@
 // themselves with their coordinates before any clipping: the whole picture, of which the
 // bitmap holds the part that fits. Replayed through the same pixel rules it gives exactly
 // the bitmap's pixels, shifted, and as much again beyond the bitmap's edges; replayed into a
-// painter it gives the same picture as shapes.
+// writer it gives the same picture as shapes.
 
 #include "raster/DrawCall.h"
 
@@ -16,7 +16,6 @@
 #include <vector>
 
 class CGlyphCache;
-class QPainter;
 
 class CDrawnPicture {
 public:
@@ -35,8 +34,11 @@ public:
     QRect Extent() const;
     // Draws the calls into image with their origin moved to offset (pixels as the bitmap's).
     void Replay(QImage& image, QPoint offset) const;
-    // Draws the calls as shapes: lines, outlined and filled ellipses, text in the font.
-    void Replay(QPainter& painter, QPoint offset) const;
+    // Calls visit(call) for each call, in the order they were drawn.
+    template <class Visit> void ForEach(Visit visit) const {
+        for (const Op& op : m_ops)
+            visit(CallOf(op));
+    }
 
 private:
     // A call as kept: a text's characters are in m_text from offset c, its font is m_pFont.

@@ -1,3 +1,4 @@
+#include "picture/StatusCaption.h"
 #include "platform/Cp1251.h"
 #include "window/MainDlg.h"
 
@@ -61,5 +62,7 @@ void CMainDlg::OnSavePicture() {
 }
 
 BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, std::string* pError) {
-    return SavePictureFile(m_dcCanvas.m_hDC, PictureMargin(), pszPath, format, pError);
+    char szTitle[80];
+    FormatStatusCaption(szTitle, m_tree.m_nNodes, m_tree.m_nMaxDepth);
+    return SavePictureFile(m_dcCanvas.m_hDC, PictureMargin(), pszPath, format, szTitle, pError);
 }

@@ -51,6 +51,32 @@ run "keys from standard input" 0 "" yes --keys-from - --export "$work/out.svg"
 grep -q '<svg' "$work/out.svg" || fail "an SVG picture"
 stdin=/dev/null
 
+# Another renderer (librsvg) shows the SVG at the PNG's size, each node's fill at its place.
+run "an SVG" 0 "" yes --solve --export "$work/out.svg" 50 25 75 10 30 60 90
+mv "$work/out.svg" "$work/tree.svg"
+run "the same PNG" 0 "" yes --solve --export "$work/out.png" 50 25 75 10 30 60 90
+rsvg-convert "$work/tree.svg" -o "$work/rendered.png"
+[ "$(identify -format %wx%h "$work/rendered.png")" = "$(identify -format %wx%h "$work/out.png")" ] \
+    || fail "the SVG's size is not the PNG's"
+for place in "145 31" "95 81" "245 81" "45 131" "145 131" "195 131" "295 131"; do
+    set -- $place
+    [ "$(colour "$work/rendered.png" "$1" "$2")" = "$(colour "$work/out.png" "$1" "$2")" ] \
+        || fail "the SVG's fill at $1,$2"
+done
+
+# A million keys make a picture too large for a PNG; the SVG is written as it is made, so
+# its peak memory is about that of the refused PNG (the tree and its recorded picture).
+awk 'BEGIN { srand(7); for (i = 0; i < 1000000; i++) printf "%d\n", int(rand() * 4294967296) }' \
+    >"$work/million.txt"
+peak() { # peak resident kB of the command, and its status
+    /usr/bin/time -f "%M" -o "$work/peak" "$@" 2>/dev/null >/dev/null; echo "$? $(tail -n 1 "$work/peak")"; }
+read -r png_status png_kb < <(peak "$program" --keys-from "$work/million.txt" --export "$work/out.png")
+read -r svg_status svg_kb < <(peak "$program" --keys-from "$work/million.txt" --export "$work/out.svg")
+if [ "$png_status" -eq 1 ] && [ "$svg_status" -eq 0 ] && [ $((svg_kb * 2)) -le $((png_kb * 3)) ]; then
+    echo "ok: a million-key SVG in $svg_kb kB, the refused PNG $png_kb kB"
+else fail "million keys: PNG $png_status, $png_kb kB; SVG $svg_status, $svg_kb kB"; fi
+rm -f "$work/out.svg" "$work/million.txt"
+
 message="Похоже, ничего не найдено или нет пути больше 0"
 run "solve with no node" 0 "$message" yes --solve --export "$work/out.png"
 run "solve with one node" 0 "$message" yes --solve --export "$work/out.png" 5 5

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -135,6 +136,56 @@ TEST_F(ExportTest, SvgShowsTheSameNodesAndLabels) {
                 nInk += qGray(drawn.pixel(centre.x() + dx, centre.y() + dy)) < 100;
         EXPECT_GT(nInk, 10) << place.x() << "," << place.y();
     }
+}
+
+// The SVG is the PNG's size in pixels, titled with the caption, and every coordinate is
+// exact, also millions of pixels out: whole numbers, or halves for pixel centres.
+TEST_F(ExportTest, SvgIsInPixelsWithExactCoordinates) {
+    Add({50, 25, 75});
+    EXPECT_EQ(Save(Path("small.svg"), "svg"), "");
+    EXPECT_EQ(Save(Path("small.png")), "");
+    const QImage png(Path("small.png"));
+    QFile small(Path("small.svg"));
+    ASSERT_TRUE(small.open(QIODevice::ReadOnly));
+    const QString head = QString::fromUtf8(small.read(400));
+    EXPECT_TRUE(head.contains(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                             "width=\"%1\" height=\"%2\"")
+                                  .arg(png.width())
+                                  .arg(png.height())))
+        << head.toStdString();
+    EXPECT_TRUE(head.contains(QString::fromUtf8("<title>Просмотр дерева ( элементов: 3, "
+                                                "глубина 1)</title>")))
+        << head.toStdString();
+
+    // A chain of 100,000 nodes: the last one's centre is 5,000,000 pixels out.
+    CTreeNode* pLast = nullptr;
+    for (std::uint32_t k = 0; k < 100000; ++k) {
+        CTreeNode* pNode = dlg->m_tree.CreateNode(k);
+        (pLast ? pLast->m_pGreater : dlg->m_tree.m_pRoot) = pNode;
+        pLast = pNode;
+    }
+    dlg->m_tree.m_nMaxDepth = 99999;
+    dlg->Redraw(50, 20);
+    EXPECT_EQ(Save(Path("chain.svg"), "svg"), "");
+    QFile chain(Path("chain.svg"));
+    ASSERT_TRUE(chain.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(chain.readAll());
+    const QRegularExpression number(
+        QStringLiteral("\\b(?:c?[xy][12]?|r[xy]|width|height|font-size)=\"([^\"]*)\""));
+    const QRegularExpression exact(QStringLiteral("^-?[0-9]+(\\.5)?(px)?$"));
+    int nNumbers = 0;
+    for (const auto& match : number.globalMatch(text)) {
+        ++nNumbers;
+        ASSERT_TRUE(exact.match(match.captured(1)).hasMatch()) << match.captured(1).toStdString();
+    }
+    EXPECT_GT(nNumbers, 100000 * 10);
+    // The picture starts at the first circle's left edge less the margin (column 1, x 30).
+    const int nLeft = 30 - kMargin;
+    EXPECT_TRUE(text.contains(QStringLiteral("<ellipse cx=\"%1\" cy=\"%1\"").arg(5000000 - nLeft)));
+    // The last line ends on the last circle's outline, at its 45-degree point: the pixel
+    // (int)(5,000,000 - 14.14) + 1 on both axes, through its centre.
+    EXPECT_TRUE(text.contains(QStringLiteral("x2=\"%1.5\" y2=\"%1.5\"").arg(4999986 - nLeft)))
+        << "the last line";
 }
 
 TEST_F(ExportTest, FailedSavesSayWhyAndLeaveOldFiles) {

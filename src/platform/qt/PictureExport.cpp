@@ -3,18 +3,17 @@
 #include "platform/Cp1251.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
+#include "platform/qt/SvgWriter.h"
 #include "raster/Raster.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 // A format's writer: the picture of a context, cropped, into a device.
 struct PictureWriter {
-    bool (*write)(const DcRecord& dc, int nMargin, QIODevice& device, std::string* pError);
+    bool (*write)(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
+                  std::string* pError);
 };
 
 namespace {
@@ -75,26 +74,20 @@ QImage Render(const DcRecord& dc, int nMargin, std::string* pError) {
     return image;
 }
 
-bool WritePng(const DcRecord& dc, int nMargin, QIODevice& device, std::string* pError) {
-    const QImage image = Render(dc, nMargin, pError);
-    return !image.isNull() && image.save(&device, "PNG");
+bool WritePng(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
+              std::string* pError) {
+    QImage image = Render(dc, nMargin, pError);
+    if (image.isNull())
+        return false;
+    image.setText(QStringLiteral("Title"), title);
+    return image.save(&device, "PNG");
 }
 
-bool WriteSvg(const DcRecord& dc, int nMargin, QIODevice& device, std::string*) {
+bool WriteSvg(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
+              std::string*) {
     const Crop crop = CropOf(dc, nMargin);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&device);
-    svg.setSize(crop.rect.size());
-    svg.setViewBox(QRect(QPoint(0, 0), crop.rect.size()));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    painter.fillRect(QRect(QPoint(0, 0), crop.rect.size()), QColor(crop.background));
-    if (const CDrawnPicture* record = CompleteRecord(dc))
-        record->Replay(painter, -crop.rect.topLeft());
-    else
-        dc.Target()->Paint(painter, QPoint(0, 0), crop.rect);
-    return painter.end();
+    return WriteSvgPicture(CompleteRecord(dc), *dc.Target(), crop.rect, crop.background, title,
+                           device);
 }
 
 const PictureWriter kPngWriter{WritePng};
@@ -137,30 +130,26 @@ BOOL RecordPicture(HDC hDC) {
 }
 
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
-                     std::string* pError) {
+                     LPCSTR pszTitle, std::string* pError) {
     if (!Usable(hDC, pError))
         return FALSE;
-    // The whole file is made in memory first, so that what reaches the disk can be checked
-    // against it: a buffered write that the disk cuts short (a full disk, a size limit) is
-    // not always reported as an error when the buffer is flushed.
-    QByteArray data;
-    {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        std::string strReason;
-        if (!format.pWriter->write(*hDC, nMargin, buffer, &strReason)) {
-            *pError =
-                strReason.empty() ? std::string(CP1251("не удалось составить рисунок")) : strReason;
-            return FALSE;
-        }
-    }
     QSaveFile file(QString::fromLocal8Bit(pszPath));
     if (!file.open(QIODevice::WriteOnly)) {
         *pError = ToAnsi(file.errorString());
         return FALSE;
     }
-    const bool bWritten =
-        file.write(data) == data.size() && file.flush() && file.size() == data.size();
+    // Written as it is made. A buffered write that the disk cuts short (a full disk, a size
+    // limit) is not always reported as an error, so what reached the file is checked against
+    // what was written.
+    std::string strReason;
+    if (!format.pWriter->write(*hDC, nMargin, FromAnsi(pszTitle), file, &strReason)) {
+        *pError = file.error() != QFileDevice::NoError ? ToAnsi(file.errorString())
+                  : !strReason.empty() ? strReason
+                                       : std::string(CP1251("не удалось составить рисунок"));
+        file.cancelWriting();
+        return FALSE;
+    }
+    const bool bWritten = file.flush() && file.size() == file.pos();
     if (!bWritten || !file.commit()) {
         *pError = file.error() != QFileDevice::NoError
                       ? ToAnsi(file.errorString())

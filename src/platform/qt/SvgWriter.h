@@ -1,0 +1,19 @@
+#pragma once
+
+// The picture as SVG, written straight out as it goes: the drawing calls become lines,
+// ellipses, rectangles and texts with exact coordinates (whole pixels, or halves where a
+// pixel's centre is meant), sized in pixels like the PNG. Memory stays the same whatever
+// the size of the file. Private to the layer.
+
+#include <QRect>
+#include <QRgb>
+#include <QString>
+
+class CDrawnPicture;
+class CTiledImage;
+class QIODevice;
+
+// Writes the part crop of the plane on background into device: the record's calls when
+// record is given, else the bitmap's pixels as an embedded image. False when a write fails.
+bool WriteSvgPicture(const CDrawnPicture* record, const CTiledImage& bitmap, const QRect& crop,
+                     QRgb background, const QString& title, QIODevice& device);
