@@ -7,6 +7,7 @@
 extern const DialogTemplate kMainDialog;
 extern const IconGroup kMainIcon;
 extern const VersionRecord kVersion;
+extern const AcceleratorTable kMainAccelerators;
 
 // All of them, as the module the layer finds resources in.
 const ModuleRecord& ProgramResources();

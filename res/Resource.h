@@ -4,6 +4,7 @@
 
 #define IDD_MAIN 102
 #define IDI_MAIN 128
+#define IDR_MAIN 129 // the main dialog's accelerators
 
 #define IDC_ADD 1000
 #define IDC_DELETE 1001
@@ -15,6 +16,6 @@
 #define IDC_SOLVE 1007
 #define IDC_DELETE_MARKED 1008
 
-// Commands of the picture's context menu.
+// Commands of the picture's context menu, each with its accelerator.
 #define ID_PICTURE_COPY 32771
 #define ID_PICTURE_SAVE 32772

@@ -19,13 +19,24 @@ public:
     // The chosen path, in the file system's own encoding (not 1251: a path may hold any
     // character).
     std::string GetPathName() const { return m_strPath; }
+    // The chosen file's name, without its folder, in code page 1251 (a character the code
+    // page lacks becomes '?'), for the user to read.
+    std::string GetFileName() const { return m_strFileName1251; }
     // Which pair of the filter was chosen, from 1.
-    int GetFilterIndex() const { return m_nFilterIndex; }
+    int GetFilterIndex() const { return static_cast<int>(m_ofn.nFilterIndex); }
+
+    // What the dialog starts with: the folder it shows (in the file system's own encoding;
+    // null for the current one) and the pair of the filter chosen, from 1. After DoModal,
+    // nFilterIndex is the pair chosen.
+    struct {
+        const char* lpstrInitialDir = nullptr;
+        DWORD nFilterIndex = 1;
+    } m_ofn;
 
 private:
     std::string m_strDefExt, m_strFileName, m_strFilter;
     DWORD m_dwFlags;
     CWnd* m_pParentWnd;
     std::string m_strPath;
-    int m_nFilterIndex = 1;
+    std::string m_strFileName1251;
 };

@@ -48,6 +48,13 @@ struct IconGroup {
     std::size_t nImages;
 };
 
+// The accelerator keys of a window, in a table of their own.
+struct AcceleratorTable {
+    UINT id;
+    const ACCEL* entries;
+    std::size_t nEntries;
+};
+
 struct VersionRecord {
     WORD fileVersion[4];
     WORD productVersion[4];
@@ -61,6 +68,8 @@ struct ModuleRecord {
     const IconGroup* icons;
     std::size_t nIcons;
     const VersionRecord* version;
+    const AcceleratorTable* accelerators;
+    std::size_t nAccelerators;
 };
 
 const DialogTemplate* FindDialogTemplate(UINT id);
@@ -69,6 +78,8 @@ const DialogTemplate* FindDialogTemplate(UINT id);
 HINSTANCE AfxFindResourceHandle(LPCSTR lpszName, LPCSTR lpszType);
 // The icon group's large image, with its small one for captions.
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName);
+// The accelerator table of that number, or null.
+HACCEL LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName);
 
 // Dialog units to pixels, with the base units of the classic 8-point dialog font (6 x 13).
 constexpr int DialogUnitsToPixelsX(int x) {

@@ -50,6 +50,7 @@ struct DcRecord;
 struct GdiRecord;
 struct IconRecord;
 struct ModuleRecord;
+struct AcceleratorTable;
 using HWND = WndRecord*;
 using HDC = DcRecord*;
 using HGDIOBJ = GdiRecord*;
@@ -57,6 +58,7 @@ using HBITMAP = GdiRecord*;
 using HICON = IconRecord*;
 using HCURSOR = IconRecord*;
 using HINSTANCE = const ModuleRecord*;
+using HACCEL = const AcceleratorTable*;
 
 constexpr WORD LOWORD(std::uintptr_t v) {
     return static_cast<WORD>(v & 0xFFFF);
@@ -93,6 +95,9 @@ inline bool IS_INTRESOURCE(LPCSTR p) {
 inline LPCSTR RT_GROUP_ICON() {
     return MAKEINTRESOURCE(14);
 }
+inline LPCSTR RT_ACCELERATOR() {
+    return MAKEINTRESOURCE(9);
+}
 
 // Window messages.
 constexpr UINT WM_SIZE = 0x0005;
@@ -100,6 +105,8 @@ constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
+constexpr UINT WM_KEYDOWN = 0x0100;
+constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
@@ -116,7 +123,32 @@ constexpr UINT SIZE_MAXIMIZED = 2;
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
 
-// Notification codes and command ids.
+// A message as the message loop hands it on, before it reaches its window.
+struct MSG {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+using LPMSG = MSG*;
+
+// Virtual keys beyond the letters and digits, which are their upper-case ASCII codes.
+constexpr UINT VK_APPS = 0x5D;
+constexpr UINT VK_F10 = 0x79;
+
+// Accelerators: a key and the modifiers held with it, for a command.
+struct ACCEL {
+    BYTE fVirt; // FVIRTKEY with FSHIFT, FCONTROL and FALT as they must be held
+    WORD key;
+    WORD cmd;
+};
+constexpr BYTE FVIRTKEY = 0x01;
+constexpr BYTE FSHIFT = 0x04;
+constexpr BYTE FCONTROL = 0x08;
+constexpr BYTE FALT = 0x10;
+
+// Notification codes and command ids. A command sent by an accelerator has the code 1; a
+// message map takes it as it takes a click (code 0).
 constexpr UINT BN_CLICKED = 0;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
@@ -173,6 +205,7 @@ constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 
 // Message boxes.
 constexpr UINT MB_OK = 0x00000000;
+constexpr UINT MB_ICONWARNING = 0x00000030;
 
 // System metrics.
 constexpr int SM_CXICON = 11;

@@ -41,6 +41,9 @@ public:
 
     // Runs the message through this window's message map, or the default handling.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Sees a key message for this window or one of its controls before the control does;
+    // TRUE when it was handled and goes no further.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     HWND m_hWnd = nullptr;
 
@@ -73,3 +76,6 @@ BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
 int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw);
 BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw);
 int GetSystemMetrics(int nIndex);
+// A key message that is one of the table's accelerators becomes that command, sent to
+// hWnd as WM_COMMAND with the code 1; returns whether it was one.
+int TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg);

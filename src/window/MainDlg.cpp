@@ -23,6 +23,8 @@ ON_BN_CLICKED(IDC_DELETE, OnDelete)
 ON_BN_CLICKED(IDC_SOLVE, OnSolve)
 ON_BN_CLICKED(IDC_DELETE_MARKED, OnDeleteSelected)
 ON_WM_CONTEXTMENU()
+ON_COMMAND(ID_PICTURE_COPY, OnCopyPicture)
+ON_COMMAND(ID_PICTURE_SAVE, OnSavePicture)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -43,6 +45,15 @@ BOOL CMainDlg::OnInitDialog() {
     }
     RebuildCanvas(TRUE);
     return TRUE;
+}
+
+BOOL CMainDlg::PreTranslateMessage(MSG* pMsg) {
+    const HACCEL hAccel =
+        LoadAcceleratorsA(AfxFindResourceHandle(MAKEINTRESOURCE(IDR_MAIN), RT_ACCELERATOR()),
+                          MAKEINTRESOURCE(IDR_MAIN));
+    if (TranslateAcceleratorA(m_hWnd, hAccel, pMsg))
+        return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 HCURSOR CMainDlg::OnQueryDragIcon() {

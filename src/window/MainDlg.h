@@ -31,6 +31,8 @@ public:
     void RemoveMarked(CTreeNode* pNode);
     // The keys of the tree, for a screen reader.
     std::string GetAccessibleDescription() const override;
+    // The dialog's accelerators, wherever the focus is.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // Writes the whole picture as the last redraw drew it; FALSE with the reason (1251).
     BOOL SavePicture(const char* pszPath, const PictureFormat& format, std::string* pError);
 

@@ -25,8 +25,9 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
         return;
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenuA(MF_STRING, ID_PICTURE_COPY, CP1251("Копировать рисунок"));
-    menu.AppendMenuA(MF_STRING, ID_PICTURE_SAVE, CP1251("Сохранить рисунок…"));
+    // The key after the tab is shown beside the command; the accelerators give it.
+    menu.AppendMenuA(MF_STRING, ID_PICTURE_COPY, CP1251("Копировать рисунок\tCtrl+Shift+C"));
+    menu.AppendMenuA(MF_STRING, ID_PICTURE_SAVE, CP1251("Сохранить рисунок…\tCtrl+Shift+S"));
     switch (
         menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pt.x, pt.y, this)) {
     case ID_PICTURE_COPY:
@@ -44,21 +45,36 @@ void CMainDlg::OnCopyPicture() {
     std::string strError;
     if (!CopyPictureToClipboard(m_dcCanvas.m_hDC, PictureMargin(), &strError))
         MessageBoxA((CP1251("Не удалось скопировать рисунок: ") + strError).c_str(), nullptr,
-                    MB_OK);
+                    MB_OK | MB_ICONWARNING);
 }
 
+// The save dialog opens where the last save went, with its format. A typed extension of a
+// format decides the format; the filter chosen decides only for a name without one.
 void CMainDlg::OnSavePicture() {
+    static std::string s_strFolder; // in the file system's own encoding
+    static std::size_t s_nFormat = 0;
     const auto formats = PictureFormats();
-    const std::string strName = std::string(CP1251("дерево.")) + formats.front().pszExtension;
-    CFileDialog dlg(FALSE, formats.front().pszExtension, strName.c_str(), OFN_OVERWRITEPROMPT,
+    const PictureFormat& last = formats[s_nFormat];
+    const std::string strName = std::string(CP1251("дерево.")) + last.pszExtension;
+    CFileDialog dlg(FALSE, last.pszExtension, strName.c_str(), OFN_OVERWRITEPROMPT,
                     SaveFilter().c_str(), this);
+    dlg.m_ofn.lpstrInitialDir = s_strFolder.empty() ? nullptr : s_strFolder.c_str();
+    dlg.m_ofn.nFilterIndex = static_cast<DWORD>(s_nFormat + 1);
     if (dlg.DoModal() != IDOK)
         return;
+    const std::string strPath = dlg.GetPathName();
     const std::size_t nChosen = static_cast<std::size_t>(dlg.GetFilterIndex() - 1);
-    const PictureFormat& format = nChosen < formats.size() ? formats[nChosen] : formats.front();
+    const PictureFormat* pFormat = PictureFormatOf(strPath.c_str());
+    if (pFormat == nullptr)
+        pFormat = &formats[nChosen < formats.size() ? nChosen : 0];
+    s_nFormat = static_cast<std::size_t>(pFormat - formats.data());
+    s_strFolder = strPath.substr(0, strPath.find_last_of('/') + 1);
     std::string strError;
-    if (!SavePicture(dlg.GetPathName().c_str(), format, &strError))
-        MessageBoxA((CP1251("Не удалось сохранить рисунок: ") + strError).c_str(), nullptr, MB_OK);
+    if (!SavePicture(strPath.c_str(), *pFormat, &strError))
+        MessageBoxA((CP1251("Не удалось сохранить рисунок в файл «") + dlg.GetFileName() +
+                     CP1251("»: ") + strError)
+                        .c_str(),
+                    nullptr, MB_OK | MB_ICONWARNING);
 }
 
 BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, std::string* pError) {

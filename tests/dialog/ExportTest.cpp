@@ -3,14 +3,17 @@
 
 #include "dialog/DialogFixture.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -186,6 +189,106 @@ TEST_F(ExportTest, SvgIsInPixelsWithExactCoordinates) {
     // (int)(5,000,000 - 14.14) + 1 on both axes, through its centre.
     EXPECT_TRUE(text.contains(QStringLiteral("x2=\"%1.5\" y2=\"%1.5\"").arg(4999986 - nLeft)))
         << "the last line";
+}
+
+// The save dialog, as a user fills it in: a filter chosen from its list, a name typed.
+class SaveDialogTest : public ExportTest {
+protected:
+    struct Seen {
+        QString folder, filter, name;
+    };
+    // Opens the dialog with its key, notes what it shows, then chooses the filter (from 1) and
+    // types the name; an empty name cancels.
+    Seen SaveThrough(int nFilter, const QString& name) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            seen.folder = files->directory().absolutePath();
+            seen.filter = files->selectedNameFilter();
+            seen.name = files->findChild<QLineEdit*>("fileNameEdit")->text();
+            if (name.isEmpty()) {
+                files->reject();
+                return;
+            }
+            auto* types = files->findChild<QComboBox*>("fileTypeCombo");
+            types->setCurrentIndex(nFilter - 1);
+            // What a choice in the list sends.
+            emit types->activated(nFilter - 1);
+            emit types->textActivated(types->currentText());
+            auto* edit = files->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(name);
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QTest::keyClick(KeyBox(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        return seen;
+    }
+    // The format of a file by its first bytes.
+    static QString Kind(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return "none";
+        const QByteArray head = file.read(8);
+        return head.startsWith("\x89PNG") ? "png" : head.startsWith("<?xml") ? "svg" : "other";
+    }
+};
+
+// The typed extension decides the format; the filter decides only for a name without one.
+TEST_F(SaveDialogTest, TypedExtensionOrElseTheFilterDecides) {
+    Add({50, 25});
+    const struct {
+        const char* typed;
+        int nFilter;
+        const char* written;
+        const char* kind;
+    } cases[] = {
+        {"a.png", 1, "a.png", "png"}, {"b.png", 2, "b.png", "png"}, {"c.svg", 1, "c.svg", "svg"},
+        {"d.svg", 2, "d.svg", "svg"}, {"e", 1, "e.png", "png"},     {"f", 2, "f.svg", "svg"},
+        {"G.SVG", 1, "G.SVG", "svg"},
+    };
+    for (const auto& c : cases) {
+        SaveThrough(c.nFilter, Path(c.typed));
+        EXPECT_EQ(Kind(Path(c.written)), c.kind)
+            << c.typed << " with filter " << c.nFilter << ": "
+            << QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString();
+    }
+}
+
+// The dialog opens where the last save went, with that save's format.
+TEST_F(SaveDialogTest, OpensInTheLastFolderWithTheLastFormat) {
+    Add({50});
+    QDir(dir.path()).mkdir("pictures");
+    SaveThrough(1, dir.filePath("pictures/tree.svg"));
+    const Seen seen = SaveThrough(1, QString());
+    EXPECT_EQ(seen.folder, QDir(dir.filePath("pictures")).absolutePath());
+    EXPECT_TRUE(seen.filter.contains("*.svg")) << seen.filter.toStdString();
+    EXPECT_EQ(seen.name, QString::fromUtf8("дерево.svg"));
+}
+
+// A save that fails says so with a warning, naming the file and the reason.
+TEST_F(SaveDialogTest, FailureIsAWarningNamingTheFileAndTheReason) {
+    Add({50});
+    BoxSeen box;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // The box opens once the file dialog has gone; look for it until then.
+    std::function<void()> closeBox = [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (shown == nullptr) {
+            QTimer::singleShot(10, closeBox);
+            return;
+        }
+        box.shown = true;
+        box.text = shown->text();
+        icon = shown->icon();
+        shown->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(10, closeBox);
+    // Permissions do not stop root, a read-only file system does.
+    SaveThrough(1, QStringLiteral("/proc/tree.png"));
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_TRUE(box.text.contains(QString::fromUtf8("«tree.png»:"))) << box.text.toStdString();
+    EXPECT_GT(box.text.size(), box.text.indexOf(QString::fromUtf8("»: ")) + 4) << "a reason";
 }
 
 TEST_F(ExportTest, FailedSavesSayWhyAndLeaveOldFiles) {

@@ -100,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"AltGrAsCtrlAlt", Qt::Key_At, Qt::ControlModifier | kAlt, "@", 24, 0, "@", ""},
         KeyCase{"AltGrAsGroup", static_cast<Qt::Key>(0x20AC), Qt::GroupSwitchModifier, "€", 26, 0,
                 "€", ""},
-        KeyCase{"PlainTyping", Qt::Key_7, Qt::NoModifier, "7", 16, 0, "7", ""}),
+        KeyCase{"PlainTyping", Qt::Key_7, Qt::NoModifier, "7", 16, 0, "7", ""},
+        // The picture's commands by their keys, wherever the focus is, on any layout.
+        KeyCase{"CtrlShiftC", Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier, "", 54,
+                ID_PICTURE_COPY, "42", "42"},
+        KeyCase{"RussianCtrlShiftEs", static_cast<Qt::Key>(0x0421),
+                Qt::ControlModifier | Qt::ShiftModifier, "", 54, ID_PICTURE_COPY, "42", "42"},
+        KeyCase{"CtrlCIsTheBoxs", Qt::Key_C, Qt::ControlModifier, "", 54, 0, "42", "42"}),
     [](const auto& info) { return info.param.name; });
 
 // The letter В is shared by Exit and Delete selected: the focus moves between them.
@@ -123,6 +129,29 @@ TEST_F(InputTest, CtrlShortcutsOfTheKeyBoxStillWork) {
     EXPECT_EQ(KeyBox()->text(), "4242");
     QTest::keyClick(KeyBox(), Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(KeyBox()->selectedText(), "4242");
+}
+
+// The picture's menu by keyboard: Shift+F10 or the Menu key while the pointer is over the
+// picture opens it there, each command showing its key.
+TEST_F(InputTest, MenuKeysOverThePictureOpenItsMenu) {
+    QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    QCursor::setPos(view->mapToGlobal(view->rect().center()));
+    for (auto [key, mods] : {std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)},
+                             std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()}}) {
+        QStringList texts;
+        QTimer::singleShot(0, [&texts] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    texts << action->text();
+                menu->close();
+            }
+        });
+        QTest::keyClick(KeyBox(), key, mods);
+        EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Копировать рисунок\tCtrl+Shift+C"),
+                                      QString::fromUtf8("Сохранить рисунок…\tCtrl+Shift+S")}))
+            << key;
+    }
+    EXPECT_TRUE(Rec().commands.empty()) << "dismissed, the menu runs nothing";
 }
 
 enum class Over { View, HBar, VBar };

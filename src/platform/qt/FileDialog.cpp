@@ -5,6 +5,7 @@
 #include "platform/qt/Records.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName,
                          DWORD dwFlags, LPCSTR lpszFilter, CWnd* pParentWnd)
@@ -25,6 +26,11 @@ int CFileDialog::DoModal() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
+    if (m_ofn.lpstrInitialDir != nullptr)
+        dialog.setDirectory(QString::fromLocal8Bit(m_ofn.lpstrInitialDir));
+    const auto nStart = static_cast<qsizetype>(m_ofn.nFilterIndex) - 1;
+    if (nStart >= 0 && nStart < filters.size())
+        dialog.selectNameFilter(filters[nStart]);
     dialog.setDefaultSuffix(FromAnsi(m_strDefExt.c_str()));
     dialog.selectFile(FromAnsi(m_strFileName.c_str()));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_dwFlags & OFN_OVERWRITEPROMPT));
@@ -37,7 +43,9 @@ int CFileDialog::DoModal() {
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return IDCANCEL;
-    m_strPath = dialog.selectedFiles().front().toLocal8Bit().toStdString();
-    m_nFilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    const QString path = dialog.selectedFiles().front();
+    m_strPath = path.toLocal8Bit().toStdString();
+    m_strFileName1251 = ToAnsi(QFileInfo(path).fileName());
+    m_ofn.nFilterIndex = static_cast<DWORD>(filters.indexOf(dialog.selectedNameFilter()) + 1);
     return IDOK;
 }

@@ -1,5 +1,6 @@
 #include "platform/qt/HostInput.h"
 
+#include "platform/Dialog.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/HostDialog.h"
 #include "platform/qt/Mnemonics.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -29,8 +31,10 @@ CHostInput::CHostInput(CHostDialog* host) : QObject(host), m_pHost(host) {}
 
 bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return AltKey(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return PreTranslate(watched, key) || PictureMenuKey(key) || AltKey(key);
+    }
     case QEvent::Wheel:
         return Wheel(watched, static_cast<QWheelEvent*>(event));
     case QEvent::ContextMenu:
@@ -43,6 +47,59 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+namespace {
+
+// The key as a virtual key: letters and digits by their upper-case ASCII codes. A letter of
+// a layout that is not Latin is the Latin letter of its key's place, so that Ctrl+Shift+C
+// is the same key under a Russian layout.
+UINT VirtualKeyOf(const QKeyEvent& e) {
+    const int k = e.key();
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return 'A' + static_cast<UINT>(k - Qt::Key_A);
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return '0' + static_cast<UINT>(k - Qt::Key_0);
+    if (k == Qt::Key_F10)
+        return VK_F10;
+    if (k == Qt::Key_Menu)
+        return VK_APPS;
+    if (const QChar c = mnemonics::LatinLetterAtX11Key(e.nativeScanCode()); !c.isNull())
+        return c.toUpper().unicode();
+    return 0;
+}
+
+} // namespace
+
+bool CHostInput::PreTranslate(QObject* watched, QKeyEvent* e) {
+    const UINT vk = VirtualKeyOf(*e);
+    WndRecord* control = m_pHost->RecordOf(watched);
+    if (vk == 0 || control == nullptr)
+        return false;
+    const Qt::KeyboardModifiers outer = s_keyModifiers;
+    s_keyModifiers = e->modifiers();
+    MSG msg{control, e->modifiers() & Qt::AltModifier ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, 0};
+    const bool bHandled = m_pHost->Owner()->PreTranslateMessage(&msg) != FALSE;
+    s_keyModifiers = outer;
+    return bHandled;
+}
+
+bool CHostInput::PictureMenuKey(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    const bool bMenuKey = (e->key() == Qt::Key_Menu && mods == Qt::NoModifier) ||
+                          (e->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    if (!bMenuKey)
+        return false;
+    for (WndRecord* control : m_pHost->Controls()) {
+        if (control->kind != WndKind::GroupBox || !control->widget->isVisible())
+            continue;
+        const QPoint at = QCursor::pos();
+        if (!control->widget->rect().contains(control->widget->mapFromGlobal(at)))
+            continue;
+        m_pHost->SendContextMenu(control, at);
+        return true;
+    }
+    return false;
 }
 
 // A key press reaches a control only when no shortcut of the active layout took it, so an

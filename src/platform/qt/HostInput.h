@@ -6,6 +6,7 @@
 // as its own scroll messages. Installed on every control of the dialog. Private to the layer.
 
 #include <QObject>
+#include <Qt>
 
 class CHostDialog;
 class QKeyEvent;
@@ -16,16 +17,24 @@ class CHostInput : public QObject {
 public:
     explicit CHostInput(CHostDialog* host);
 
+    // The modifiers held with the key being handled now.
+    static Qt::KeyboardModifiers KeyModifiers() { return s_keyModifiers; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The dialog's own look at a key first (its accelerators), as a message.
+    bool PreTranslate(QObject* watched, QKeyEvent* e);
+    // The Menu key, or Shift+F10, while the pointer is over the picture: its menu, there.
+    bool PictureMenuKey(QKeyEvent* e);
     bool AltKey(QKeyEvent* e);
     bool Wheel(QObject* watched, QWheelEvent* e);
     // Sends nSteps one-pixel steps (forward when positive) to the bar, then the end of the
     // scroll.
     void StepBar(WndRecord* bar, int nSteps);
 
+    static inline Qt::KeyboardModifiers s_keyModifiers;
     CHostDialog* m_pHost;
     int m_nAngleX = 0, m_nAngleY = 0; // eighths of a degree not yet turned into steps
 };

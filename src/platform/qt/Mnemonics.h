@@ -19,4 +19,8 @@ QChar Of(const QString& text);
 // layout changes. Another platform's scan codes would need a table of their own.
 QChar RussianLetterAtX11Key(std::uint32_t nXKeyCode);
 
+// Specific to X11 as the one above: the letter of the key at this place in the standard
+// Latin layout (QWERTY), lower case, or null.
+QChar LatinLetterAtX11Key(std::uint32_t nXKeyCode);
+
 } // namespace mnemonics

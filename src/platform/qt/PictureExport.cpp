@@ -144,7 +144,7 @@ BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFor
     std::string strReason;
     if (!format.pWriter->write(*hDC, nMargin, FromAnsi(pszTitle), file, &strReason)) {
         *pError = file.error() != QFileDevice::NoError ? ToAnsi(file.errorString())
-                  : !strReason.empty() ? strReason
+                  : !strReason.empty()                 ? strReason
                                        : std::string(CP1251("не удалось составить рисунок"));
         file.cancelWriting();
         return FALSE;

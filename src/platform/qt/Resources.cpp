@@ -58,3 +58,15 @@ HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
     }
     return nullptr;
 }
+
+HACCEL LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName) {
+    if (!IS_INTRESOURCE(lpTableName))
+        AfxUnsupported("LoadAcceleratorsA: tables are named by number");
+    if (hInstance == nullptr)
+        return nullptr;
+    const auto id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(lpTableName));
+    for (std::size_t i = 0; i < hInstance->nAccelerators; ++i)
+        if (hInstance->accelerators[i].id == id)
+            return &hInstance->accelerators[i];
+    return nullptr;
+}

@@ -107,8 +107,8 @@ void WriteCalls(CSvgOut& out, const CDrawnPicture& record, long long dx, long lo
         case raster::DrawCall::Fill:
             if (call.c <= 0 || call.d <= 0)
                 break;
-            out << "<rect x=\"" << a << "\" y=\"" << b << "\" width=\"" << call.c
-                << "\" height=\"" << call.d << "\" fill=\"";
+            out << "<rect x=\"" << a << "\" y=\"" << b << "\" width=\"" << call.c << "\" height=\""
+                << call.d << "\" fill=\"";
             out.Colour(call.pen) << "\"/>\n";
             break;
         case raster::DrawCall::Line: {
@@ -158,9 +158,9 @@ void WriteBitmap(CSvgOut& out, const CTiledImage& bitmap, const QRect& crop) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     bitmap.ToImage(part).save(&buffer, "PNG");
-    out << "<image x=\"" << part.x() - crop.x() << "\" y=\"" << part.y() - crop.y()
-        << "\" width=\"" << part.width() << "\" height=\"" << part.height()
-        << "\" href=\"data:image/png;base64," << png.toBase64().toStdString() << "\"/>\n";
+    out << "<image x=\"" << part.x() - crop.x() << "\" y=\"" << part.y() - crop.y() << "\" width=\""
+        << part.width() << "\" height=\"" << part.height() << "\" href=\"data:image/png;base64,"
+        << png.toBase64().toStdString() << "\"/>\n";
 }
 
 } // namespace

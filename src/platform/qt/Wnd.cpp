@@ -6,6 +6,7 @@
 #include "platform/WinApp.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/HostDialog.h"
+#include "platform/qt/HostInput.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 
@@ -133,12 +134,12 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
 }
 
 int CWnd::MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
-    if (nType != MB_OK)
-        AfxUnsupported("MessageBoxA: only MB_OK");
+    if ((nType & ~MB_ICONWARNING) != MB_OK)
+        AfxUnsupported("MessageBoxA: only MB_OK, with or without MB_ICONWARNING");
     QMessageBox box(m_hWnd->widget->window());
     box.setWindowTitle(FromAnsi(lpszCaption ? lpszCaption : AfxGetAppName()));
     box.setText(FromAnsi(lpszText));
-    box.setIcon(QMessageBox::NoIcon);
+    box.setIcon(nType & MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
     return IDOK;
@@ -148,8 +149,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     const Message outer = m_current;
     m_current = Message{message, wParam, lParam};
     LRESULT result = 0;
-    const AFX_MSGMAP_ENTRY* e =
-        FindEntry(message, message == WM_COMMAND ? HIWORD(wParam) : 0, LOWORD(wParam));
+    // A command from an accelerator (code 1) is handled as a click is.
+    const UINT nCode = message == WM_COMMAND && HIWORD(wParam) != 1 ? HIWORD(wParam) : 0;
+    const AFX_MSGMAP_ENTRY* e = FindEntry(message, nCode, LOWORD(wParam));
     if (e == nullptr) {
         result = DefWindowProc(message, wParam, lParam);
     } else {
@@ -186,6 +188,10 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     m_current = outer;
     return result;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) {
+    return FALSE;
 }
 
 LRESULT CWnd::Default() {
@@ -243,6 +249,28 @@ BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL) {
     hWnd->invalid += r;
     surface->update(r);
     return TRUE;
+}
+
+int TranslateAcceleratorA(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg) {
+    if (hWnd == nullptr || hAccTable == nullptr || lpMsg == nullptr ||
+        (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN))
+        return 0;
+    const Qt::KeyboardModifiers mods = CHostInput::KeyModifiers();
+    BYTE fHeld = FVIRTKEY;
+    if (mods & Qt::ShiftModifier)
+        fHeld |= FSHIFT;
+    if (mods & Qt::ControlModifier)
+        fHeld |= FCONTROL;
+    if (mods & Qt::AltModifier)
+        fHeld |= FALT;
+    for (std::size_t i = 0; i < hAccTable->nEntries; ++i) {
+        const ACCEL& accel = hAccTable->entries[i];
+        if (accel.key == lpMsg->wParam && accel.fVirt == fHeld) {
+            SendMessageA(hWnd, WM_COMMAND, MAKEWPARAM(accel.cmd, 1), 0);
+            return 1;
+        }
+    }
+    return 0;
 }
 
 int GetSystemMetrics(int nIndex) {
