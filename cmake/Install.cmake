@@ -6,16 +6,22 @@ set(desktop_dir ${PROJECT_BINARY_DIR}/desktop)
 configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.desktop.in ${desktop_dir}/${TREEVIEW_APP_ID}.desktop @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.metainfo.xml.in
                ${desktop_dir}/${TREEVIEW_APP_ID}.metainfo.xml @ONLY)
-configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.1.in ${desktop_dir}/treeview.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.1.in ${desktop_dir}/treeview.1.in @ONLY)
 
 add_custom_command(
-    OUTPUT ${desktop_dir}/icons.stamp ${desktop_dir}/treeview.1.gz
+    OUTPUT ${desktop_dir}/icons.stamp
     COMMAND treeview_icons ${TREEVIEW_APP_ID} ${desktop_dir}
-    COMMAND gzip -9n -c ${desktop_dir}/treeview.1 > ${desktop_dir}/treeview.1.gz
     COMMAND ${CMAKE_COMMAND} -E touch ${desktop_dir}/icons.stamp
-    DEPENDS treeview_icons ${desktop_dir}/treeview.1
-    COMMENT "Writing the desktop icons and the manual page")
-add_custom_target(desktop_files ALL DEPENDS ${desktop_dir}/icons.stamp)
+    DEPENDS treeview_icons
+    COMMENT "Writing the desktop icons")
+# The manual's options, statuses and examples come from the table --help prints.
+add_custom_command(
+    OUTPUT ${desktop_dir}/treeview.1 ${desktop_dir}/treeview.1.gz
+    COMMAND treeview_manpage ${desktop_dir}/treeview.1.in ${desktop_dir}/treeview.1
+    COMMAND gzip -9n -c ${desktop_dir}/treeview.1 > ${desktop_dir}/treeview.1.gz
+    DEPENDS treeview_manpage ${desktop_dir}/treeview.1.in
+    COMMENT "Writing the manual page")
+add_custom_target(desktop_files ALL DEPENDS ${desktop_dir}/icons.stamp ${desktop_dir}/treeview.1.gz)
 
 install(TARGETS treeview RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${desktop_dir}/${TREEVIEW_APP_ID}.desktop

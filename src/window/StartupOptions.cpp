@@ -1,54 +1,9 @@
 #include "window/StartupOptions.h"
 
-#include "platform/PictureExport.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <istream>
-
-std::string PictureExtensions() {
-    const auto formats = PictureFormats();
-    std::string list;
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == formats.size() ? " or " : ", ";
-        list += std::string(".") + formats[i].pszExtension;
-    }
-    return list;
-}
-
-std::string Usage() {
-    const auto formats = PictureFormats();
-    const std::string strFile = "write the whole picture to FILE (" + PictureExtensions() + ")";
-    const std::string strFirst = formats.front().pszExtension,
-                      strLast = formats.back().pszExtension;
-    return "Usage: treeview [OPTION...] [KEY...]\n"
-           "Build a binary search tree of unsigned 32-bit keys by hand and watch it drawn.\n"
-           "\n"
-           "Each KEY (a decimal number from 0 to 4294967295) is added in order, as if it had been\n"
-           "typed and added in the window.\n"
-           "\n"
-           "  --keys-from FILE   add the keys in FILE too, separated by white space or commas\n"
-           "                     (- reads standard input)\n"
-           "  --solve            then find the longest path, as the Solve button does\n"
-           "  --export FILE      " +
-           strFile +
-           "\n"
-           "                     and exit without opening a window; works with no display\n"
-           "  -h, --help         print this help and exit\n"
-           "  -v, --version      print the version and exit\n"
-           "\n"
-           "Qt's own options, such as -style NAME and -platform NAME, are accepted too.\n"
-           "\n"
-           "Examples:\n"
-           "  treeview 50 25 75 10 30 60 90\n"
-           "  treeview --solve --export tree." +
-           strFirst +
-           " 50 25 75 10 30 60 90\n"
-           "  seq 0 99 | treeview --keys-from - --export chain." +
-           strLast + "\n";
-}
 
 bool ParseStrictKey(const std::string& token, std::uint32_t* pKey) {
     if (token.empty() || token.size() > 10)

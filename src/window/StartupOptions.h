@@ -18,12 +18,6 @@ struct StartupOptions {
     bool HasWork() const { return !arrKeys.empty() || bSolve || !strExport.empty(); }
 };
 
-// The extensions of the picture's formats for a reader: ".png or .svg".
-std::string PictureExtensions();
-
-// The usage text of --help.
-std::string Usage();
-
 // A key on the command line: a decimal number from 0 to 4294967295 and nothing else.
 bool ParseStrictKey(const std::string& token, std::uint32_t* pKey);
 

@@ -2,6 +2,7 @@
 
 #include "path/LongestPath.h"
 #include "res/ProgramVersion.h"
+#include "window/CommandLineHelp.h"
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 #include "window/Messages.h"

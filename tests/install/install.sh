@@ -38,7 +38,18 @@ if out=$(appstreamcli validate --no-net --pedantic "$dest/usr/share/metainfo/$id
     echo "ok: appstreamcli validate"
     if grep -qE '^[EWIP]:' <<<"$out"; then fail "appstreamcli remarks: $out"; fi
 else fail "appstreamcli validate: $out"; fi
-man -l "$dest/usr/share/man/man1/treeview.1.gz" >/dev/null 2>&1 || zcat "$dest/usr/share/man/man1/treeview.1.gz" | grep -q '^.TH TREEVIEW 1' || fail "the manual page"
+# The manual says what --help says: each option, exit status and example.
+manual=$(MANWIDTH=200 man -l "$dest/usr/share/man/man1/treeview.1.gz" 2>/dev/null)
+help=$(env -u DISPLAY "$dest/usr/bin/treeview" --help)
+grep -q '^TREEVIEW(1)' <<<"$manual" || fail "the manual page does not render"
+missing=0
+while read -r line; do
+    grep -qF -- "$line" <<<"$manual" || { fail "the manual lacks '$line' of --help"; missing=1; }
+done < <(sed -n 's/^  \(-[^ ].*[^ ]\)  .*/\1/p; s/^  \([0-9][0-9]*\) .*/\1/p; s/^  \(treeview .*\|seq .*\)/\1/p' <<<"$help")
+for section in SYNOPSIS OPTIONS "EXIT STATUS" EXAMPLES FILES; do
+    grep -q "^$section" <<<"$manual" || { fail "the manual has no $section"; missing=1; }
+done
+[ $missing -eq 0 ] && echo "ok: the manual agrees with --help"
 
 # Informational options need no display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$dest/usr/bin/treeview" --version)
