@@ -30,19 +30,34 @@ install(FILES ${desktop_dir}/${TREEVIEW_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${desktop_dir}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${desktop_dir}/treeview.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian's documentation of a package: its copyright and (a native package's) changelog.
+add_custom_command(
+    OUTPUT ${desktop_dir}/changelog.gz
+    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/res/package/changelog > ${desktop_dir}/changelog.gz
+    DEPENDS ${PROJECT_SOURCE_DIR}/res/package/changelog)
+add_custom_target(package_docs ALL DEPENDS ${desktop_dir}/changelog.gz)
+install(FILES ${PROJECT_SOURCE_DIR}/res/package/copyright ${desktop_dir}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME treeview)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "build a binary search tree by hand and watch it drawn")
+# The extended description in lines of at most 80 characters, as Debian wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A dialog in which a binary search tree of unsigned 32-bit keys is built by hand and drawn at once; it finds the longest path through the tree and removes its nodes.")
-set(CPACK_PACKAGE_CONTACT "The treeview developers <treeview@localhost>")
+    "A dialog in which a binary search tree of unsigned 32-bit keys is built by
+hand and drawn at once: every key a circle on a grid, the node just added or
+found lit up. It finds the longest path through the tree and removes its
+nodes, and writes the whole picture as PNG or SVG, also from the command line.")
+set(CPACK_PACKAGE_CONTACT "treeview maintainers <maintainers@users.noreply.c-seed-03bbb633.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Qt's own dialogs (the file dialog, the key box's menu) in Russian beside the program; the
+# program works without them, in English there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OUTPUT_FILE_PREFIX ${PROJECT_BINARY_DIR})
 include(CPack)

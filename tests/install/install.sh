@@ -18,6 +18,8 @@ expected=(usr/bin/treeview
           "usr/share/applications/$id.desktop"
           "usr/share/metainfo/$id.metainfo.xml"
           usr/share/man/man1/treeview.1.gz
+          usr/share/doc/treeview/copyright
+          usr/share/doc/treeview/changelog.gz
           "usr/share/icons/hicolor/scalable/apps/$id.svg")
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
