@@ -8,11 +8,28 @@ configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.metainfo.xml.in
                ${desktop_dir}/${TREEVIEW_APP_ID}.metainfo.xml @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.1.in ${desktop_dir}/treeview.1.in @ONLY)
 
+# The desktop's icons: every hicolor size rendered from the one scalable drawing.
+set(icon_svg ${PROJECT_SOURCE_DIR}/res/desktop/treeview.svg)
+set(icon_sizes 16 22 24 32 48 64 128 256)
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+    message(FATAL_ERROR "rsvg-convert was not found: on Debian install librsvg2-bin")
+endif()
+set(icon_commands)
+foreach(size ${icon_sizes})
+    set(folder ${desktop_dir}/hicolor/${size}x${size}/apps)
+    list(APPEND icon_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+         COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${folder}/${TREEVIEW_APP_ID}.png
+                 ${icon_svg})
+endforeach()
 add_custom_command(
     OUTPUT ${desktop_dir}/icons.stamp
-    COMMAND treeview_icons ${TREEVIEW_APP_ID} ${desktop_dir}
+    ${icon_commands}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${desktop_dir}/hicolor/scalable/apps
+    COMMAND ${CMAKE_COMMAND} -E copy ${icon_svg}
+            ${desktop_dir}/hicolor/scalable/apps/${TREEVIEW_APP_ID}.svg
     COMMAND ${CMAKE_COMMAND} -E touch ${desktop_dir}/icons.stamp
-    DEPENDS treeview_icons
+    DEPENDS ${icon_svg}
     COMMENT "Writing the desktop icons")
 # The manual's options, statuses and examples come from the table --help prints.
 add_custom_command(

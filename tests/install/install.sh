@@ -29,9 +29,16 @@ want=$(printf '%s\n' "${expected[@]}" | sort)
 if [ "$got" = "$want" ]; then echo "ok: the installed files"; else
     fail "installed files differ:"; diff <(echo "$want") <(echo "$got") || true; fi
 
+# Every size is the one scalable drawing, rendered at that size.
+svg="$dest/usr/share/icons/hicolor/scalable/apps/$id.svg"
 for size in 16 22 24 32 48 64 128 256; do
-    dims=$(identify -format '%wx%h' "$dest/usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+    png="$dest/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+    dims=$(identify -format '%wx%h' "$png")
     [ "$dims" = "${size}x$size" ] || fail "the ${size}px icon is $dims"
+    rsvg-convert -w "$size" -h "$size" -o "$dest/rendered.png" "$svg"
+    differing=$(compare -metric AE "$png" "$dest/rendered.png" null: 2>&1)
+    [ "$differing" = 0 ] || fail "the ${size}px icon is not the SVG rendered ($differing pixels differ)"
+    rm -f "$dest/rendered.png"
 done
 
 if out=$(desktop-file-validate "$dest/usr/share/applications/$id.desktop" 2>&1) && [ -z "$out" ]; then

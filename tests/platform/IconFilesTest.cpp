@@ -1,38 +1,46 @@
-#include "res/Resource.h"
-#include "support/Probe.h"
-
+#include <QColor>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QImage Installed(const QString& folder) {
+QImage Installed(int nSize) {
     return QImage(
-        QStringLiteral(TREEVIEW_ICON_DIR "/hicolor/%1/apps/" TREEVIEW_APP_ID ".png").arg(folder));
+        QStringLiteral(TREEVIEW_ICON_DIR "/hicolor/%1x%1/apps/" TREEVIEW_APP_ID ".png").arg(nSize));
 }
 
-// The desktop's icons are the window icon: its own pixels at 16 and 32, whole-pixel
-// enlargements of them above.
-TEST(IconFiles, AreTheWindowIcon) {
-    const HICON icon = LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCE(IDI_MAIN), RT_GROUP_ICON()),
-                                 MAKEINTRESOURCE(IDI_MAIN));
-    ASSERT_NE(icon, nullptr);
-    const std::pair<const char*, const QImage*> exact[] = {{"16x16", &icon->small},
-                                                           {"32x32", &icon->big}};
-    for (auto [folder, image] : exact) {
-        const QImage file = Installed(folder);
-        ASSERT_EQ(file.size(), image->size()) << folder;
-        for (int y = 0; y < file.height(); ++y)
-            for (int x = 0; x < file.width(); ++x)
-                ASSERT_EQ(file.pixel(x, y) & 0xFFFFFFu, image->pixel(x, y) & 0xFFFFFFu) << folder;
+// Whether a pixel is opaque and within a little of the colour (antialiased edges aside).
+bool Near(QRgb pixel, QRgb colour) {
+    return qAlpha(pixel) == 255 && std::abs(qRed(pixel) - qRed(colour)) < 24 &&
+           std::abs(qGreen(pixel) - qGreen(colour)) < 24 &&
+           std::abs(qBlue(pixel) - qBlue(colour)) < 24;
+}
+
+// The desktop's icons, drawn from one SVG: every size on a transparent background, with the
+// motif still there at 16 pixels: the blue outlines, the lit top node, the path nodes below.
+TEST(IconFiles, EverySizeShowsTheTreeOnTransparency) {
+    constexpr QRgb kLit = 0xFF8E8EFF, kPath = 0xFFE8E8FF;
+    for (int nSize : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon = Installed(nSize).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(icon.size(), QSize(nSize, nSize)) << nSize;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(nSize - 1, 0), QPoint(0, nSize - 1),
+                                    QPoint(nSize - 1, nSize - 1)})
+            EXPECT_EQ(qAlpha(icon.pixel(corner)), 0) << nSize << " px: a corner";
+        // Outline pixels: mostly opaque and plainly blue, as the edges are smoothed.
+        int nBlue = 0;
+        for (int y = 0; y < nSize; ++y)
+            for (int x = 0; x < nSize; ++x) {
+                const QRgb p = icon.pixel(x, y);
+                nBlue += qAlpha(p) > 160 && qBlue(p) > qRed(p) + 100 && qBlue(p) > qGreen(p) + 100;
+            }
+        EXPECT_GT(nBlue, nSize * nSize / 10) << nSize << " px: the outlines";
+        // The nodes' centres on the drawing's 128-pixel grid: (64, 34), (32, 94), (96, 94).
+        const auto at = [&](int x, int y) { return icon.pixel(x * nSize / 128, y * nSize / 128); };
+        EXPECT_TRUE(Near(at(64, 34), kLit)) << nSize << " px: the lit node";
+        EXPECT_TRUE(Near(at(32, 94), kPath)) << nSize << " px: a path node";
+        EXPECT_TRUE(Near(at(96, 94), kPath)) << nSize << " px: a path node";
     }
-    const QImage big = Installed(QStringLiteral("256x256"));
-    ASSERT_EQ(big.size(), QSize(256, 256));
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            ASSERT_EQ(big.pixel(8 * x + 3, 8 * y + 5) & 0xFFFFFFu,
-                      icon->big.pixel(x, y) & 0xFFFFFFu);
 }
 
 } // namespace
