@@ -2,8 +2,10 @@
 // with nothing in the dialog changed by it, and files written whole or not at all.
 
 #include "dialog/DialogFixture.h"
+#include "platform/qt/Translation.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -143,7 +145,7 @@ TEST_F(ExportTest, SvgShowsTheSameNodesAndLabels) {
 
 // The SVG is the PNG's size in pixels, titled with the caption, and every coordinate is
 // exact, also millions of pixels out: whole numbers, or halves for pixel centres.
-TEST_F(ExportTest, SvgIsInPixelsWithExactCoordinates) {
+TEST_F(ExportTest, SvgIsThePngsSizeAndTitledWithTheCaption) {
     Add({50, 25, 75});
     EXPECT_EQ(Save(Path("small.svg"), "svg"), "");
     EXPECT_EQ(Save(Path("small.png")), "");
@@ -159,7 +161,9 @@ TEST_F(ExportTest, SvgIsInPixelsWithExactCoordinates) {
     EXPECT_TRUE(head.contains(QString::fromUtf8("<title>Просмотр дерева ( элементов: 3, "
                                                 "глубина 1)</title>")))
         << head.toStdString();
+}
 
+TEST_F(ExportTest, SvgCoordinatesAreExactMillionsOfPixelsOut) {
     // A chain of 100,000 nodes: the last one's centre is 5,000,000 pixels out.
     CTreeNode* pLast = nullptr;
     for (std::uint32_t k = 0; k < 100000; ++k) {
@@ -263,6 +267,23 @@ TEST_F(SaveDialogTest, OpensInTheLastFolderWithTheLastFormat) {
     EXPECT_EQ(seen.folder, QDir(dir.filePath("pictures")).absolutePath());
     EXPECT_TRUE(seen.filter.contains("*.svg")) << seen.filter.toStdString();
     EXPECT_EQ(seen.name, QString::fromUtf8("дерево.svg"));
+}
+
+// With Qt's translations installed, as the package recommends, the file dialog speaks
+// Russian with the program.
+TEST_F(SaveDialogTest, QtsOwnTextsInRussian) {
+    LoadQtTranslation();
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr);
+        for (const QAbstractButton* button : files->findChild<QDialogButtonBox*>()->buttons())
+            texts << button->text().remove(u'&');
+        files->reject();
+    });
+    QTest::keyClick(KeyBox(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Сохранить"))) << texts.join(',').toStdString();
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Отмена"))) << texts.join(',').toStdString();
 }
 
 // A save that fails says so with a warning, naming the file and the reason.
