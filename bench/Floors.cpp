@@ -46,6 +46,8 @@ std::vector<FloorPair> Floors() {
             pairs.push_back({Name(tree.c_str(), n), Name(plain.c_str(), n), 0});
         }
     }
+    pairs.push_back(
+        {Name("BM_TreeInsertRising", 1000000), Name("BM_TreeInsertRandom", 1000000), 3.0});
     for (long bRandom : {0, 1})
         pairs.push_back({Name("BM_DeleteSelected", 100000, bRandom),
                          Name("BM_DestroyTree", 100000, bRandom), 0});

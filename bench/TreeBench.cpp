@@ -133,6 +133,16 @@ template <class Tree> void BM_Locate(benchmark::State& state) {
             benchmark::DoNotOptimize(tree.Locate(k));
 }
 
+// Keys 0, 1, 2, ... in order: a chain as long as the input.
+template <class Tree> void BM_InsertRising(benchmark::State& state) {
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    for (auto _ : state) {
+        Tree tree;
+        for (std::uint32_t k = 0; k < n; ++k)
+            benchmark::DoNotOptimize(tree.Insert(k));
+    }
+}
+
 // Removes every key in another random order; the tree is built and destroyed outside the
 // timing.
 template <class Tree> void BM_Remove(benchmark::State& state) {
@@ -168,6 +178,13 @@ template <class Tree> void RegisterOperations(const std::string& name) {
     RegisterOperations<PlainTree>("Plain");
     RegisterOperations<ProgramTree>("Tree");
     RegisterOperations<MapTree>("Map");
+    // A rising run of a million keys against as many random ones.
+    benchmark::RegisterBenchmark("BM_TreeInsertRising", BM_InsertRising<ProgramTree>)
+        ->Arg(1000000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_TreeInsertRandom", BM_Insert<ProgramTree>)
+        ->Arg(1000000)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -45,13 +45,42 @@ CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey) {
     return pLink;
 }
 
+void CSearchTree::FindEnds() {
+    m_least = m_greatest = End{m_pRoot, 0};
+    while (m_least.pNode->m_pSmaller != nullptr)
+        m_least = End{m_least.pNode->m_pSmaller, m_least.nDepth + 1};
+    while (m_greatest.pNode->m_pGreater != nullptr)
+        m_greatest = End{m_greatest.pNode->m_pGreater, m_greatest.nDepth + 1};
+}
+
+CTreeNode* CSearchTree::InsertAtEnd(End& end, std::uint32_t nKey) {
+    if (end.pNode->m_nKey == nKey) {
+        m_nDepth = end.nDepth;
+        ++end.pNode->m_nCount;
+        return end.pNode;
+    }
+    end = End{LinkNewChild(end.pNode, nKey), end.nDepth + 1};
+    m_nDepth = end.nDepth;
+    return end.pNode;
+}
+
 CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {
     m_nDepth = 0;
     if (m_pRoot == nullptr) {
         m_pRoot = CreateNode(nKey);
+        m_least = m_greatest = End{m_pRoot, 0};
         return m_pRoot;
     }
-    CTreeNode* pNode = Locate(true, m_pRoot, nKey);
+    if (m_least.pNode == nullptr || m_least.pNode->m_pSmaller != nullptr ||
+        m_greatest.pNode->m_pGreater != nullptr)
+        FindEnds();
+    CTreeNode* pNode = nullptr;
+    if (nKey >= m_greatest.pNode->m_nKey)
+        pNode = InsertAtEnd(m_greatest, nKey);
+    else if (nKey <= m_least.pNode->m_nKey)
+        pNode = InsertAtEnd(m_least, nKey);
+    else
+        pNode = Locate(true, m_pRoot, nKey);
     m_pParent = nullptr;
     if (m_nDepth > m_nMaxDepth)
         m_nMaxDepth = m_nDepth;
@@ -76,6 +105,7 @@ void CSearchTree::DestroySubtree(CTreeNode* pNode) {
             pending.push_back(pNext->m_pSmaller);
     }
     const bool bWasRoot = pNode == m_pRoot;
+    m_least = m_greatest = End{};
     for (auto it = order.rbegin(); it != order.rend(); ++it)
         delete *it;
     if (bWasRoot)

@@ -21,7 +21,9 @@ public:
     virtual CTreeNode* CreateNode(std::uint32_t nKey);
 
     // Returns the node of nKey, made if the key is new, counted again if not; never null.
-    // Raises m_nMaxDepth to the node's depth.
+    // Raises m_nMaxDepth to the node's depth. A key beyond the least or the greatest goes
+    // straight to that end of the tree, where the walk from the root would take it, so that
+    // rising or falling keys cost the same each, however long the chain.
     CTreeNode* Insert(std::uint32_t nKey);
 
     // Walks down from pStart to the node of nKey. With bCreate a present key is counted
@@ -47,4 +49,17 @@ private:
     // Makes a node for nKey and links it under pParent on its side. Kept out of Locate, so
     // that the search itself saves no registers.
     [[gnu::noinline]] CTreeNode* LinkNewChild(CTreeNode* pParent, std::uint32_t nKey);
+
+    // One end of the tree: the node of its least or greatest key, and that node's depth.
+    struct End {
+        CTreeNode* pNode = nullptr;
+        std::uint32_t nDepth = 0;
+    };
+    // Both ends, found from the root when they are not known (after a removal, say) or no
+    // longer ends (a node linked below one from outside).
+    void FindEnds();
+    // An insert at an end: counted again when nKey is the end's key, else a new child there.
+    CTreeNode* InsertAtEnd(End& end, std::uint32_t nKey);
+
+    End m_least, m_greatest;
 };

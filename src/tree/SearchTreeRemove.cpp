@@ -58,5 +58,6 @@ std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
     }
     --m_nNodes;
     m_pParent = nullptr;
+    m_least = m_greatest = End{}; // found again by the next insert
     return 2;
 }

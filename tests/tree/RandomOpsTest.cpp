@@ -36,6 +36,8 @@ void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps,
     };
 
     CDisplayTree tree;
+    // The same operations by plain walks from the root: the tree's shape must be this one's.
+    CDisplayTree walked;
     std::map<std::uint32_t, std::uint32_t> model;
     std::uint32_t nMaxDepth = 0;
     for (int nStep = 0; nStep < nSteps; ++nStep) {
@@ -48,6 +50,12 @@ void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps,
             ASSERT_EQ(pNode->m_nKey, nKey);
             ASSERT_EQ(pNode->m_nCount, model[nKey]);
             nMaxDepth = std::max(nMaxDepth, tree.m_nDepth);
+            walked.m_nDepth = 0;
+            if (walked.m_pRoot == nullptr)
+                walked.m_pRoot = walked.CreateNode(nKey);
+            else
+                walked.Locate(true, walked.m_pRoot, nKey);
+            ASSERT_EQ(tree.m_nDepth, walked.m_nDepth) << "the depth a walk reaches";
             break;
         }
         case 1: {
@@ -58,6 +66,8 @@ void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps,
         default: {
             tree.m_pParent = nullptr;
             const std::uint8_t nResult = tree.Remove(tree.Locate(false, tree.m_pRoot, nKey));
+            walked.m_pParent = nullptr;
+            walked.Remove(walked.Locate(false, walked.m_pRoot, nKey));
             auto it = model.find(nKey);
             const int nExpected = it == model.end() ? 0 : it->second > 1 ? 1 : 2;
             ASSERT_EQ(nResult, nExpected);
@@ -67,6 +77,8 @@ void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps,
         }
         }
         ASSERT_EQ(treecheck::Counts(tree), model) << "step " << nStep;
+        ASSERT_EQ(treecheck::Shape(tree.m_pRoot), treecheck::Shape(walked.m_pRoot))
+            << "step " << nStep;
         ASSERT_EQ(tree.m_nNodes, model.size());
         ASSERT_EQ(tree.m_nMaxDepth, nMaxDepth);
         treecheck::ExpectInvariants(tree, true);
