@@ -99,9 +99,10 @@ run "folder missing" 1 "^treeview: " no --export "$work/none/out.png" 5
 "$program" --help | grep -q -- '--keys-from FILE' && echo "ok: --help lists the options" \
     || fail "--help lists the options"
 
-# A long sorted input makes a chain; the run shows its progress and stops on Ctrl+C.
-seq 0 300000 >"$work/sorted.txt"
-"$program" --keys-from "$work/sorted.txt" --export "$work/out.png" 2>"$work/stderr" &
+# A long input of random keys: the run shows its progress and stops on Ctrl+C.
+awk 'BEGIN { srand(3); for (i = 0; i < 6000000; i++) printf "%d\n", int(rand() * 4294967296) }' \
+    >"$work/long.txt"
+"$program" --keys-from "$work/long.txt" --export "$work/out.png" 2>"$work/stderr" &
 pid=$!
 # Once the progress line shows (after a second of adding), as a user would see it.
 for _ in $(seq 300); do grep -q 'keys added' "$work/stderr" && break; sleep 0.1; done
