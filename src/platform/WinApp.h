@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CommandLine.h"
 #include "platform/MessageMap.h"
 #include "platform/WinTypes.h"
 
@@ -17,7 +18,9 @@ public:
 
     // The program's own command-line arguments (Qt's options taken out), before Qt starts:
     // returns the exit status when the program should end at once, or -1 to go on.
-    virtual int OnCommandLine(const std::vector<std::string>& args);
+    virtual int OnCommandLine(const std::vector<ProgramArgument>& args);
+    // There is no display to show the program's windows on: the exit status.
+    virtual int OnNoDisplay();
     virtual BOOL InitInstance();
     // The exit status once InitInstance has returned FALSE.
     virtual int ExitInstance();
@@ -27,7 +30,8 @@ public:
     LPCSTR m_pszAppName = nullptr; // code page 1251; the executable's name when none is given
     CWnd* m_pMainWnd = nullptr;
     // How the program's windows are shown; SW_HIDE shows none, and then the program needs
-    // no display at all. Set by OnCommandLine.
+    // no display at all (nor says anything of the window system on the terminal). Set by
+    // OnCommandLine.
     int m_nCmdShow = SW_SHOW;
 
 protected:

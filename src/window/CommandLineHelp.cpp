@@ -86,9 +86,10 @@ const CommandLineHelp& Help() {
         };
         h.statuses = {
             {0, "the window was closed, the picture written, or help or the version printed"},
-            {1, "the picture could not be written"},
-            {2, "a bad option, key or keys file"},
-            {130, "stopped by Ctrl+C"},
+            {1, "a file could not be read or written, or there is no display"},
+            {2, "a bad option or key"},
+            {130, "stopped by Ctrl+C (SIGINT)"},
+            {143, "stopped by SIGTERM"},
         };
         h.examples = {
             {"treeview 50 25 75 10 30 60 90", "open the window with this tree"},

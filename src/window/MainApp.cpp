@@ -1,7 +1,9 @@
 #include "window/MainApp.h"
 
 #include "window/DialogShape.h"
+
 #include "window/MainDlg.h"
+#include <cstdio>
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CMainApp, CWinApp)
@@ -9,11 +11,18 @@ ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 // clang-format on
 
-int CMainApp::OnCommandLine(const std::vector<std::string>& args) {
+int CMainApp::OnCommandLine(const std::vector<ProgramArgument>& args) {
     const int nStatus = m_startup.Parse(args);
     if (nStatus < 0 && !m_startup.ShowsWindow())
         m_nCmdShow = SW_HIDE;
     return nStatus;
+}
+
+int CMainApp::OnNoDisplay() {
+    std::fputs("treeview: there is no display to show the window on (DISPLAY is not set); "
+               "--export FILE writes the picture without one\n",
+               stderr);
+    return 1;
 }
 
 BOOL CMainApp::InitInstance() {

@@ -8,7 +8,8 @@
 // picture without opening a window.
 class CMainApp : public CWinApp {
 public:
-    int OnCommandLine(const std::vector<std::string>& args) override;
+    int OnCommandLine(const std::vector<ProgramArgument>& args) override;
+    int OnNoDisplay() override;
     BOOL InitInstance() override;
     int ExitInstance() override;
 

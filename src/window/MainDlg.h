@@ -33,8 +33,8 @@ public:
     std::string GetAccessibleDescription() const override;
     // The dialog's accelerators, wherever the focus is.
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // Writes the whole picture as the last redraw drew it; FALSE with the reason (1251).
-    BOOL SavePicture(const char* pszPath, const PictureFormat& format, std::string* pError);
+    // Writes the whole picture as the last redraw drew it; FALSE with the error.
+    BOOL SavePicture(const char* pszPath, const PictureFormat& format, PictureError* pError);
 
     CButton m_wndGroup; // frame of the tree view; its rectangle defines the view
     CScrollBar m_wndVScroll;

@@ -1,6 +1,7 @@
 #include "picture/StatusCaption.h"
 #include "platform/Cp1251.h"
 #include "window/MainDlg.h"
+#include "window/PictureErrorText.h"
 
 #include <string>
 
@@ -42,10 +43,10 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
 }
 
 void CMainDlg::OnCopyPicture() {
-    std::string strError;
-    if (!CopyPictureToClipboard(m_dcCanvas.m_hDC, PictureMargin(), &strError))
-        MessageBoxA((CP1251("Не удалось скопировать рисунок: ") + strError).c_str(), nullptr,
-                    MB_OK | MB_ICONWARNING);
+    PictureError error;
+    if (!CopyPictureToClipboard(m_dcCanvas.m_hDC, PictureMargin(), &error))
+        MessageBoxA((CP1251("Не удалось скопировать рисунок: ") + WindowText(error)).c_str(),
+                    nullptr, MB_OK | MB_ICONWARNING);
 }
 
 // The save dialog opens where the last save went, with its format. A typed extension of a
@@ -69,15 +70,15 @@ void CMainDlg::OnSavePicture() {
         pFormat = &formats[nChosen < formats.size() ? nChosen : 0];
     s_nFormat = static_cast<std::size_t>(pFormat - formats.data());
     s_strFolder = strPath.substr(0, strPath.find_last_of('/') + 1);
-    std::string strError;
-    if (!SavePicture(strPath.c_str(), *pFormat, &strError))
+    PictureError error;
+    if (!SavePicture(strPath.c_str(), *pFormat, &error))
         MessageBoxA((CP1251("Не удалось сохранить рисунок в файл «") + dlg.GetFileName() +
-                     CP1251("»: ") + strError)
+                     CP1251("»: ") + WindowText(error))
                         .c_str(),
                     nullptr, MB_OK | MB_ICONWARNING);
 }
 
-BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, std::string* pError) {
+BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, PictureError* pError) {
     char szTitle[80];
     FormatStatusCaption(szTitle, m_tree.m_nNodes, m_tree.m_nMaxDepth);
     return SavePictureFile(m_dcCanvas.m_hDC, PictureMargin(), pszPath, format, szTitle, pError);

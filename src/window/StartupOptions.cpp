@@ -1,121 +1,183 @@
 #include "window/StartupOptions.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <istream>
 
-bool ParseStrictKey(const std::string& token, std::uint32_t* pKey) {
-    if (token.empty() || token.size() > 10)
-        return false;
-    std::uint64_t value = 0;
-    for (char c : token) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (value > 4294967295u)
-        return false;
-    *pKey = static_cast<std::uint32_t>(value);
-    return true;
-}
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+constexpr std::uint64_t kMaxKey = 4294967295u;
+constexpr std::size_t kMaxSignificant = 10; // digits of the largest key
+constexpr std::size_t kShown = 24;          // characters of a bad token a message shows
 
 bool IsSeparator(char c) {
     return c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-std::string BadKey(const std::string& token, const std::string& place) {
-    return "not a key: '" + token + "' (" + place + ")";
+bool Fail(StartupError* pError, int nStatus, std::string strMessage) {
+    *pError = StartupError{nStatus, std::move(strMessage)};
+    return false;
 }
 
-bool ReadKeysFrom(const std::string& name, std::istream& in, std::vector<std::uint32_t>& keys,
-                  std::string* pError) {
-    if (name == "-")
-        return ReadKeys(in, "standard input", keys, pError);
-    std::ifstream file(name, std::ios::binary);
-    if (!file) {
-        *pError = "cannot read keys from '" + name + "': " + std::strerror(errno);
-        return false;
+std::string BadKey(std::string_view token, const std::string& place) {
+    return "not a key: '" + Escaped(token) + "' (" + place + ")";
+}
+
+// A key being read, a character at a time: its value and how many digits count.
+struct KeyReader {
+    std::uint64_t nValue = 0;
+    std::size_t nSignificant = 0;
+    bool bBad = false;
+    bool bAny = false;
+    // Takes the next character of the token; false once the token cannot be a key.
+    bool Take(char c) {
+        bAny = true;
+        if (bBad || c < '0' || c > '9')
+            return !(bBad = true);
+        if (nSignificant == 0 && c == '0')
+            return true; // a leading zero
+        nValue = nValue * 10 + static_cast<std::uint64_t>(c - '0');
+        if (++nSignificant > kMaxSignificant || nValue > kMaxKey)
+            bBad = true;
+        return !bBad;
     }
-    return ReadKeys(file, name.c_str(), keys, pError);
+    bool Valid() const { return bAny && !bBad; }
+};
+
+bool ReadKeysFrom(const std::string& name, std::vector<std::uint32_t>& keys, StartupError* pError) {
+    if (name == "-")
+        return ReadKeys(STDIN_FILENO, "standard input", keys, pError);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return Fail(pError, 1,
+                    "cannot open the keys file '" + Escaped(name) + "': " + std::strerror(errno));
+    const std::string source = "'" + Escaped(name) + "'";
+    const bool bRead = ReadKeys(fd, source.c_str(), keys, pError);
+    ::close(fd);
+    return bRead;
 }
 
 } // namespace
 
-bool ReadKeys(std::istream& in, const char* pszSource, std::vector<std::uint32_t>& keys,
-              std::string* pError) {
-    std::string token;
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0) {
+            out += "\\0";
+        } else if (b < 0x20 || b == 0x7F) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", b);
+            out += hex;
+        } else if (c == '\\') {
+            out += "\\\\";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool ParseStrictKey(std::string_view token, std::uint32_t* pKey) {
+    KeyReader key;
+    for (const char c : token)
+        if (!key.Take(c))
+            return false;
+    if (!key.Valid())
+        return false;
+    *pKey = static_cast<std::uint32_t>(key.nValue);
+    return true;
+}
+
+bool ReadKeys(int fd, const char* pszSource, std::vector<std::uint32_t>& keys,
+              StartupError* pError) {
+    std::string token; // what a message would show of the token being read
+    KeyReader key;
     std::size_t nToken = 0;
-    const auto flush = [&]() {
-        if (token.empty())
+    const auto finish = [&]() {
+        if (!key.bAny)
             return true;
         ++nToken;
-        std::uint32_t nKey = 0;
-        if (!ParseStrictKey(token, &nKey)) {
-            *pError = BadKey(token, "key " + std::to_string(nToken) + " in " + pszSource);
-            return false;
-        }
-        keys.push_back(nKey);
+        if (key.bBad)
+            return Fail(pError, 2,
+                        BadKey(token, "key " + std::to_string(nToken) + " in " + pszSource));
+        keys.push_back(static_cast<std::uint32_t>(key.nValue));
+        key = KeyReader{};
         token.clear();
         return true;
     };
-    for (char c; in.get(c);) {
-        if (!IsSeparator(c)) {
-            // A token longer than any key is bad already; keep only what the message shows.
-            if (token.size() < 40)
-                token += c;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t nRead = ::read(fd, buffer, sizeof buffer);
+        if (nRead < 0 && errno == EINTR)
             continue;
+        if (nRead < 0)
+            return Fail(pError, 1,
+                        std::string("cannot read ") + (fd == STDIN_FILENO ? "" : "the keys file ") +
+                            pszSource + ": " + std::strerror(errno));
+        if (nRead == 0)
+            return finish();
+        for (ssize_t i = 0; i < nRead; ++i) {
+            const char c = buffer[i];
+            if (IsSeparator(c)) {
+                if (!finish())
+                    return false;
+                continue;
+            }
+            if (token.size() < kShown)
+                token += c;
+            key.Take(c);
+            // A bad token is read no further than a message shows of it.
+            if (key.bBad && token.size() >= kShown)
+                return finish();
         }
-        if (!flush())
-            return false;
     }
-    if (in.bad()) {
-        *pError = std::string("cannot read keys from ") + pszSource;
-        return false;
-    }
-    return flush();
 }
 
-bool ParseStartupOptions(const std::vector<std::string>& args, std::istream& in,
-                         StartupOptions* pOptions, std::string* pError) {
+bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOptions* pOptions,
+                         StartupError* pError) {
     bool bOptionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const std::string place = "argument " + std::to_string(i + 1);
-        if (!bOptionsEnded && arg.size() > 1 && arg[0] == '-' &&
-            !(arg[1] >= '0' && arg[1] <= '9')) {
-            const bool bValue = arg == "--keys-from" || arg == "--export";
-            if (bValue && i + 1 >= args.size()) {
-                *pError = "option '" + arg + "' needs a file name";
-                return false;
-            }
-            if (arg == "--") {
-                bOptionsEnded = true;
-            } else if (arg == "-h" || arg == "--help") {
-                pOptions->bHelp = true;
-            } else if (arg == "-v" || arg == "--version") {
-                pOptions->bVersion = true;
-            } else if (arg == "--solve") {
-                pOptions->bSolve = true;
-            } else if (arg == "--export") {
-                pOptions->strExport = args[++i];
-            } else if (arg == "--keys-from") {
-                if (!ReadKeysFrom(args[++i], in, pOptions->arrKeys, pError))
-                    return false;
-            } else {
-                *pError = "unknown option '" + arg + "'";
-                return false;
-            }
+        const std::string& arg = args[i].strText;
+        const bool bOption =
+            !bOptionsEnded && arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+        if (!bOption) {
+            std::uint32_t nKey = 0;
+            if (!ParseStrictKey(arg, &nKey))
+                return Fail(pError, 2,
+                            BadKey(arg, "argument " + std::to_string(args[i].nPosition)));
+            pOptions->arrKeys.push_back(nKey);
             continue;
         }
-        std::uint32_t nKey = 0;
-        if (!ParseStrictKey(arg, &nKey)) {
-            *pError = BadKey(arg, place);
-            return false;
+        if (arg == "--keys-from" || arg == "--export") {
+            // The next argument is the file, whatever it starts with.
+            if (i + 1 >= args.size())
+                return Fail(pError, 2, "option '" + arg + "' needs a file name");
+            const std::string& file = args[++i].strText;
+            if (file.empty())
+                return Fail(pError, 2, "option '" + arg + "' needs a file name, not an empty one");
+            if (arg == "--export") {
+                pOptions->bExport = true;
+                pOptions->strExport = file;
+            } else {
+                pOptions->arrKeyFiles.push_back(file);
+                if (!ReadKeysFrom(file, pOptions->arrKeys, pError))
+                    return false;
+            }
+        } else if (arg == "--") {
+            bOptionsEnded = true;
+        } else if (arg == "-h" || arg == "--help") {
+            pOptions->bHelp = true;
+        } else if (arg == "-v" || arg == "--version") {
+            pOptions->bVersion = true;
+        } else if (arg == "--solve") {
+            pOptions->bSolve = true;
+        } else {
+            return Fail(pError, 2, "unknown option '" + Escaped(arg) + "'");
         }
-        pOptions->arrKeys.push_back(nKey);
     }
     return true;
 }

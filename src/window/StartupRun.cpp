@@ -6,19 +6,61 @@
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 #include "window/Messages.h"
+#include "window/PictureErrorText.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <iostream>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-volatile std::sig_atomic_t g_bInterrupted = 0;
+// The signal that asked the run to stop (SIGINT or SIGTERM), or 0.
+volatile std::sig_atomic_t g_nStopSignal = 0;
 
-extern "C" void OnInterrupt(int) {
-    g_bInterrupted = 1;
+extern "C" void OnStopSignal(int nSignal) {
+    g_nStopSignal = nSignal;
+    StopPictureWrite();
+}
+
+// Catches SIGINT and SIGTERM for the run, except one that the program was started ignoring
+// (a shell's background job ignores SIGINT): that stays ignored. No call is restarted, so a
+// wait (for a FIFO's reader, say) ends with the signal.
+class CStopSignals {
+public:
+    CStopSignals() {
+        g_nStopSignal = 0;
+        struct sigaction stop {};
+        stop.sa_handler = OnStopSignal;
+        sigemptyset(&stop.sa_mask);
+        for (int i = 0; i < 2; ++i) {
+            sigaction(kSignals[i], nullptr, &m_previous[i]);
+            if (m_previous[i].sa_handler != SIG_IGN)
+                sigaction(kSignals[i], &stop, nullptr);
+        }
+    }
+    ~CStopSignals() {
+        for (int i = 0; i < 2; ++i)
+            sigaction(kSignals[i], &m_previous[i], nullptr);
+    }
+    CStopSignals(const CStopSignals&) = delete;
+    CStopSignals& operator=(const CStopSignals&) = delete;
+
+private:
+    static constexpr int kSignals[2] = {SIGINT, SIGTERM};
+    struct sigaction m_previous[2]{};
+};
+
+// The exit status of a run a signal stopped, as a shell gives it.
+int StoppedStatus() {
+    return 128 + static_cast<int>(g_nStopSignal);
+}
+
+void SayStopped() {
+    std::fputs("treeview: stopped\n", stderr);
 }
 
 // The main dialog, which takes the command line's keys once it is set up.
@@ -29,7 +71,7 @@ public:
                    dialogshape::kScrollView, nullptr),
           m_options(options) {}
 
-    BOOL m_bStopped = FALSE; // Ctrl+C stopped the keys, and the dialog has ended
+    BOOL m_bStopped = FALSE; // a signal stopped the keys, and the dialog has ended
 
 protected:
     BOOL OnInitDialog() override {
@@ -53,27 +95,30 @@ private:
 // The keys go in as Adds would put them: every key but the last straight into the tree
 // (each Add's redraw would only be drawn over by the next), the last through the key box
 // and Add itself, so the tree, counts, depth, highlight and key box are what the window
-// would have. A long run shows its progress, and Ctrl+C stops it: false then.
+// would have. A long run shows its progress (on one line rewritten in place when standard
+// error is a terminal, else a line now and then), and a stop signal ends it: false then.
 bool CStartupDlg::AddKeys() {
     using Clock = std::chrono::steady_clock;
     const std::vector<std::uint32_t>& keys = m_options.arrKeys;
+    const bool bTerminal = ::isatty(STDERR_FILENO) != 0;
+    const auto period = bTerminal ? std::chrono::milliseconds(250) : std::chrono::seconds(5);
     Clock::time_point nextReport = Clock::now() + std::chrono::seconds(1);
-    g_bInterrupted = 0;
-    void (*previous)(int) = std::signal(SIGINT, OnInterrupt);
     bool bReported = false;
-    for (std::size_t i = 0; i + 1 < keys.size() && !g_bInterrupted; ++i) {
+    for (std::size_t i = 0; i + 1 < keys.size() && g_nStopSignal == 0; ++i) {
         m_tree.Insert(keys[i]);
         if ((i & 1023) == 0 && Clock::now() >= nextReport) {
-            std::fprintf(stderr, "\rtreeview: %zu of %zu keys added", i + 1, keys.size());
-            nextReport = Clock::now() + std::chrono::milliseconds(250);
+            std::fprintf(stderr,
+                         bTerminal ? "\rtreeview: %zu of %zu keys added"
+                                   : "treeview: %zu of %zu keys added\n",
+                         i + 1, keys.size());
+            nextReport = Clock::now() + period;
             bReported = true;
         }
     }
-    std::signal(SIGINT, previous);
-    if (bReported)
-        std::fprintf(stderr, "\n");
-    if (g_bInterrupted) {
-        std::fprintf(stderr, "treeview: stopped\n");
+    if (bReported && bTerminal)
+        std::fputs("\n", stderr);
+    if (g_nStopSignal != 0) {
+        SayStopped();
         return false;
     }
     if (!keys.empty()) {
@@ -91,13 +136,28 @@ void CStartupDlg::Solve() {
         Redraw(50, 20);
 }
 
+// Whether the two names are one file.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat sa {
+    }, sb{};
+    const bool bA = a == "-" ? ::fstat(STDIN_FILENO, &sa) == 0 : ::stat(a.c_str(), &sa) == 0;
+    return bA && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+int UsageError(const std::string& strMessage) {
+    std::fprintf(stderr, "treeview: %s\nTry 'treeview --help'.\n", strMessage.c_str());
+    return 2;
+}
+
 } // namespace
 
-int CStartupRun::Parse(const std::vector<std::string>& args) {
-    std::string strError;
-    if (!ParseStartupOptions(args, std::cin, &m_options, &strError)) {
-        std::fprintf(stderr, "treeview: %s\n%s", strError.c_str(), Usage().c_str());
-        return 2;
+int CStartupRun::Parse(const std::vector<ProgramArgument>& args) {
+    StartupError error;
+    if (!ParseStartupOptions(args, &m_options, &error)) {
+        if (error.nStatus == 2)
+            return UsageError(error.strMessage);
+        std::fprintf(stderr, "treeview: %s\n", error.strMessage.c_str());
+        return error.nStatus;
     }
     if (m_options.bHelp) {
         std::fputs(Usage().c_str(), stdout);
@@ -107,18 +167,21 @@ int CStartupRun::Parse(const std::vector<std::string>& args) {
         std::printf("treeview %s\n", TREEVIEW_VERSION);
         return 0;
     }
-    if (!m_options.strExport.empty()) {
+    if (m_options.bExport) {
+        const std::string file = "'" + Escaped(m_options.strExport) + "'";
         m_pExportFormat = PictureFormatOf(m_options.strExport.c_str());
-        if (m_pExportFormat == nullptr) {
-            std::fprintf(stderr, "treeview: the picture's file must end in %s: '%s'\n",
-                         PictureExtensions().c_str(), m_options.strExport.c_str());
-            return 2;
-        }
+        if (m_pExportFormat == nullptr)
+            return UsageError("the picture's file must end in " + PictureExtensions() + ": " +
+                              file);
+        for (const std::string& keys : m_options.arrKeyFiles)
+            if (SameFile(keys, m_options.strExport))
+                return UsageError("--export " + file + " would overwrite the keys file");
     }
     return -1;
 }
 
 int CStartupRun::Run(CWinApp& app) {
+    const CStopSignals signals;
     CStartupDlg dlg(m_options);
     app.m_pMainWnd = &dlg;
     int nStatus = 0;
@@ -127,14 +190,19 @@ int CStartupRun::Run(CWinApp& app) {
     } else {
         // The dialog is made and set up as always, on a platform that shows nothing.
         dlg.Create(IDD_MAIN);
-        std::string strError;
+        PictureError error;
         if (!dlg.m_bStopped &&
-            !dlg.SavePicture(m_options.strExport.c_str(), *m_pExportFormat, &strError)) {
-            AfxWriteError(("treeview: " + strError + "\n").c_str());
-            nStatus = 1;
+            !dlg.SavePicture(m_options.strExport.c_str(), *m_pExportFormat, &error)) {
+            if (error.kind == PictureError::Stopped) {
+                SayStopped();
+            } else {
+                std::fprintf(stderr, "treeview: %s\n",
+                             TerminalText(error, m_options.strExport).c_str());
+                nStatus = 1;
+            }
         }
         dlg.DestroyWindow();
     }
     app.m_pMainWnd = nullptr;
-    return dlg.m_bStopped ? 130 : nStatus;
+    return g_nStopSignal != 0 ? StoppedStatus() : nStatus;
 }

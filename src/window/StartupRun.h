@@ -15,7 +15,7 @@ class CStartupRun {
 public:
     // Reads the program's arguments: the exit status when the program ends at once (help,
     // version, a bad argument), or -1 to go on.
-    int Parse(const std::vector<std::string>& args);
+    int Parse(const std::vector<ProgramArgument>& args);
     // Whether the arguments ask for anything; without, the program is the plain dialog.
     bool HasWork() const { return m_options.HasWork(); }
     // Whether a window is to be shown at all.

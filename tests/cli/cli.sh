@@ -88,9 +88,9 @@ for token in -1 4294967296 12a 0x10 "" +5 " 7"; do
         --export "$work/out.png" 5 "$token"
 done
 printf '1 2 x3\n' >"$work/bad.txt"
-run "bad key in a file" 2 "not a key: 'x3' \(key 3 in $work/bad.txt\)" no \
+run "bad key in a file" 2 "not a key: 'x3' \(key 3 in '$work/bad.txt'\)" no \
     --keys-from "$work/bad.txt" --export "$work/out.png"
-run "unreadable file" 2 "cannot read keys from '$work/none.txt'" no \
+run "unreadable file" 1 "cannot open the keys file '$work/none.txt': No such file or directory" no \
     --keys-from "$work/none.txt" --export "$work/out.png"
 run "unknown option" 2 "^treeview: unknown option '--nope'" no --nope --export "$work/out.png"
 run "picture of another kind" 2 "must end in .png or .svg" no --export "$work/out.gif" 5
@@ -102,7 +102,10 @@ run "folder missing" 1 "^treeview: " no --export "$work/none/out.png" 5
 # A long input of random keys: the run shows its progress and stops on Ctrl+C.
 awk 'BEGIN { srand(3); for (i = 0; i < 6000000; i++) printf "%d\n", int(rand() * 4294967296) }' \
     >"$work/long.txt"
-"$program" --keys-from "$work/long.txt" --export "$work/out.png" 2>"$work/stderr" &
+# (A shell starts a background job with SIGINT ignored, which the program keeps; a terminal's
+# Ctrl+C reaches a program that does not ignore it.)
+env --default-signal=INT "$program" --keys-from "$work/long.txt" --export "$work/out.png" \
+    2>"$work/stderr" &
 pid=$!
 # Once the progress line shows (after a second of adding), as a user would see it.
 for _ in $(seq 300); do grep -q 'keys added' "$work/stderr" && break; sleep 0.1; done

@@ -3,6 +3,7 @@
 
 #include "dialog/DialogFixture.h"
 #include "platform/qt/Translation.h"
+#include "window/PictureErrorText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,11 +30,11 @@ protected:
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
     // Saves in the format of the extension given.
     std::string Save(const QString& path, const char* pszFormat = "png") {
-        std::string strError;
         const QByteArray local = path.toLocal8Bit();
         const PictureFormat* format = PictureFormatOf((std::string("x.") + pszFormat).c_str());
-        bSaved = dlg->SavePicture(local.constData(), *format, &strError);
-        return strError;
+        PictureError error;
+        bSaved = dlg->SavePicture(local.constData(), *format, &error);
+        return bSaved ? std::string() : WindowText(error);
     }
     // The canvas's colour at a place of the plane where a node's fill shows.
     static QPoint FillAt(int nColumn, int nDepth) { return {50 * nColumn, 50 * (nDepth + 1) - 14}; }
@@ -84,8 +85,8 @@ TEST_F(ExportTest, SavingChangesNothingInTheDialog) {
     const QString caption = Caption();
     EXPECT_EQ(Save(Path("a.png")), "");
     EXPECT_EQ(Save(Path("a.svg"), "svg"), "");
-    std::string strError;
-    EXPECT_TRUE(CopyPictureToClipboard(dlg->m_dcCanvas.m_hDC, kMargin, &strError));
+    PictureError error;
+    EXPECT_TRUE(CopyPictureToClipboard(dlg->m_dcCanvas.m_hDC, kMargin, &error));
     EXPECT_EQ(treecheck::Shape(dlg->m_tree.m_pRoot, true), shape) << "marks kept";
     EXPECT_EQ(Canvas().copy(), canvas);
     EXPECT_EQ(Caption(), caption);

@@ -1,6 +1,7 @@
 #include "platform/PictureExport.h"
 
 #include "platform/Cp1251.h"
+#include "platform/qt/PictureFile.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 #include "platform/qt/SvgWriter.h"
@@ -8,19 +9,16 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 // A format's writer: the picture of a context, cropped, into a device.
 struct PictureWriter {
+    // Whether the picture can be written at all, asked before any file is opened; null: yes.
+    bool (*fits)(const DcRecord& dc, int nMargin, PictureError* pError);
     bool (*write)(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
-                  std::string* pError);
+                  PictureError* pError);
 };
 
 namespace {
-
-// The largest PNG picture: a side of 32767 pixels and 1 GiB of pixels. An SVG has no limit.
-constexpr int kMaxPngSide = 32767;
-constexpr long long kMaxPngBytes = 1LL << 30;
 
 // The part of the plane the picture covers, and the colour it lies on.
 struct Crop {
@@ -43,25 +41,24 @@ Crop CropOf(const DcRecord& dc, int nMargin) {
     return Crop{extent.adjusted(-nMargin, -nMargin, nMargin, nMargin), background};
 }
 
-std::string TooLarge(const QRect& rect) {
-    return std::string(CP1251("рисунок слишком велик для PNG: ")) + std::to_string(rect.width()) +
-           " x " + std::to_string(rect.height()) +
-           CP1251(" точек, а можно не больше 32767 по каждой стороне и 1 ГиБ всего; "
-                  "сохраните его как SVG");
+bool Fits(const DcRecord& dc, int nMargin, PictureError* pError) {
+    const QRect r = CropOf(dc, nMargin).rect;
+    if (r.width() <= kMaxPngSide && r.height() <= kMaxPngSide &&
+        static_cast<long long>(r.width()) * r.height() * 4 <= kMaxPngBytes)
+        return true;
+    *pError = PictureError{PictureError::TooLarge, 0, r.width(), r.height()};
+    return false;
 }
 
 // The picture as pixels, or a null image with the reason.
-QImage Render(const DcRecord& dc, int nMargin, std::string* pError) {
+QImage Render(const DcRecord& dc, int nMargin, PictureError* pError) {
+    if (!Fits(dc, nMargin, pError))
+        return QImage();
     const Crop crop = CropOf(dc, nMargin);
     const QRect& r = crop.rect;
-    if (r.width() > kMaxPngSide || r.height() > kMaxPngSide ||
-        static_cast<long long>(r.width()) * r.height() * 4 > kMaxPngBytes) {
-        *pError = TooLarge(r);
-        return QImage();
-    }
     QImage image(r.size(), QImage::Format_RGB32);
     if (image.isNull()) {
-        *pError = CP1251("не хватает памяти для рисунка");
+        pError->kind = PictureError::NoMemory;
         return image;
     }
     image.fill(crop.background);
@@ -75,7 +72,7 @@ QImage Render(const DcRecord& dc, int nMargin, std::string* pError) {
 }
 
 bool WritePng(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
-              std::string* pError) {
+              PictureError* pError) {
     QImage image = Render(dc, nMargin, pError);
     if (image.isNull())
         return false;
@@ -84,14 +81,14 @@ bool WritePng(const DcRecord& dc, int nMargin, const QString& title, QIODevice& 
 }
 
 bool WriteSvg(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
-              std::string*) {
+              PictureError*) {
     const Crop crop = CropOf(dc, nMargin);
     return WriteSvgPicture(CompleteRecord(dc), *dc.Target(), crop.rect, crop.background, title,
                            device);
 }
 
-const PictureWriter kPngWriter{WritePng};
-const PictureWriter kSvgWriter{WriteSvg};
+const PictureWriter kPngWriter{Fits, WritePng};
+const PictureWriter kSvgWriter{nullptr, WriteSvg};
 
 // The formats: a new one is a row here and a writer above.
 const PictureFormat kFormats[] = {
@@ -99,10 +96,10 @@ const PictureFormat kFormats[] = {
     {"svg", CP1251("Рисунок SVG"), &kSvgWriter},
 };
 
-bool Usable(HDC hDC, std::string* pError) {
+bool Usable(HDC hDC, PictureError* pError) {
     if (hDC != nullptr && hDC->Target() != nullptr)
         return true;
-    *pError = CP1251("рисунка нет");
+    pError->kind = PictureError::NoPicture;
     return false;
 }
 
@@ -130,37 +127,31 @@ BOOL RecordPicture(HDC hDC) {
 }
 
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
-                     LPCSTR pszTitle, std::string* pError) {
+                     LPCSTR pszTitle, PictureError* pError) {
+    *pError = PictureError{};
     if (!Usable(hDC, pError))
         return FALSE;
-    QSaveFile file(QString::fromLocal8Bit(pszPath));
-    if (!file.open(QIODevice::WriteOnly)) {
-        *pError = ToAnsi(file.errorString());
+    if (format.pWriter->fits && !format.pWriter->fits(*hDC, nMargin, pError))
         return FALSE;
-    }
-    // Written as it is made. A buffered write that the disk cuts short (a full disk, a size
-    // limit) is not always reported as an error, so what reached the file is checked against
-    // what was written.
-    std::string strReason;
-    if (!format.pWriter->write(*hDC, nMargin, FromAnsi(pszTitle), file, &strReason)) {
-        *pError = file.error() != QFileDevice::NoError ? ToAnsi(file.errorString())
-                  : !strReason.empty()                 ? strReason
-                                       : std::string(CP1251("не удалось составить рисунок"));
-        file.cancelWriting();
+    ClearPictureWriteStop();
+    CPictureFile file;
+    if (!file.Open(pszPath, pError))
         return FALSE;
+    // Written as it is made; every write is checked, so a disk that takes less than it was
+    // given (full, or a size limit) is an error.
+    CDescriptorDevice device(file.Descriptor());
+    if (!format.pWriter->write(*hDC, nMargin, FromAnsi(pszTitle), device, pError)) {
+        if (device.Error().kind != PictureError::None)
+            *pError = device.Error();
+        else if (pError->kind == PictureError::None)
+            pError->kind = PictureError::Write;
+        return FALSE; // the file cancels itself
     }
-    const bool bWritten = file.flush() && file.size() == file.pos();
-    if (!bWritten || !file.commit()) {
-        *pError = file.error() != QFileDevice::NoError
-                      ? ToAnsi(file.errorString())
-                      : std::string(CP1251("файл записан не полностью (нет места на диске?)"));
-        file.cancelWriting();
-        return FALSE;
-    }
-    return TRUE;
+    return file.Commit(pError);
 }
 
-BOOL CopyPictureToClipboard(HDC hDC, int nMargin, std::string* pError) {
+BOOL CopyPictureToClipboard(HDC hDC, int nMargin, PictureError* pError) {
+    *pError = PictureError{};
     if (!Usable(hDC, pError))
         return FALSE;
     const QImage image = Render(*hDC, nMargin, pError);

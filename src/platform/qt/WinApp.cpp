@@ -7,7 +7,10 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -22,8 +25,13 @@ CWinApp::~CWinApp() {
         g_pApp = nullptr;
 }
 
-int CWinApp::OnCommandLine(const std::vector<std::string>&) {
+int CWinApp::OnCommandLine(const std::vector<ProgramArgument>&) {
     return -1;
+}
+
+int CWinApp::OnNoDisplay() {
+    std::fprintf(stderr, "%s: there is no display to show the window on\n", AfxGetAppName());
+    return 1;
 }
 
 int CWinApp::ExitInstance() {
@@ -56,15 +64,54 @@ LPCSTR AfxGetAppName() {
     return name.c_str();
 }
 
+namespace {
+
+// Whether Qt would find nothing to show windows on: its default platform on this desktop
+// (X11, or Wayland) with neither display named, and no platform chosen instead.
+bool NoDisplay(int argc, char** argv, const std::vector<int>& qtIndices) {
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    for (std::size_t k = 0; k < qtIndices.size(); ++k) {
+        const char* arg = argv[qtIndices[k]];
+        if (std::strncmp(arg, "-platform=", 10) == 0)
+            platform = arg + 10;
+        else if (std::strcmp(arg, "-platform") == 0 && k + 1 < qtIndices.size())
+            platform = argv[qtIndices[k + 1]];
+    }
+    (void)argc;
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// With no window to show, what Qt says of the window system (a missing runtime folder, say)
+// is of no use on the terminal; its errors still are.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
 int AfxWinMain(int argc, char** argv) {
     CWinApp* pApp = AfxGetApp();
     if (pApp == nullptr)
         return 1;
-    if (const int nStatus = pApp->OnCommandLine(ProgramArguments(argc, argv)); nStatus >= 0)
+    const SplitArguments split = SplitCommandLine(argc, argv);
+    if (const int nStatus = pApp->OnCommandLine(split.program); nStatus >= 0)
         return nStatus;
-    if (pApp->m_nCmdShow == SW_HIDE) // nothing to show: Qt's platform that needs no display
+    if (pApp->m_nCmdShow == SW_HIDE) { // nothing to show: Qt's platform that needs no display
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+        qInstallMessageHandler(QuietMessages);
+    } else if (NoDisplay(argc, argv, split.qtIndices)) {
+        return pApp->OnNoDisplay();
+    }
+    // Qt sees its own options only; the program's are never read as Qt's.
+    std::vector<char*> qtArgv{argv[0]};
+    for (int i : split.qtIndices)
+        qtArgv.push_back(argv[i]);
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgv.size()) - 1;
+    QApplication app(qtArgc, qtArgv.data());
     // The desktop entry's name, which Wayland takes as the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TREEVIEW_APP_ID));
     LoadQtTranslation();

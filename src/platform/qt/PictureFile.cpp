@@ -1,0 +1,200 @@
+#include "platform/qt/PictureFile.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t g_bStopWriting = 0;
+
+constexpr int kMaxLinks = 40; // as the kernel allows in one path
+
+bool Fail(PictureError* pError, PictureError::Kind kind, int nErrno = 0) {
+    pError->kind = kind;
+    pError->nErrno = nErrno;
+    return false;
+}
+
+// The folder that holds the last part of the path.
+std::string FolderOf(const std::string& path) {
+    const std::size_t nSlash = path.find_last_of('/');
+    if (nSlash == std::string::npos)
+        return ".";
+    return nSlash == 0 ? "/" : path.substr(0, nSlash);
+}
+
+// One of the program's own descriptors, which the kernel resolves itself: whatever it leads
+// to (a terminal, a pipe, a file the shell opened), it is written into.
+bool IsOwnDescriptor(const std::string& path) {
+    return path == "/dev/stdout" || path == "/dev/stderr" || path.rfind("/dev/fd/", 0) == 0 ||
+           path.rfind("/proc/self/fd/", 0) == 0;
+}
+
+// The kernel's rule for following a link (fs.protected_symlinks): in a sticky folder that
+// anyone may write to, only a link that belongs to the user or to the folder's owner.
+bool MayFollow(const struct stat& link, const std::string& path) {
+    struct stat folder {};
+    if (::stat(FolderOf(path).c_str(), &folder) != 0)
+        return false;
+    const bool bShared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !bShared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+} // namespace
+
+bool PictureWriteStopped() {
+    return g_bStopWriting != 0;
+}
+
+void ClearPictureWriteStop() {
+    g_bStopWriting = 0;
+}
+
+void StopPictureWrite() {
+    g_bStopWriting = 1;
+}
+
+CPictureFile::~CPictureFile() {
+    Cancel();
+}
+
+bool CPictureFile::Open(const char* pszPath, PictureError* pError) {
+    std::string path = pszPath;
+    bool bThroughLink = false;
+    for (int nLinks = 0;; ++nLinks) {
+        if (IsOwnDescriptor(path))
+            return OpenDirect(path, pError);
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT)
+                return Fail(pError, PictureError::Open, errno);
+            // A new file; never one a link leads to, which would be made in another folder.
+            return bThroughLink ? Fail(pError, PictureError::DanglingLink)
+                                : OpenReplacement(path, nullptr, pError);
+        }
+        if (S_ISLNK(st.st_mode)) {
+            if (nLinks >= kMaxLinks)
+                return Fail(pError, PictureError::LinkLoop);
+            if (!MayFollow(st, path))
+                return Fail(pError, PictureError::ForeignLink);
+            char target[4096];
+            const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+            if (n < 0 || n == static_cast<ssize_t>(sizeof target))
+                return Fail(pError, PictureError::Open, n < 0 ? errno : ENAMETOOLONG);
+            const std::string next(target, static_cast<std::size_t>(n));
+            path = next[0] == '/' ? next : FolderOf(path) + "/" + next;
+            bThroughLink = true;
+            continue;
+        }
+        if (S_ISREG(st.st_mode))
+            return OpenReplacement(path, &st, pError);
+        if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))
+            return OpenDirect(path, pError);
+        return Fail(pError, S_ISDIR(st.st_mode)    ? PictureError::Folder
+                            : S_ISSOCK(st.st_mode) ? PictureError::Socket
+                                                   : PictureError::BlockDevice);
+    }
+}
+
+bool CPictureFile::OpenReplacement(const std::string& path, const struct stat* pOld,
+                                   PictureError* pError) {
+    std::string temporary = FolderOf(path) + "/.treeview-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return Fail(pError, PictureError::Open, errno);
+    m_fd = fd;
+    m_strTemporary = temporary;
+    m_strTarget = path;
+    if (pOld != nullptr) {
+        // The old file's mode, and its owner where the user may give it (root may).
+        ::fchmod(fd, pOld->st_mode & 07777);
+        if ((pOld->st_uid != ::geteuid() || pOld->st_gid != ::getegid()) &&
+            ::fchown(fd, pOld->st_uid, pOld->st_gid) != 0) {
+            // A user may not give a file away: the new file is the user's, as an editor's is.
+        }
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    return true;
+}
+
+bool CPictureFile::OpenDirect(const std::string& path, PictureError* pError) {
+    // Opening a FIFO waits for a reader; a signal ends the wait (no restart).
+    for (;;) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0) {
+            m_fd = fd;
+            return true;
+        }
+        if (errno != EINTR)
+            return Fail(pError, PictureError::Open, errno);
+        if (PictureWriteStopped())
+            return Fail(pError, PictureError::Stopped);
+    }
+}
+
+bool CPictureFile::Commit(PictureError* pError) {
+    if (m_strTarget.empty()) {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0 || errno == EINTR || Fail(pError, PictureError::Write, errno);
+    }
+    if (::fsync(m_fd) != 0 && errno != EINVAL) {
+        const int nErrno = errno;
+        Cancel();
+        return Fail(pError, PictureError::Write, nErrno);
+    }
+    if (PictureWriteStopped()) {
+        Cancel();
+        return Fail(pError, PictureError::Stopped);
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    if (::rename(m_strTemporary.c_str(), m_strTarget.c_str()) != 0) {
+        const int nErrno = errno;
+        Cancel();
+        return Fail(pError, PictureError::Replace, nErrno);
+    }
+    m_strTemporary.clear();
+    return true;
+}
+
+void CPictureFile::Cancel() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_strTemporary.empty())
+        ::unlink(m_strTemporary.c_str());
+    m_strTemporary.clear();
+}
+
+CDescriptorDevice::CDescriptorDevice(int fd) : m_fd(fd) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 CDescriptorDevice::writeData(const char* data, qint64 nBytes) {
+    qint64 nDone = 0;
+    while (nDone < nBytes) {
+        if (PictureWriteStopped()) {
+            m_error.kind = PictureError::Stopped;
+            return -1;
+        }
+        const ssize_t n = ::write(m_fd, data + nDone, static_cast<std::size_t>(nBytes - nDone));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_error.kind = PictureError::Write;
+            m_error.nErrno = n < 0 ? errno : ENOSPC;
+            return -1;
+        }
+        nDone += n;
+    }
+    return nDone;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/PictureExport.h"
+
+#include <string>
+
+// Why a picture was not written, told to the user: in the window in Russian (code page
+// 1251), on the terminal in English with the file's name, as the rest of each is.
+std::string WindowText(const PictureError& error);
+std::string TerminalText(const PictureError& error, const std::string& strFile);

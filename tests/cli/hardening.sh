@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# The command line against what a careless or hostile environment gives it: every kind of
+# export target, keys that are not keys, options that are not ours, no display, signals in
+# the middle of a write. Each case with its exit status, what it says, and the files after.
+#
+# usage: hardening.sh TREEVIEW
+set -uo pipefail
+program=$(realpath "$1")
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+
+# check NAME STATUS STDERR-PATTERN ARGS... ; runs in $work, standard input from $stdin
+stdin=/dev/null
+check() {
+    local name=$1 want=$2 pattern=$3
+    shift 3
+    (cd "$work" && "$program" "$@" <"$stdin" >"$work/stdout" 2>"$work/stderr")
+    local status=$?
+    if [ "$status" -ne "$want" ]; then
+        fail "$name: status $status, expected $want: $(head -c 300 "$work/stderr")"; return 1; fi
+    if [ -n "$pattern" ] && ! grep -qE -- "$pattern" "$work/stderr"; then
+        fail "$name: standard error lacks /$pattern/: $(head -c 300 "$work/stderr")"; return 1; fi
+    if [ -z "$pattern" ] && [ -s "$work/stderr" ]; then
+        fail "$name: unexpected standard error: $(head -c 300 "$work/stderr")"; return 1; fi
+    ok "$name"
+}
+is_png() { [ "$(head -c 4 "$1" | od -An -c | tr -d ' ')" = "211PNG" ]; }
+
+mkdir "$work/pictures"
+cd "$work" || exit 1
+
+# --- Export targets -------------------------------------------------------------------------
+
+# A regular file is replaced whole, keeping its mode.
+echo old >pictures/kept.png
+chmod 640 pictures/kept.png
+check "a regular file" 0 "" --export pictures/kept.png 5 &&
+    { is_png pictures/kept.png && [ "$(stat -c %a pictures/kept.png)" = 640 ] ||
+          fail "the file is not the picture with its mode kept: $(stat -c %a pictures/kept.png)"; }
+check "no file yet" 0 "" --export pictures/new.png 5 && { is_png pictures/new.png || fail "no picture"; }
+
+# A link to a file: the file is replaced, the link stays a link.
+echo old >pictures/target.png
+ln -s target.png pictures/link.png
+check "a link to a file" 0 "" --export pictures/link.png 5 &&
+    { [ -L pictures/link.png ] && is_png pictures/target.png || fail "the link or its file"; }
+
+# A link that leads nowhere would make a file elsewhere: refused.
+ln -s "$work/elsewhere/x.png" pictures/dangling.png
+mkdir "$work/elsewhere"
+check "a dangling link" 1 "cannot write 'pictures/dangling.png': it is a link that leads to no file" \
+    --export pictures/dangling.png 5 && { [ ! -e "$work/elsewhere/x.png" ] || fail "a file was made"; }
+
+# A link to a device is written into; the device stays a device.
+ln -s /dev/null pictures/null.png
+check "a link to a device" 0 "" --export pictures/null.png 5 &&
+    { [ -c /dev/null ] && [ -L pictures/null.png ] || fail "/dev/null was replaced"; }
+
+# A FIFO is written into, not replaced.
+mkfifo pictures/fifo.png
+timeout 30 cat pictures/fifo.png >"$work/from-fifo" &
+reader=$!
+check "a FIFO" 0 "" --export pictures/fifo.png 5
+wait $reader
+[ -p pictures/fifo.png ] && is_png "$work/from-fifo" || fail "the FIFO was replaced or got no picture"
+
+# Standard output (through a link that names the format), as a pipe and as a file the shell
+# opened: written into, never replaced.
+ln -s /dev/stdout pictures/stdout.png
+(cd "$work" && "$program" --export pictures/stdout.png 5 2>"$work/stderr" | od -An -c | head -n 1 >"$work/head")
+grep -q 'P   N   G' "$work/head" && ok "standard output, a pipe" || fail "standard output, a pipe: $(cat "$work/stderr")"
+(cd "$work" && "$program" --export pictures/stdout.png 5 >"$work/redirected" 2>"$work/stderr")
+[ $? -eq 0 ] && is_png "$work/redirected" && ok "standard output, a file" ||
+    fail "standard output, a file: $(cat "$work/stderr")"
+[ -L pictures/stdout.png ] || fail "the link to standard output was replaced"
+
+mkdir folder.png
+check "a folder named .png" 1 "it is a folder" --export folder.png 5 && { [ -d folder.png ] || fail "the folder"; }
+
+# A socket is refused (made by Python when there is one to make it).
+if command -v python3 >/dev/null; then
+    python3 -c "import socket; s = socket.socket(socket.AF_UNIX); s.bind('pictures/socket.png')"
+    check "a socket" 1 "it is a socket" --export pictures/socket.png 5
+fi
+
+# In a sticky folder anyone may write to, another user's link is not followed (as the
+# kernel's fs.protected_symlinks rule has it); the user's own link is.
+mkdir -m 1777 shared
+echo "private" >"$work/private.png"
+ln -s "$work/private.png" shared/foreign.png
+ln -s "$work/private.png" shared/own.png
+if [ "$(id -u)" -eq 0 ] && chown -h nobody shared/foreign.png 2>/dev/null; then
+    check "another user's link in a sticky folder" 1 "link of another user's in a shared sticky folder" \
+        --export shared/foreign.png 5 &&
+        { [ "$(cat "$work/private.png")" = private ] || fail "the private file was overwritten"; }
+else
+    echo "skip: another user's link (needs root)"
+fi
+check "the user's own link in a sticky folder" 0 "" --export shared/own.png 5
+
+# The keys file is never the picture's file.
+printf '5 3 8\n' >keys.png
+check "the keys file as the picture" 2 "would overwrite the keys file" \
+    --keys-from keys.png --export keys.png && { [ "$(cat keys.png)" = "5 3 8" ] || fail "the keys file changed"; }
+ln -s keys.png keys-link.png
+check "the keys file through a link" 2 "would overwrite the keys file" \
+    --keys-from keys.png --export keys-link.png
+
+# A name that is not UTF-8 is written under exactly its bytes.
+name=$(printf 'pictures/\377\376.png')
+check "a name that is not UTF-8" 0 "" --export "$name" 5 && { is_png "$name" || fail "no file under the bytes"; }
+
+# --- Reading keys ---------------------------------------------------------------------------
+
+timeout 10 "$program" --keys-from /dev/zero --export out.png >/dev/null 2>"$work/stderr"
+status=$?
+[ $status -eq 2 ] && grep -qF "not a key: '\\0\\0" "$work/stderr" && ok "/dev/zero ends at once" ||
+    fail "/dev/zero: status $status, $(head -c 200 "$work/stderr")"
+printf '5 7\0008 9\n' >nul.txt
+check "a NUL in a key" 2 "not a key: '7\\\\08' \\(key 2 in 'nul.txt'\\)" --keys-from nul.txt --export out.png
+printf '5 \033[31mred\n' >escape.txt
+check "an escape sequence" 2 "not a key: '\\\\x1b\\[31mred'" --keys-from escape.txt --export out.png
+grep -q $'\033' "$work/stderr" && fail "a raw escape reached the terminal"
+printf '1 2 x 3\n' >stops.txt
+check "reading stops at the first bad token" 2 "'x' \\(key 3 in 'stops.txt'\\)" --keys-from stops.txt --export out.png
+check "leading zeros, 10 characters" 0 "" --export out.png 0000000007
+check "leading zeros, 11 characters" 0 "" --export out.png 00000000007
+check "leading zeros, 30 characters" 0 "" --export out.png 000000000000000000000004294967295
+check "a key of 11 digits" 2 "not a key: '12345678901'" --export out.png 12345678901
+stdin=$work
+check "standard input a folder" 1 "cannot read standard input: Is a directory" --keys-from - --export out.png
+stdin=/dev/null
+(cd "$work" && "$program" --keys-from - --export out.png <&- 2>"$work/stderr")
+[ $? -eq 1 ] && grep -q "cannot read standard input: Bad file descriptor" "$work/stderr" &&
+    ok "standard input closed" || fail "standard input closed: $(cat "$work/stderr")"
+
+# --- Options --------------------------------------------------------------------------------
+
+for word in -solve -x -export -h2; do
+    check "the one-dash word $word" 2 "^treeview: unknown option '$word'$" --export out.png "$word" 5
+done
+[ "$(sed -n 2p "$work/stderr")" = "Try 'treeview --help'." ] && [ "$(wc -l <"$work/stderr")" -eq 2 ] &&
+    ok "a usage error is one line and a pointer to --help" || fail "usage error: $(cat "$work/stderr")"
+rm -f ./-t.png
+check "a value with a leading dash" 0 "" --export -t.png 5 && { is_png ./-t.png || fail "no -t.png"; }
+check "--export ''" 2 "option '--export' needs a file name, not an empty one" --export '' 5
+check "Qt's options with values" 0 "" -style fusion -platform offscreen -qwindowtitle x --export out.png 5
+check "Qt's options with =" 0 "" -style=fusion -platform=offscreen --export out.png 5
+check "positions as typed" 2 "not a key: 'x' \\(argument 7\\)" -style fusion -platform offscreen --export out.png x
+
+# --- Statuses and messages ------------------------------------------------------------------
+
+check "status 0" 0 "" --export out.png 5
+check "status 1: a folder that is not there" 1 "^treeview: cannot create 'nowhere/out.png': No such file or directory$" \
+    --export nowhere/out.png 5
+check "status 2: a bad key" 2 "not a key" --export out.png y
+# No display and no export: one line, status 1, no crash.
+(cd "$work" && env -u QT_QPA_PLATFORM "$program" 5 >"$work/stdout" 2>"$work/stderr")
+status=$?
+[ $status -eq 1 ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] && grep -q 'no display.*--export' "$work/stderr" &&
+    ok "no display: one line, status 1" || fail "no display: status $status, $(cat "$work/stderr")"
+# An export needs neither a display nor a runtime folder, and says nothing.
+(cd "$work" && env -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" --export out.png 5 2>"$work/stderr")
+[ $? -eq 0 ] && [ ! -s "$work/stderr" ] && ok "an export with no display or runtime folder is silent" ||
+    fail "a quiet export: $(cat "$work/stderr")"
+
+# --- Signals --------------------------------------------------------------------------------
+
+# The progress of a long run goes to a file as plain lines, without carriage returns.
+awk 'BEGIN { srand(5); for (i = 0; i < 2000000; i++) printf "%d\n", int(rand() * 4294967296) }' >many.txt
+echo "the old picture" >big.svg
+# SIGTERM while the SVG is written: the new file goes, the old one stays, status 143.
+"$program" --keys-from many.txt --export big.svg 2>"$work/stderr" &
+pid=$!
+for _ in $(seq 600); do ls -a | grep -q '^\.treeview-' && break; sleep 0.05; done
+kill -TERM $pid
+wait $pid
+status=$?
+if [ $status -eq 143 ] && grep -q 'stopped' "$work/stderr" && [ "$(cat big.svg)" = "the old picture" ] &&
+    ! ls -a | grep -q '^\.treeview-'; then ok "SIGTERM during the write leaves the old file"
+else fail "SIGTERM during the write: status $status, $(tail -c 200 "$work/stderr")"; fi
+grep -q $'\r' "$work/stderr" && fail "a carriage return in the progress written to a file"
+# SIGINT ignored by the shell that started the program (a background job) stays ignored.
+head -n 300000 many.txt >some.txt
+"$program" --keys-from some.txt --export some.svg 2>"$work/stderr" &
+pid=$!
+sleep 0.5
+kill -INT $pid 2>/dev/null
+wait $pid
+status=$?
+[ $status -eq 0 ] && [ -s some.svg ] && ok "an inherited ignore of SIGINT is kept" ||
+    fail "SIGINT ignored: status $status, $(cat "$work/stderr")"
+
+echo "hardening: $failures failed"
+[ "$failures" -eq 0 ]
