@@ -24,7 +24,8 @@ namespace {
 // floors: the median when it is repeated, else its one run.
 class CRecorder : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> times; // name -> nanoseconds per iteration
+    std::map<std::string, double> times;    // name -> nanoseconds per iteration
+    std::map<std::string, double> resident; // name -> MiB, of the resident-memory probes
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred ||
@@ -33,6 +34,8 @@ public:
             // A median comes after the repetitions it sums up, and replaces them.
             times[run.run_name.str()] =
                 run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            if (auto it = run.counters.find("MiB"); it != run.counters.end())
+                resident[run.run_name.str()] = it->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -80,6 +83,23 @@ long MeasureResident(const char* self, int cx, int cy) {
     return kb;
 }
 
+// The resident memory of a fresh process showing the dialog at range(0) by range(1) with
+// 1,000 keys: a benchmark of its own, so that a filter or a listing starts it only when it
+// names it.
+const char* g_pszSelf = nullptr; // this program, for its probe processes
+
+void BM_ResidentMemory(benchmark::State& state) {
+    const char* self = g_pszSelf;
+    long kb = -1;
+    for (auto _ : state)
+        kb = MeasureResident(self, static_cast<int>(state.range(0)),
+                             static_cast<int>(state.range(1)));
+    if (kb < 0)
+        state.SkipWithError("the probe process gave no figure");
+    state.counters["MiB"] = static_cast<double>(kb) / 1024.0;
+}
+BENCHMARK(BM_ResidentMemory)->Args({502, 240})->Args({1900, 1000})->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +112,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("treeview"));
+    g_pszSelf = argv[0];
     benchmark::Initialize(&argc, argv);
     CRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
@@ -111,16 +132,14 @@ int main(int argc, char** argv) {
         std::printf("%-44s %9.1f us  %-34s %9.1f us %6.2fx %7s\n", pair.figure.c_str(),
                     figure->second / 1e3, pair.floor.c_str(), floor->second / 1e3, ratio, target);
     }
-    // Resident memory with 1,000 nodes (target at 1900 x 1000: 45 MB).
-    for (auto [cx, cy, target] : {std::tuple{502, 240, 0.0}, std::tuple{1900, 1000, 45.0}}) {
-        const double mb = static_cast<double>(MeasureResident(argv[0], cx, cy)) / 1024.0;
+    // Resident memory with 1,000 nodes (target at 1900 x 1000: 40 MiB).
+    for (const auto& [name, mib] : recorder.resident) {
+        const double target = name.find("/1900/") != std::string::npos ? 40.0 : 0.0;
         char verdict[32] = "";
         if (target > 0)
-            std::snprintf(verdict, sizeof verdict, "%s%.0f MB", mb <= target ? "ok " : "MISS ",
+            std::snprintf(verdict, sizeof verdict, "%s%.0f MiB", mib <= target ? "ok " : "MISS ",
                           target);
-        std::printf("%-44s %9.1f MB %s\n",
-                    ("resident memory at " + std::to_string(cx) + "x" + std::to_string(cy)).c_str(),
-                    mb, verdict);
+        std::printf("%-44s %9.1f MiB %s\n", name.c_str(), mib, verdict);
     }
     benchmark::Shutdown();
     return 0;
