@@ -96,7 +96,7 @@ run "unknown option" 2 "^treeview: unknown option '--nope'" no --nope --export "
 run "picture of another kind" 2 "must end in .png or .svg" no --export "$work/out.gif" 5
 run "Qt's own options pass" 0 "" yes -style fusion -platform offscreen --export "$work/out.png" 5
 run "folder missing" 1 "^treeview: " no --export "$work/none/out.png" 5
-"$program" --help | grep -q -- '--keys-from FILE' && echo "ok: --help lists the options" \
+grep -q -- '--keys-from FILE' <<<"$("$program" --help)" && echo "ok: --help lists the options" \
     || fail "--help lists the options"
 
 # A long input of random keys: the run shows its progress and stops on Ctrl+C.

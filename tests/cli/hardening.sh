@@ -177,12 +177,12 @@ echo "the old picture" >big.svg
 # SIGTERM while the SVG is written: the new file goes, the old one stays, status 143.
 "$program" --keys-from many.txt --export big.svg 2>"$work/stderr" &
 pid=$!
-for _ in $(seq 600); do ls -a | grep -q '^\.treeview-' && break; sleep 0.05; done
+for _ in $(seq 600); do grep -q '^\.treeview-' <<<"$(ls -a)" && break; sleep 0.05; done
 kill -TERM $pid
 wait $pid
 status=$?
 if [ $status -eq 143 ] && grep -q 'stopped' "$work/stderr" && [ "$(cat big.svg)" = "the old picture" ] &&
-    ! ls -a | grep -q '^\.treeview-'; then ok "SIGTERM during the write leaves the old file"
+    ! grep -q '^\.treeview-' <<<"$(ls -a)"; then ok "SIGTERM during the write leaves the old file"
 else fail "SIGTERM during the write: status $status, $(tail -c 200 "$work/stderr")"; fi
 grep -q $'\r' "$work/stderr" && fail "a carriage return in the progress written to a file"
 # SIGINT ignored by the shell that started the program (a background job) stays ignored.

@@ -41,7 +41,7 @@ for ((run = 0; run < runs; run++)); do
     case $status in
     0)
         valid=$((valid + 1))
-        head -c 5 "$work/out.svg" | grep -q '<?xml' || fail "run $run: status 0 without a picture"
+        [ "$(head -c 5 "$work/out.svg")" = "<?xml" ] || fail "run $run: status 0 without a picture"
         ;;
     1 | 2)
         [ "$(cat "$work/out.svg")" = "the old picture" ] || fail "run $run: the old picture changed"

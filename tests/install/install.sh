@@ -64,7 +64,7 @@ done
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$dest/usr/bin/treeview" --version)
 [ "$version" = "treeview $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$dest/usr/share/metainfo/$id.metainfo.xml")" ] \
     && echo "ok: --version says $version" || fail "--version said '$version'"
-env -u DISPLAY "$dest/usr/bin/treeview" --help | grep -q '^Usage: treeview' && echo "ok: --help" || fail "--help"
+grep -q '^Usage: treeview' <<<"$(env -u DISPLAY "$dest/usr/bin/treeview" --help)" && echo "ok: --help" || fail "--help"
 set +e
 err=$(env -u DISPLAY "$dest/usr/bin/treeview" --no-such-option 2>&1 >/dev/null); status=$?
 set -e

@@ -19,6 +19,7 @@ if report=$(lintian --fail-on error --tag-display-limit 0 "$deb" 2>/dev/null); t
 [ -n "$report" ] && echo "lintian says: $report"
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] && echo "ok: Qt's translations recommended" \
     || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-dpkg-deb -c "$deb" | grep -q './usr/share/doc/treeview/copyright$' || fail "no copyright file"
+# (The listing is taken whole first: grep -q leaving early would break the pipe.)
+grep -q './usr/share/doc/treeview/copyright$' <<<"$(dpkg-deb -c "$deb")" || fail "no copyright file"
 echo "package: $failures failed"
 [ "$failures" -eq 0 ]
