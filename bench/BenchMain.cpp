@@ -1,4 +1,3 @@
-#include "bench/Floors.h"
 #include "res/Resource.h"
 #include "support/Probe.h"
 #include "window/DialogShape.h"
@@ -24,7 +23,11 @@ namespace {
 // floors: the median when it is repeated, else its one run.
 class CRecorder : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> times;    // name -> nanoseconds per iteration
+    // A pair: its figure and floor in microseconds, the median ratio and its range, the target.
+    struct Pair {
+        double figure, floor, ratio, least, most, target;
+    };
+    std::vector<std::pair<std::string, Pair>> pairs;
     std::map<std::string, double> resident; // name -> MiB, of the resident-memory probes
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -32,10 +35,17 @@ public:
                 (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median"))
                 continue;
             // A median comes after the repetitions it sums up, and replaces them.
-            times[run.run_name.str()] =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-            if (auto it = run.counters.find("MiB"); it != run.counters.end())
-                resident[run.run_name.str()] = it->second.value;
+            const auto counter = [&](const char* name) {
+                auto it = run.counters.find(name);
+                return it == run.counters.end() ? -1.0 : it->second.value;
+            };
+            if (counter("MiB") >= 0)
+                resident[run.run_name.str()] = counter("MiB");
+            if (counter("ratio") >= 0)
+                pairs.emplace_back(run.run_name.str(),
+                                   Pair{counter("figure_us"), counter("floor_us"), counter("ratio"),
+                                        counter("ratio_min"), counter("ratio_max"),
+                                        counter("target")});
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -117,20 +127,20 @@ int main(int argc, char** argv) {
     CRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
 
-    std::printf("\n%-44s %12s  %-34s %12s %7s %7s\n", "figure", "time", "floor", "time", "ratio",
-                "target");
-    for (const FloorPair& pair : Floors()) {
-        auto figure = recorder.times.find(pair.figure);
-        auto floor = recorder.times.find(pair.floor);
-        if (figure == recorder.times.end() || floor == recorder.times.end())
-            continue;
-        const double ratio = figure->second / floor->second;
+    // Each pair: figure and floor timed in turns; the ratio is the median of the turns'
+    // ratios, with the least and the greatest of them.
+    std::printf("\n%-58s %11s %11s %8s %15s %9s\n", "figure vs floor", "figure", "floor", "ratio",
+                "range", "target");
+    for (const auto& [name, pair] : recorder.pairs) {
         char target[32] = "";
         if (pair.target > 0)
-            std::snprintf(target, sizeof target, "%s%.2gx", ratio <= pair.target ? "ok " : "MISS ",
-                          pair.target);
-        std::printf("%-44s %9.1f us  %-34s %9.1f us %6.2fx %7s\n", pair.figure.c_str(),
-                    figure->second / 1e3, pair.floor.c_str(), floor->second / 1e3, ratio, target);
+            std::snprintf(target, sizeof target, "%s%.2gx",
+                          pair.ratio <= pair.target ? "ok " : "MISS ", pair.target);
+        char range[40];
+        std::snprintf(range, sizeof range, "%.2f-%.2f", pair.least, pair.most);
+        const std::string shown = name.substr(0, name.find("/min_time"));
+        std::printf("%-58s %8.1f us %8.1f us %7.2fx %15s %9s\n", shown.c_str(), pair.figure,
+                    pair.floor, pair.ratio, range, target);
     }
     // Resident memory with 1,000 nodes (target at 1900 x 1000: 40 MiB).
     for (const auto& [name, mib] : recorder.resident) {

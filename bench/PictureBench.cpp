@@ -1,4 +1,7 @@
+#include "bench/Paired.h"
+#include "bench/XFloors.h"
 #include "platform/qt/HostDialog.h"
+#include "raster/LabelFont.h"
 #include "raster/Raster.h"
 #include "support/Probe.h"
 #include "window/DialogShape.h"
@@ -7,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -72,155 +77,177 @@ void Fill(CDisplayTree& tree, long n, bool chain) {
         tree.Insert(chain ? static_cast<std::uint32_t>(i) : rng());
 }
 
-// Redraw of a tree of range(0) random keys at client size range(1).
-void BM_Redraw(benchmark::State& state) {
-    auto dlg = MakeDialog(static_cast<int>(state.range(1)));
-    Fill(dlg->m_tree, state.range(0), false);
-    for (auto _ : state)
-        dlg->Redraw(50, 20);
+// A dialog at a client size with a tree of n keys, random or a rising chain, drawn once.
+std::shared_ptr<CBenchDlg> DialogWithTree(int size, long n, bool chain = false) {
+    std::shared_ptr<CBenchDlg> dlg = MakeDialog(size);
+    Fill(dlg->m_tree, n, chain);
+    dlg->Redraw(50, 20);
+    return dlg;
 }
 
-void BM_RedrawChain(benchmark::State& state) {
-    auto dlg = MakeDialog(static_cast<int>(state.range(1)));
-    Fill(dlg->m_tree, state.range(0), true);
-    for (auto _ : state)
-        dlg->Redraw(50, 20);
+WorkloadMaker Redraws(long n, int size, bool chain = false) {
+    return [=]() -> std::optional<Workload> {
+        auto dlg = DialogWithTree(size, n, chain);
+        return Workload{[dlg] { dlg->Redraw(50, 20); }};
+    };
 }
 
-// Floors of a redraw: the canvas clear alone, and a plain memset of the same bytes.
-void BM_CanvasClear(benchmark::State& state) {
-    auto dlg = MakeDialog(static_cast<int>(state.range(0)));
-    const QSize c = ClientSize(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        dlg->m_dcCanvas.FillSolidRect(0, 0, 2 * c.width(), 3 * c.height(), nodestyle::kCanvas);
-}
-
-void BM_Memset(benchmark::State& state) {
-    const QSize c = ClientSize(static_cast<int>(state.range(0)));
-    std::vector<unsigned char> bytes(std::size_t(2 * c.width()) * std::size_t(3 * c.height()) * 4);
-    for (auto _ : state) {
-        std::memset(bytes.data(), 0xC0, bytes.size());
+// A memset of the bytes a buffer of nPixels pixels holds.
+Workload Memset(std::uint64_t nPixels) {
+    auto bytes = std::make_shared<std::vector<unsigned char>>(nPixels * 4);
+    return Workload{[bytes] {
+        std::memset(bytes->data(), 0xC0, bytes->size());
         benchmark::ClobberMemory();
-    }
+    }};
 }
 
-void BM_RebuildCanvas(benchmark::State& state) {
-    auto dlg = MakeDialog(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        dlg->RebuildCanvas(FALSE);
+// The floor of a redraw: a memset of as many pixels as the redraw stores.
+WorkloadMaker WrittenPixels(long n, int size, bool chain = false) {
+    return [=]() -> std::optional<Workload> {
+        auto dlg = DialogWithTree(size, n, chain);
+        CTiledImage& canvas = *probe::Target(dlg->m_dcCanvas.m_hDC);
+        canvas.ClearWrittenPixels();
+        dlg->Redraw(50, 20);
+        return Memset(std::max<std::uint64_t>(canvas.WrittenPixels(), 1));
+    };
 }
 
-// A size message at range(0): a rebuild of the canvas and a redraw of 1,000 random keys.
-void BM_SizeMessage(benchmark::State& state) {
-    auto dlg = MakeDialog(static_cast<int>(state.range(0)));
-    Fill(dlg->m_tree, 1000, false);
-    for (auto _ : state)
-        dlg->RebuildCanvas(FALSE);
+// A memset of the whole canvas, as a full image would need: a reference, not a floor.
+WorkloadMaker WholeCanvas(int size) {
+    return [=]() -> std::optional<Workload> {
+        const QSize c = ClientSize(size);
+        return Memset(static_cast<std::uint64_t>(2 * c.width()) * (3 * c.height()));
+    };
 }
 
-// Floor of a rebuild: allocating an image of the canvas size and filling it.
-void BM_AllocateAndFill(benchmark::State& state) {
-    const QSize c = ClientSize(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        QImage image(2 * c.width(), 3 * c.height(), QImage::Format_RGB32);
-        image.fill(0xFFC0C0C0);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+// What a program would use instead: Qt's painter drawing the same calls (the clear, the lines,
+// circles and labels, aliased with 1-pixel pens) into an image of the canvas's size.
+WorkloadMaker QtPainterRedraws(long n, int size) {
+    return [=]() -> std::optional<Workload> {
+        auto dlg = DialogWithTree(size, n);
+        const CDrawnPicture* record = dlg->m_dcCanvas.m_hDC->recording.get();
+        const QSize c = ClientSize(size);
+        auto image = std::make_shared<QImage>(2 * c.width(), 3 * c.height(), QImage::Format_RGB32);
+        const QFont font = LabelFont();
+        return Workload{[dlg, record, image, font] {
+            QPainter painter(image.get());
+            painter.setFont(font);
+            const int ascent = QFontMetrics(font).ascent();
+            record->ForEach([&](const raster::DrawCall& call) {
+                switch (call.kind) {
+                case raster::DrawCall::Fill:
+                    painter.fillRect(call.a, call.b, call.c, call.d, QColor(call.pen));
+                    break;
+                case raster::DrawCall::Line:
+                    painter.setPen(QPen(QColor(call.pen), 0));
+                    painter.drawLine(call.a, call.b, call.c, call.d);
+                    break;
+                case raster::DrawCall::Ellipse:
+                    painter.setPen(QPen(QColor(call.pen), 0));
+                    painter.setBrush(QColor(call.brush));
+                    painter.drawEllipse(
+                        QRect(call.a, call.b, call.c - call.a - 1, call.d - call.b - 1));
+                    break;
+                case raster::DrawCall::Text:
+                    painter.setPen(QColor(call.pen));
+                    painter.drawText(call.a, call.b + ascent,
+                                     QString::fromLatin1(call.psz, call.d));
+                    break;
+                }
+            });
+        }};
+    };
 }
 
-// The same, the way a rebuild has to do it: the new image made while the old one still
-// exists, the old one freed afterwards.
-void BM_AllocateBesideOldAndFill(benchmark::State& state) {
-    const QSize c = ClientSize(static_cast<int>(state.range(0)));
-    auto old = std::make_unique<QImage>(2 * c.width(), 3 * c.height(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        auto image = std::make_unique<QImage>(2 * c.width(), 3 * c.height(), QImage::Format_RGB32);
-        image->fill(0xFFC0C0C0);
-        old = std::move(image);
-        benchmark::DoNotOptimize(old->constBits());
-    }
+WorkloadMaker CanvasClears(int size) {
+    return [=]() -> std::optional<Workload> {
+        std::shared_ptr<CBenchDlg> dlg = MakeDialog(size);
+        const QSize c = ClientSize(size);
+        return Workload{[dlg, c] {
+            dlg->m_dcCanvas.FillSolidRect(0, 0, 2 * c.width(), 3 * c.height(), nodestyle::kCanvas);
+        }};
+    };
+}
+
+// A rebuild of the canvas with 1,000 random keys on it (the size message's work).
+WorkloadMaker Rebuilds(int size) {
+    return [=]() -> std::optional<Workload> {
+        auto dlg = DialogWithTree(size, 1000);
+        return Workload{[dlg] { dlg->RebuildCanvas(FALSE); }};
+    };
+}
+
+// The floor of a rebuild: making and filling the tiles it touches, and no others.
+WorkloadMaker TouchedTiles(int size) {
+    return [=]() -> std::optional<Workload> {
+        auto dlg = DialogWithTree(size, 1000);
+        const std::size_t nTiles = probe::Target(dlg->m_dcCanvas.m_hDC)->StoredTiles();
+        constexpr std::size_t kTilePixels = CTiledImage::kTile * CTiledImage::kTile;
+        return Workload{[nTiles] {
+            std::vector<std::unique_ptr<QRgb[]>> tiles(nTiles);
+            for (auto& tile : tiles) {
+                tile = std::make_unique_for_overwrite<QRgb[]>(kTilePixels);
+                std::fill_n(tile.get(), kTilePixels, 0xFFC0C0C0u);
+            }
+            benchmark::DoNotOptimize(tiles.data());
+        }};
+    };
+}
+
+// Allocating an image of the canvas size and filling it: what a full bitmap would cost.
+WorkloadMaker AllocatesAndFills(int size) {
+    return [=]() -> std::optional<Workload> {
+        const QSize c = ClientSize(size);
+        return Workload{[c] {
+            QImage image(2 * c.width(), 3 * c.height(), QImage::Format_RGB32);
+            image.fill(0xFFC0C0C0);
+            benchmark::DoNotOptimize(image.constBits());
+        }};
+    };
 }
 
 // A paint of the view, and a one-pixel scroll followed by its paint.
-void BM_PaintView(benchmark::State& state) {
-    auto dlg = MakeDialog(502);
-    Fill(dlg->m_tree, 100, false);
-    dlg->Redraw(50, 20);
-    for (auto _ : state)
-        dlg->Surface()->repaint(118, 22, 352, 188);
+WorkloadMaker ViewPaints() {
+    return []() -> std::optional<Workload> {
+        auto dlg = DialogWithTree(502, 100);
+        return Workload{[dlg] { dlg->Surface()->repaint(118, 22, 352, 188); }};
+    };
 }
 
-void BM_ScrollStep(benchmark::State& state) {
-    auto dlg = MakeDialog(502);
-    Fill(dlg->m_tree, 100, false);
-    dlg->Redraw(50, 20);
-    bool right = true;
-    for (auto _ : state) {
-        dlg->Scroll(right ? SB_LINERIGHT : SB_LINELEFT);
-        right = !right;
-        dlg->Surface()->repaint(118, 22, 352, 188);
-    }
-}
-
-// Floor of both: copying a block of the view's size out of the canvas.
-void BM_BlockCopy(benchmark::State& state) {
-    QImage canvas(1004, 720, QImage::Format_RGB32), view(352, 188, QImage::Format_RGB32);
-    canvas.fill(0xFFC0C0C0);
-    int x = 0;
-    for (auto _ : state) {
-        raster::Copy(view, 0, 0, 352, 188, canvas, x, 0);
-        x ^= 1;
-        benchmark::DoNotOptimize(view.constBits());
-    }
+WorkloadMaker ScrollSteps() {
+    return []() -> std::optional<Workload> {
+        auto dlg = DialogWithTree(502, 100);
+        auto right = std::make_shared<bool>(true);
+        return Workload{[dlg, right] {
+            dlg->Scroll(*right ? SB_LINERIGHT : SB_LINELEFT);
+            *right = !*right;
+            dlg->Surface()->repaint(118, 22, 352, 188);
+        }};
+    };
 }
 
 // The least a Qt program does to show such a block on screen: an opaque widget of the view's
 // size that draws the block in its paint event, repainted.
-void BM_QtBlockPaint(benchmark::State& state) {
-    class CBlockWidget : public QWidget {
-    public:
-        QImage block{352, 188, QImage::Format_RGB32};
-        CBlockWidget() {
-            setAttribute(Qt::WA_OpaquePaintEvent);
-            block.fill(0xFFC0C0C0);
-            resize(352, 188);
-        }
-
-    protected:
-        void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, block); }
-    } widget;
-    widget.show();
-    QApplication::processEvents();
-    for (auto _ : state)
-        widget.repaint();
-}
-
-// Start-up to the first painted frame: the program's dialog made, set up and shown, against
-// a minimal Qt dialog shown until its first paint. Both run in this process, so the cost of
-// starting a process and the application object is left out of both.
-// Times make() and the event processing up to its first paint; tears down untimed.
-template <class Make, class Painted>
-void TimeToFirstPaint(benchmark::State& state, Make make, Painted painted) {
-    for (auto _ : state) {
-        auto window = make();
-        while (!painted(*window))
-            QApplication::processEvents();
-        state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
+class CBlockWidget : public QWidget {
+public:
+    QImage block{352, 188, QImage::Format_RGB32};
+    CBlockWidget() {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        block.fill(0xFFC0C0C0);
+        resize(352, 188);
     }
-}
 
-void BM_StartUp(benchmark::State& state) {
-    TimeToFirstPaint(
-        state,
-        [] {
-            auto dlg = std::make_unique<CBenchDlg>();
-            dlg->Create(IDD_MAIN);
-            return dlg;
-        },
-        [](const CBenchDlg& dlg) { return dlg.nPaints > 0; });
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, block); }
+};
+
+WorkloadMaker QtBlockPaints() {
+    return []() -> std::optional<Workload> {
+        auto widget = std::make_shared<CBlockWidget>();
+        widget->show();
+        QApplication::processEvents();
+        return Workload{[widget] { widget->repaint(); }};
+    };
 }
 
 class CMinimalDialog : public QDialog {
@@ -234,11 +261,39 @@ protected:
     }
 };
 
+// Start-up to the first painted frame: a window made, set up and shown, and the events up to
+// its first paint; the last one is torn down untimed. Both of a pair run in this process, so
+// the cost of starting a process and the application object is left out of both.
+template <class Window, class Make, class Painted>
+WorkloadMaker StartUps(Make make, Painted painted) {
+    return [=]() -> std::optional<Workload> {
+        auto window = std::make_shared<std::unique_ptr<Window>>();
+        return Workload{[=] {
+                            *window = make();
+                            while (!painted(**window))
+                                QApplication::processEvents();
+                        },
+                        [window] {
+                            window->reset();
+                            QApplication::processEvents();
+                        }};
+    };
+}
+
+WorkloadMaker ProgramStartUps() {
+    return StartUps<CBenchDlg>(
+        [] {
+            auto dlg = std::make_unique<CBenchDlg>();
+            dlg->Create(IDD_MAIN);
+            return dlg;
+        },
+        [](const CBenchDlg& dlg) { return dlg.nPaints > 0; });
+}
+
 // A Qt dialog with the program's ten kinds of control at their places, and nothing behind
 // them: what showing those controls costs by itself.
-void BM_StartUpQtControls(benchmark::State& state) {
-    TimeToFirstPaint(
-        state,
+WorkloadMaker QtControlsStartUps() {
+    return StartUps<CMinimalDialog>(
         [] {
             auto dialog = std::make_unique<CMinimalDialog>();
             dialog->resize(502, 240);
@@ -254,9 +309,8 @@ void BM_StartUpQtControls(benchmark::State& state) {
         [](const CMinimalDialog& d) { return d.nPaints > 0; });
 }
 
-void BM_StartUpMinimalQt(benchmark::State& state) {
-    TimeToFirstPaint(
-        state,
+WorkloadMaker MinimalQtStartUps() {
+    return StartUps<CMinimalDialog>(
         [] {
             auto dialog = std::make_unique<CMinimalDialog>();
             dialog->resize(502, 240);
@@ -266,26 +320,39 @@ void BM_StartUpMinimalQt(benchmark::State& state) {
         [](const CMinimalDialog& d) { return d.nPaints > 0; });
 }
 
-} // namespace
+[[maybe_unused]] const bool g_bRegistered = [] {
+    for (int size : {502, 1920}) {
+        const std::string at = "/" + std::to_string(size);
+        for (long n : {10, 100, 1000, 10000}) {
+            const std::string redraw = "Redraw/" + std::to_string(n) + at;
+            // The pixels a redraw stores, and what Qt's painter takes for the same picture.
+            const bool bTargets = size == 1920 && n >= 1000;
+            RegisterPair(redraw, Redraws(n, size), "WrittenPixels/" + std::to_string(n) + at,
+                         WrittenPixels(n, size), bTargets ? 1.5 : 0);
+            RegisterPair(redraw, Redraws(n, size), "QtPainter/" + std::to_string(n) + at,
+                         QtPainterRedraws(n, size), bTargets ? 0.5 : 0);
+        }
+        RegisterPair("RedrawChain/1000" + at, Redraws(1000, size, true),
+                     "WrittenPixels/chain/1000" + at, WrittenPixels(1000, size, true), 0);
+        RegisterPair("Redraw/1000" + at, Redraws(1000, size), "MemsetWholeCanvas" + at,
+                     WholeCanvas(size), 0);
+        RegisterPair("CanvasClear" + at, CanvasClears(size), "MemsetWholeCanvas" + at,
+                     WholeCanvas(size), 0);
+    }
+    for (int size : {502, 1920, 3840}) {
+        const std::string at = "/" + std::to_string(size);
+        RegisterPair("RebuildCanvas" + at, Rebuilds(size), "TouchedTiles" + at, TouchedTiles(size),
+                     0);
+    }
+    RegisterPair("RebuildCanvas/3840", Rebuilds(3840), "AllocateAndFill/3840",
+                 AllocatesAndFills(3840), 0.05);
+    RegisterPair("ScrollStep", ScrollSteps(), "XShmPutImageSync", XShmPutImageFloor(), 1.3);
+    RegisterPair("ScrollStep", ScrollSteps(), "XCopyAreaSync", XCopyAreaFloor(), 0);
+    RegisterPair("PaintView", ViewPaints(), "XShmPutImageSync", XShmPutImageFloor(), 0);
+    RegisterPair("ScrollStep", ScrollSteps(), "QtBlockPaint", QtBlockPaints(), 0);
+    RegisterPair("StartUp", ProgramStartUps(), "StartUpQtControls", QtControlsStartUps(), 1.0);
+    RegisterPair("StartUp", ProgramStartUps(), "StartUpMinimalQt", MinimalQtStartUps(), 0);
+    return true;
+}();
 
-BENCHMARK(BM_Redraw)
-    ->ArgsProduct({{10, 100, 1000, 10000}, {502, 1920}})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RedrawChain)->Args({1000, 502})->Args({1000, 1920})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CanvasClear)->Arg(502)->Arg(1920)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Memset)->Arg(502)->Arg(1920)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RebuildCanvas)->Arg(502)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SizeMessage)->Arg(3840)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AllocateAndFill)->Arg(502)->Arg(1920)->Arg(3840)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AllocateBesideOldAndFill)
-    ->Arg(502)
-    ->Arg(1920)
-    ->Arg(3840)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_QtBlockPaint)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PaintView)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BlockCopy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpQtControls)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpMinimalQt)->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -3,12 +3,16 @@
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 
+#include "bench/Paired.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -114,79 +118,62 @@ struct PlainTree {
     }
 };
 
-template <class Tree> void BM_Insert(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
-    for (auto _ : state) {
-        Tree tree;
-        for (std::uint32_t k : keys)
-            benchmark::DoNotOptimize(tree.Insert(k));
-    }
-}
-
-template <class Tree> void BM_Locate(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
-    Tree tree;
-    for (std::uint32_t k : keys)
-        tree.Insert(k);
-    for (auto _ : state)
-        for (std::uint32_t k : keys)
-            benchmark::DoNotOptimize(tree.Locate(k));
+// Inserts n random keys into a new tree, destroyed within the run.
+template <class Tree> WorkloadMaker Inserts(std::size_t n) {
+    return [n]() -> std::optional<Workload> {
+        auto keys = std::make_shared<std::vector<std::uint32_t>>(RandomKeys(n));
+        return Workload{[keys] {
+            Tree tree;
+            for (std::uint32_t k : *keys)
+                benchmark::DoNotOptimize(tree.Insert(k));
+        }};
+    };
 }
 
 // Keys 0, 1, 2, ... in order: a chain as long as the input.
-template <class Tree> void BM_InsertRising(benchmark::State& state) {
-    const auto n = static_cast<std::uint32_t>(state.range(0));
-    for (auto _ : state) {
-        Tree tree;
-        for (std::uint32_t k = 0; k < n; ++k)
-            benchmark::DoNotOptimize(tree.Insert(k));
-    }
+template <class Tree> WorkloadMaker RisingInserts(std::uint32_t n) {
+    return [n]() -> std::optional<Workload> {
+        return Workload{[n] {
+            Tree tree;
+            for (std::uint32_t k = 0; k < n; ++k)
+                benchmark::DoNotOptimize(tree.Insert(k));
+        }};
+    };
 }
 
-// Removes every key in another random order; the tree is built and destroyed outside the
-// timing.
-template <class Tree> void BM_Remove(benchmark::State& state) {
-    const auto keys = RandomKeys(static_cast<std::size_t>(state.range(0)));
-    auto order = keys;
-    std::shuffle(order.begin(), order.end(), std::mt19937(7));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto* tree = new Tree;
-        for (std::uint32_t k : keys)
+// Locates each of n random keys in the tree they built.
+template <class Tree> WorkloadMaker Locates(std::size_t n) {
+    return [n]() -> std::optional<Workload> {
+        auto keys = std::make_shared<std::vector<std::uint32_t>>(RandomKeys(n));
+        auto tree = std::make_shared<Tree>();
+        for (std::uint32_t k : *keys)
             tree->Insert(k);
-        state.ResumeTiming();
-        for (std::uint32_t k : order)
-            benchmark::DoNotOptimize(tree->Remove(k));
-        state.PauseTiming();
-        delete tree;
-        state.ResumeTiming();
-    }
+        return Workload{[keys, tree] {
+            for (std::uint32_t k : *keys)
+                benchmark::DoNotOptimize(tree->Locate(k));
+        }};
+    };
 }
 
-// BM_<name>Insert, BM_<name>Locate and BM_<name>Remove at 1,000 and 100,000 keys.
-template <class Tree> void RegisterOperations(const std::string& name) {
-    for (auto [op, fn] :
-         {std::pair{"Insert", &BM_Insert<Tree>}, std::pair{"Locate", &BM_Locate<Tree>},
-          std::pair{"Remove", &BM_Remove<Tree>}})
-        benchmark::RegisterBenchmark(("BM_" + name + op).c_str(), fn)
-            ->Arg(1000)
-            ->Arg(100000)
-            ->Unit(benchmark::kMicrosecond);
+// Removes every key in another random order; the tree is built untimed before each run.
+template <class Tree> WorkloadMaker Removes(std::size_t n) {
+    return [n]() -> std::optional<Workload> {
+        auto keys = std::make_shared<std::vector<std::uint32_t>>(RandomKeys(n));
+        auto order = std::make_shared<std::vector<std::uint32_t>>(*keys);
+        std::shuffle(order->begin(), order->end(), std::mt19937(7));
+        auto tree = std::make_shared<std::unique_ptr<Tree>>();
+        return Workload{[order, tree] {
+                            for (std::uint32_t k : *order)
+                                benchmark::DoNotOptimize((*tree)->Remove(k));
+                        },
+                        [keys, tree] {
+                            tree->reset();
+                            *tree = std::make_unique<Tree>();
+                            for (std::uint32_t k : *keys)
+                                (*tree)->Insert(k);
+                        }};
+    };
 }
-
-[[maybe_unused]] const bool g_bRegistered = [] {
-    RegisterOperations<PlainTree>("Plain");
-    RegisterOperations<ProgramTree>("Tree");
-    RegisterOperations<MapTree>("Map");
-    // A rising run of a million keys against as many random ones.
-    benchmark::RegisterBenchmark("BM_TreeInsertRising", BM_InsertRising<ProgramTree>)
-        ->Arg(1000000)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_TreeInsertRandom", BM_Insert<ProgramTree>)
-        ->Arg(1000000)
-        ->Unit(benchmark::kMillisecond);
-    return true;
-}();
 
 // A tree of n keys, every node marked: a chain of rising keys linked directly (range 1 = 0),
 // or n random keys (range 1 = 1).
@@ -216,30 +203,52 @@ CDisplayTree* MarkedTree(std::size_t n, bool bRandom) {
     return tree;
 }
 
-// Delete selected with every node marked, against the floor of one visit and one release
-// of each node: destroying the same tree.
-void BM_DeleteSelected(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        CDisplayTree* tree = MarkedTree(static_cast<std::size_t>(state.range(0)), state.range(1));
-        state.ResumeTiming();
-        path::RemoveMarked(*tree, tree->m_pRoot);
-        state.PauseTiming();
-        delete tree;
-        state.ResumeTiming();
-    }
+// Delete selected with every node marked, and its floor of one visit and one release of
+// each node: destroying the same tree.
+WorkloadMaker DeletesSelected(std::size_t n, bool bRandom) {
+    return [n, bRandom]() -> std::optional<Workload> {
+        auto tree = std::make_shared<std::unique_ptr<CDisplayTree>>();
+        return Workload{[tree] { path::RemoveMarked(**tree, (*tree)->m_pRoot); },
+                        [tree, n, bRandom] { tree->reset(MarkedTree(n, bRandom)); }};
+    };
 }
 
-void BM_DestroyTree(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        CDisplayTree* tree = MarkedTree(static_cast<std::size_t>(state.range(0)), state.range(1));
-        state.ResumeTiming();
-        delete tree;
-    }
+WorkloadMaker Destroys(std::size_t n, bool bRandom) {
+    return [n, bRandom]() -> std::optional<Workload> {
+        auto tree = std::make_shared<std::unique_ptr<CDisplayTree>>();
+        return Workload{[tree] { tree->reset(); },
+                        [tree, n, bRandom] { tree->reset(MarkedTree(n, bRandom)); }};
+    };
 }
+
+[[maybe_unused]] const bool g_bRegistered = [] {
+    for (std::size_t n : {1000, 100000}) {
+        const std::string size = "/" + std::to_string(n);
+        // The program's tree at the floor of a plain tree of the same shape, and beside the
+        // standard library's balanced one.
+        RegisterPair("TreeInsert" + size, Inserts<ProgramTree>(n), "PlainInsert" + size,
+                     Inserts<PlainTree>(n), 1.1);
+        RegisterPair("TreeLocate" + size, Locates<ProgramTree>(n), "PlainLocate" + size,
+                     Locates<PlainTree>(n), 1.1);
+        RegisterPair("TreeRemove" + size, Removes<ProgramTree>(n), "PlainRemove" + size,
+                     Removes<PlainTree>(n), 1.1);
+        const double mapTarget = n == 1000 ? 1.3 : 1.1;
+        RegisterPair("TreeInsert" + size, Inserts<ProgramTree>(n), "MapInsert" + size,
+                     Inserts<MapTree>(n), mapTarget);
+        RegisterPair("TreeLocate" + size, Locates<ProgramTree>(n), "MapLocate" + size,
+                     Locates<MapTree>(n), mapTarget);
+        RegisterPair("TreeRemove" + size, Removes<ProgramTree>(n), "MapRemove" + size,
+                     Removes<MapTree>(n), mapTarget);
+    }
+    // A rising run of a million keys against as many random ones.
+    RegisterPair("TreeInsertRising/1000000", RisingInserts<ProgramTree>(1000000),
+                 "TreeInsertRandom/1000000", Inserts<ProgramTree>(1000000), 3.0);
+    for (bool bRandom : {false, true}) {
+        const std::string shape = bRandom ? "/100000/random" : "/100000/chain";
+        RegisterPair("DeleteSelected" + shape, DeletesSelected(100000, bRandom),
+                     "DestroyTree" + shape, Destroys(100000, bRandom), 0);
+    }
+    return true;
+}();
 
 } // namespace
-
-BENCHMARK(BM_DeleteSelected)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DestroyTree)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);

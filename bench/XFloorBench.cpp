@@ -3,7 +3,9 @@
 // synchronised), and moving the view on the server plus drawing the exposed strip. Skipped
 // when there is no X display.
 
-#include <benchmark/benchmark.h>
+#include "bench/XFloors.h"
+
+#include <memory>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -40,57 +42,82 @@ struct CXWindow {
     }
 };
 
-void BM_XShmPutImageSync(benchmark::State& state) {
-    CXWindow x;
-    if (x.display == nullptr || !XShmQueryExtension(x.display)) {
-        state.SkipWithError("no X display with MIT-SHM");
-        return;
+// Puts the view's pixels, written first as a paint must produce them, through shared
+// memory and waits for the server.
+class CShmFloor {
+public:
+    bool Open() {
+        if (m_x.display == nullptr || !XShmQueryExtension(m_x.display))
+            return false;
+        Display* d = m_x.display;
+        m_image = XShmCreateImage(d, DefaultVisual(d, DefaultScreen(d)),
+                                  DefaultDepth(d, DefaultScreen(d)), ZPixmap, nullptr, &m_shm,
+                                  kViewWidth, kViewHeight);
+        m_shm.shmid = shmget(IPC_PRIVATE, Bytes(), IPC_CREAT | 0600);
+        m_shm.shmaddr = m_image->data = static_cast<char*>(shmat(m_shm.shmid, nullptr, 0));
+        m_shm.readOnly = False;
+        XShmAttach(d, &m_shm);
+        XSync(d, False);
+        shmctl(m_shm.shmid, IPC_RMID, nullptr);
+        return true;
     }
-    XShmSegmentInfo shm{};
-    XImage* image = XShmCreateImage(x.display, DefaultVisual(x.display, DefaultScreen(x.display)),
-                                    DefaultDepth(x.display, DefaultScreen(x.display)), ZPixmap,
-                                    nullptr, &shm, kViewWidth, kViewHeight);
-    shm.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(image->bytes_per_line) * kViewHeight,
-                       IPC_CREAT | 0600);
-    shm.shmaddr = image->data = static_cast<char*>(shmat(shm.shmid, nullptr, 0));
-    shm.readOnly = False;
-    XShmAttach(x.display, &shm);
-    XSync(x.display, False);
-    shmctl(shm.shmid, IPC_RMID, nullptr);
-    unsigned char value = 0xC0;
-    for (auto _ : state) {
-        // The pixels are written first, as a paint must produce them.
-        std::memset(image->data, value ^= 1,
-                    static_cast<std::size_t>(image->bytes_per_line) * kViewHeight);
-        XShmPutImage(x.display, x.window, x.gc, image, 0, 0, 118, 22, kViewWidth, kViewHeight,
-                     False);
-        XSync(x.display, False);
+    ~CShmFloor() {
+        if (m_image == nullptr)
+            return;
+        XShmDetach(m_x.display, &m_shm);
+        XDestroyImage(m_image);
+        shmdt(m_shm.shmaddr);
     }
-    XShmDetach(x.display, &shm);
-    XDestroyImage(image);
-    shmdt(shm.shmaddr);
-}
+    void Step() {
+        std::memset(m_image->data, m_value ^= 1, Bytes());
+        XShmPutImage(m_x.display, m_x.window, m_x.gc, m_image, 0, 0, 118, 22, kViewWidth,
+                     kViewHeight, False);
+        XSync(m_x.display, False);
+    }
 
-void BM_XCopyAreaSync(benchmark::State& state) {
-    CXWindow x;
-    if (x.display == nullptr) {
-        state.SkipWithError("no X display");
-        return;
+private:
+    std::size_t Bytes() const {
+        return static_cast<std::size_t>(m_image->bytes_per_line) * kViewHeight;
     }
-    int dx = 1;
-    for (auto _ : state) {
-        // The view moved by a pixel on the server, the uncovered column and the bar's strip.
-        XCopyArea(x.display, x.window, x.window, x.gc, 118 + (dx > 0 ? 1 : 0), 22, kViewWidth - 1,
-                  kViewHeight, 118 + (dx > 0 ? 0 : 1), 22);
-        XFillRectangle(x.display, x.window, x.gc, dx > 0 ? 118 + kViewWidth - 1 : 118, 22, 1,
+    CXWindow m_x;
+    XShmSegmentInfo m_shm{};
+    XImage* m_image = nullptr;
+    unsigned char m_value = 0xC0;
+};
+
+// Moves the view by a pixel on the server and fills the uncovered column and the bar's strip.
+class CCopyFloor {
+public:
+    bool Open() { return m_x.display != nullptr; }
+    void Step() {
+        Display* d = m_x.display;
+        XCopyArea(d, m_x.window, m_x.window, m_x.gc, 118 + (m_dx > 0 ? 1 : 0), 22, kViewWidth - 1,
+                  kViewHeight, 118 + (m_dx > 0 ? 0 : 1), 22);
+        XFillRectangle(d, m_x.window, m_x.gc, m_dx > 0 ? 118 + kViewWidth - 1 : 118, 22, 1,
                        kViewHeight);
-        XFillRectangle(x.display, x.window, x.gc, 114, 221, 366, 17);
-        XSync(x.display, False);
-        dx = -dx;
+        XFillRectangle(d, m_x.window, m_x.gc, 114, 221, 366, 17);
+        XSync(d, False);
+        m_dx = -m_dx;
     }
+
+private:
+    CXWindow m_x;
+    int m_dx = 1;
+};
+
+template <class Floor> std::optional<Workload> Opened() {
+    auto floor = std::make_shared<Floor>();
+    if (!floor->Open())
+        return std::nullopt;
+    return Workload{[floor] { floor->Step(); }};
 }
 
 } // namespace
 
-BENCHMARK(BM_XShmPutImageSync)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_XCopyAreaSync)->Unit(benchmark::kMicrosecond);
+WorkloadMaker XShmPutImageFloor() {
+    return Opened<CShmFloor>;
+}
+
+WorkloadMaker XCopyAreaFloor() {
+    return Opened<CCopyFloor>;
+}

@@ -37,12 +37,14 @@ QRgb* CTiledImage::Pixels(Tile& tile) {
             tile.pixels = std::make_unique_for_overwrite<QRgb[]>(kTilePixels);
         }
         std::fill_n(tile.pixels.get(), kTilePixels, tile.color);
+        m_nWritten += kTilePixels;
     }
     return tile.pixels.get();
 }
 
 void CTiledImage::Flatten(Tile& tile, QRgb color) {
     tile.color = color;
+    ++m_nWritten;
     if (tile.pixels)
         m_spare.push_back(std::move(tile.pixels));
 }
@@ -60,6 +62,7 @@ void CTiledImage::Plot(int x, int y, QRgb color) {
     if (!tile.pixels && tile.color == color)
         return;
     Pixels(tile)[static_cast<std::size_t>(y % kTile) * kTile + x % kTile] = color;
+    ++m_nWritten;
 }
 
 void CTiledImage::Span(int y, int x0, int x1, QRgb color) {
@@ -74,6 +77,7 @@ void CTiledImage::Span(int y, int x0, int x1, QRgb color) {
         if (tile.pixels || tile.color != color) {
             QRgb* line = Pixels(tile) + static_cast<std::size_t>(row) * kTile;
             std::fill(line + x0 % kTile, line + end % kTile + 1, color);
+            m_nWritten += static_cast<std::uint64_t>(end % kTile - x0 % kTile + 1);
         }
         x0 = end + 1;
     }

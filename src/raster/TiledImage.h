@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
 
     // Pixel blocks in use, for measuring memory.
     std::size_t StoredTiles() const;
+    // Pixels stored since the count was last cleared (a whole tile made one colour again
+    // counts one), for measuring what a drawing costs at the least.
+    std::uint64_t WrittenPixels() const { return m_nWritten; }
+    void ClearWrittenPixels() { m_nWritten = 0; }
 
 private:
     struct Tile {
@@ -59,4 +64,5 @@ private:
     int m_nWidth = 0, m_nHeight = 0, m_nColumns = 0, m_nRows = 0;
     std::vector<Tile> m_tiles;
     std::vector<std::unique_ptr<QRgb[]>> m_spare;
+    std::uint64_t m_nWritten = 0;
 };
