@@ -50,7 +50,8 @@ void RunPair(benchmark::State& state, const WorkloadMaker& makeFigure,
     std::vector<double> ratios, figures, floors;
     for (auto _ : state) {
         const double a = figure.Once(), b = floor.Once();
-        state.SetIterationTime(a);
+        // A turn runs the figure nRuns times; the table reads the times of one run.
+        state.SetIterationTime(a * figure.nRuns);
         figures.push_back(a);
         floors.push_back(b);
         ratios.push_back(a / b);
@@ -74,6 +75,6 @@ void RegisterPair(const std::string& strFigure, WorkloadMaker figure, const std:
             RunPair(state, figure, floor, target);
         })
         ->UseManualTime()
-        ->MinTime(0.3)
+        ->MinTime(0.2)
         ->Unit(benchmark::kMicrosecond);
 }
