@@ -131,6 +131,14 @@ else echo "FAIL: the clipboard holds no 190x140 picture ($(identify -format %wx%
     failures=$((failures + 1)); fi
 xdotool mousemove $((X + 48)) $((Y + 17))
 
+# The same command by its key, with the focus in the key box.
+echo "not a picture" | xclip -selection clipboard -i
+key_box; xdotool key ctrl+shift+c; sleep 0.5
+if xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>/dev/null &&
+    [ "$(identify -format %wx%h "$work/clip.png" 2>/dev/null)" = 190x140 ]; then
+    echo "ok: Ctrl+Shift+C copied the picture"
+else echo "FAIL: Ctrl+Shift+C left no 190x140 picture on the clipboard"; failures=$((failures + 1)); fi
+
 # A wider and taller window: the view grows with it.
 before=$(client_pixel 540 100)
 xdotool windowsize "$win" 600 320
