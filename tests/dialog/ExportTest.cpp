@@ -36,6 +36,18 @@ protected:
         bSaved = dlg->SavePicture(local.constData(), *format, &error);
         return bSaved ? std::string() : WindowText(error);
     }
+    // A rising chain of n keys linked straight into the empty tree (adding them would walk
+    // the chain each time), drawn.
+    void DrawChain(std::uint32_t n) {
+        CTreeNode* pLast = nullptr;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            CTreeNode* pNode = dlg->m_tree.CreateNode(k);
+            (pLast ? pLast->m_pGreater : dlg->m_tree.m_pRoot) = pNode;
+            pLast = pNode;
+        }
+        dlg->m_tree.m_nMaxDepth = n - 1;
+        dlg->Redraw(50, 20);
+    }
     // The canvas's colour at a place of the plane where a node's fill shows.
     static QPoint FillAt(int nColumn, int nDepth) { return {50 * nColumn, 50 * (nDepth + 1) - 14}; }
 
@@ -166,14 +178,7 @@ TEST_F(ExportTest, SvgIsThePngsSizeAndTitledWithTheCaption) {
 
 TEST_F(ExportTest, SvgCoordinatesAreExactMillionsOfPixelsOut) {
     // A chain of 100,000 nodes: the last one's centre is 5,000,000 pixels out.
-    CTreeNode* pLast = nullptr;
-    for (std::uint32_t k = 0; k < 100000; ++k) {
-        CTreeNode* pNode = dlg->m_tree.CreateNode(k);
-        (pLast ? pLast->m_pGreater : dlg->m_tree.m_pRoot) = pNode;
-        pLast = pNode;
-    }
-    dlg->m_tree.m_nMaxDepth = 99999;
-    dlg->Redraw(50, 20);
+    DrawChain(100000);
     EXPECT_EQ(Save(Path("chain.svg"), "svg"), "");
     QFile chain(Path("chain.svg"));
     ASSERT_TRUE(chain.open(QIODevice::ReadOnly));
@@ -354,14 +359,7 @@ TEST_F(ExportTest, ReadOnlyFolderSaysWhy) {
 
 // A picture too large for a PNG is refused with the limit; as SVG it is written.
 TEST_F(ExportTest, PictureTooLargeForPng) {
-    CTreeNode* pLast = nullptr;
-    for (std::uint32_t k = 0; k < 700; ++k) {
-        CTreeNode* pNode = dlg->m_tree.CreateNode(k);
-        (pLast ? pLast->m_pGreater : dlg->m_tree.m_pRoot) = pNode;
-        pLast = pNode;
-    }
-    dlg->m_tree.m_nMaxDepth = 699;
-    dlg->Redraw(50, 20);
+    DrawChain(700);
     const std::string strError = Save(Path("big.png"));
     EXPECT_FALSE(bSaved);
     EXPECT_NE(strError.find("32767"), std::string::npos) << strError;
