@@ -36,8 +36,7 @@ protected:
         bSaved = dlg->SavePicture(local.constData(), *format, &error);
         return bSaved ? std::string() : WindowText(error);
     }
-    // A rising chain of n keys linked straight into the empty tree (adding them would walk
-    // the chain each time), drawn.
+    // A rising chain of n keys linked straight into the empty tree, drawn.
     void DrawChain(std::uint32_t n) {
         CTreeNode* pLast = nullptr;
         for (std::uint32_t k = 0; k < n; ++k) {
