@@ -11,6 +11,10 @@ std::string Size(const PictureError& error) {
     return std::to_string(error.nWidth) + " x " + std::to_string(error.nHeight);
 }
 
+// The PNG's limits, as the export sets them.
+const std::string kMaxSide = std::to_string(kMaxPngSide);
+const std::string kMaxGiB = std::to_string(kMaxPngBytes >> 30);
+
 } // namespace
 
 std::string WindowText(const PictureError& error) {
@@ -22,8 +26,8 @@ std::string WindowText(const PictureError& error) {
         return CP1251("рисунка нет");
     case PictureError::TooLarge:
         return CP1251("рисунок слишком велик для PNG: ") + Size(error) +
-               CP1251(" точек, а можно не больше 32767 по каждой стороне и 1 ГиБ всего; "
-                      "сохраните его как SVG");
+               CP1251(" точек, а можно не больше ") + kMaxSide + CP1251(" по каждой стороне и ") +
+               kMaxGiB + CP1251(" ГиБ всего; сохраните его как SVG");
     case PictureError::NoMemory:
         return CP1251("не хватает памяти для рисунка");
     case PictureError::Folder:
@@ -51,40 +55,42 @@ std::string WindowText(const PictureError& error) {
 }
 
 std::string TerminalText(const PictureError& error, const std::string& strFile) {
-    const std::string file = "'" + Escaped(strFile) + "'";
     const std::string strReason = error.nErrno ? std::strerror(error.nErrno) : "";
+    const auto cannot = [&](const char* pszOperation, const std::string& strWhy) {
+        return std::string("cannot ") + pszOperation + " " + Quoted(strFile) + ": " + strWhy;
+    };
     switch (error.kind) {
     case PictureError::None:
         break;
     case PictureError::NoPicture:
         return "there is no picture to write";
     case PictureError::TooLarge:
-        return "cannot write " + file + ": the picture is too large for PNG (" + Size(error) +
-               " pixels, at most 32767 a side and 1 GiB in all); write it as SVG";
+        return cannot("write", "the picture is too large for PNG (" + Size(error) +
+                                   " pixels, at most " + kMaxSide + " a side and " + kMaxGiB +
+                                   " GiB in all); write it as SVG");
     case PictureError::NoMemory:
-        return "cannot write " + file + ": not enough memory for the picture";
+        return cannot("write", "not enough memory for the picture");
     case PictureError::Folder:
-        return "cannot write " + file + ": it is a folder";
+        return cannot("write", "it is a folder");
     case PictureError::Socket:
-        return "cannot write " + file + ": it is a socket";
+        return cannot("write", "it is a socket");
     case PictureError::BlockDevice:
-        return "cannot write " + file + ": it is a block device";
+        return cannot("write", "it is a block device");
     case PictureError::DanglingLink:
-        return "cannot write " + file + ": it is a link that leads to no file";
+        return cannot("write", "it is a link that leads to no file");
     case PictureError::ForeignLink:
-        return "cannot write " + file +
-               ": it is a link of another user's in a shared sticky folder, which is not "
-               "followed";
+        return cannot("write", "it is a link of another user's in a shared sticky folder, which "
+                               "is not followed");
     case PictureError::LinkLoop:
-        return "cannot write " + file + ": too many levels of links";
+        return cannot("write", "too many levels of links");
     case PictureError::Open:
-        return "cannot create " + file + ": " + strReason;
+        return cannot("create", strReason);
     case PictureError::Write:
-        return "cannot write " + file + ": " + strReason;
+        return cannot("write", strReason);
     case PictureError::Replace:
-        return "cannot replace " + file + ": " + strReason;
+        return cannot("replace", strReason);
     case PictureError::Stopped:
         return "stopped";
     }
-    return "cannot write " + file;
+    return "cannot write " + Quoted(strFile);
 }

@@ -23,7 +23,7 @@ bool Fail(StartupError* pError, int nStatus, std::string strMessage) {
 }
 
 std::string BadKey(std::string_view token, const std::string& place) {
-    return "not a key: '" + Escaped(token) + "' (" + place + ")";
+    return "not a key: " + Quoted(token) + " (" + place + ")";
 }
 
 // A key being read, a character at a time: its value and how many digits count.
@@ -53,8 +53,8 @@ bool ReadKeysFrom(const std::string& name, std::vector<std::uint32_t>& keys, Sta
     const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return Fail(pError, 1,
-                    "cannot open the keys file '" + Escaped(name) + "': " + std::strerror(errno));
-    const std::string source = "'" + Escaped(name) + "'";
+                    "cannot open the keys file " + Quoted(name) + ": " + std::strerror(errno));
+    const std::string source = Quoted(name);
     const bool bRead = ReadKeys(fd, source.c_str(), keys, pError);
     ::close(fd);
     return bRead;
@@ -78,6 +78,13 @@ std::string Escaped(std::string_view text) {
             out += c;
         }
     }
+    return out;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out = "'";
+    out += Escaped(text);
+    out += '\'';
     return out;
 }
 
@@ -176,7 +183,7 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
         } else if (arg == "--solve") {
             pOptions->bSolve = true;
         } else {
-            return Fail(pError, 2, "unknown option '" + Escaped(arg) + "'");
+            return Fail(pError, 2, "unknown option " + Quoted(arg));
         }
     }
     return true;

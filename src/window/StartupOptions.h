@@ -36,6 +36,8 @@ bool ParseStrictKey(std::string_view token, std::uint32_t* pKey);
 // Text for the terminal: a NUL, a control character or a backslash written as an escape
 // (\0, \x1b, \\), so that nothing raw reaches the terminal and nothing cuts the message.
 std::string Escaped(std::string_view text);
+// The text escaped and in single quotes, as messages name a token or a file.
+std::string Quoted(std::string_view text);
 
 // Keys separated by white space or commas, read from the descriptor. Reading stops at the
 // first bad token, and no token is read much past the longest a key can be, so an endless

@@ -168,7 +168,7 @@ int CStartupRun::Parse(const std::vector<ProgramArgument>& args) {
         return 0;
     }
     if (m_options.bExport) {
-        const std::string file = "'" + Escaped(m_options.strExport) + "'";
+        const std::string file = Quoted(m_options.strExport);
         m_pExportFormat = PictureFormatOf(m_options.strExport.c_str());
         if (m_pExportFormat == nullptr)
             return UsageError("the picture's file must end in " + PictureExtensions() + ": " +
