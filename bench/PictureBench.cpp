@@ -151,7 +151,7 @@ WorkloadMaker QtPainterRedraws(long n, int size) {
                 case raster::DrawCall::Text:
                     painter.setPen(QColor(call.pen));
                     painter.drawText(call.a, call.b + ascent,
-                                     QString::fromLatin1(call.psz, call.d));
+                                     call.pFont->Unicode(call.psz, call.d));
                     break;
                 }
             });

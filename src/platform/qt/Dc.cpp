@@ -85,7 +85,6 @@ HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject) {
     slot = hObject;
     if (hObject->kind == GdiRecord::Bitmap && previous != hObject)
         Unrecorded(hDC); // the record tells of the bitmap before
-
     if (!hObject->stock)
         hObject->selectedIn = hDC;
     return previous;

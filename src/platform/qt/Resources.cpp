@@ -33,14 +33,19 @@ QImage ToImage(const IconImage& icon) {
     return image;
 }
 
+// The number a resource is named by; the program names every resource by number.
+UINT ResourceNumber(LPCSTR lpName, const char* pszCall) {
+    if (!IS_INTRESOURCE(lpName))
+        AfxUnsupported(pszCall);
+    return static_cast<UINT>(reinterpret_cast<std::uintptr_t>(lpName));
+}
+
 } // namespace
 
 HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
-    if (!IS_INTRESOURCE(lpIconName))
-        AfxUnsupported("LoadIconA: icons are named by number");
+    const UINT id = ResourceNumber(lpIconName, "LoadIconA: icons are named by number");
     if (hInstance == nullptr)
         return nullptr;
-    const auto id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(lpIconName));
     // Loaded once and shared, as the system shares icons loaded from resources.
     static std::map<UINT, std::unique_ptr<IconRecord>> loaded;
     if (auto it = loaded.find(id); it != loaded.end())
@@ -60,11 +65,9 @@ HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
 }
 
 HACCEL LoadAcceleratorsA(HINSTANCE hInstance, LPCSTR lpTableName) {
-    if (!IS_INTRESOURCE(lpTableName))
-        AfxUnsupported("LoadAcceleratorsA: tables are named by number");
+    const UINT id = ResourceNumber(lpTableName, "LoadAcceleratorsA: tables are named by number");
     if (hInstance == nullptr)
         return nullptr;
-    const auto id = static_cast<UINT>(reinterpret_cast<std::uintptr_t>(lpTableName));
     for (std::size_t i = 0; i < hInstance->nAccelerators; ++i)
         if (hInstance->accelerators[i].id == id)
             return &hInstance->accelerators[i];

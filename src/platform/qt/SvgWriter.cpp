@@ -1,6 +1,5 @@
 #include "platform/qt/SvgWriter.h"
 
-#include "platform/Cp1251.h"
 #include "raster/DrawnPicture.h"
 #include "raster/GlyphCache.h"
 #include "raster/TiledImage.h"
@@ -140,9 +139,7 @@ void WriteCalls(CSvgOut& out, const CDrawnPicture& record, long long dx, long lo
                 << "\" font-family=\"";
             out.Escaped(font.family()) << "\" font-size=\"" << font.pixelSize() << "px\" fill=\"";
             out.Colour(call.pen) << "\">";
-            out.Escaped(QString::fromStdU16String(
-                cp1251::Decode({call.psz, static_cast<std::size_t>(call.d)})))
-                << "</text>\n";
+            out.Escaped(call.pFont->Unicode(call.psz, call.d)) << "</text>\n";
             break;
         }
         }

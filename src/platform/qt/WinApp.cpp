@@ -68,7 +68,7 @@ namespace {
 
 // Whether Qt would find nothing to show windows on: its default platform on this desktop
 // (X11, or Wayland) with neither display named, and no platform chosen instead.
-bool NoDisplay(int argc, char** argv, const std::vector<int>& qtIndices) {
+bool NoDisplay(char** argv, const std::vector<int>& qtIndices) {
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     for (std::size_t k = 0; k < qtIndices.size(); ++k) {
         const char* arg = argv[qtIndices[k]];
@@ -77,7 +77,6 @@ bool NoDisplay(int argc, char** argv, const std::vector<int>& qtIndices) {
         else if (std::strcmp(arg, "-platform") == 0 && k + 1 < qtIndices.size())
             platform = argv[qtIndices[k + 1]];
     }
-    (void)argc;
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return false;
     return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
@@ -102,7 +101,7 @@ int AfxWinMain(int argc, char** argv) {
     if (pApp->m_nCmdShow == SW_HIDE) { // nothing to show: Qt's platform that needs no display
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(QuietMessages);
-    } else if (NoDisplay(argc, argv, split.qtIndices)) {
+    } else if (NoDisplay(argv, split.qtIndices)) {
         return pApp->OnNoDisplay();
     }
     // Qt sees its own options only; the program's are never read as Qt's.
