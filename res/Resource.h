@@ -16,6 +16,13 @@
 #define IDC_SOLVE 1007
 #define IDC_DELETE_MARKED 1008
 
-// Commands of the picture's context menu, each with its accelerator.
+// Commands of the picture's context menu; all but the recent files have an accelerator.
 #define ID_PICTURE_COPY 32771
 #define ID_PICTURE_SAVE 32772
+#define ID_EDIT_UNDO 32773
+#define ID_EDIT_REDO 32774
+#define ID_TREE_OPEN 32775
+#define ID_TREE_SAVE 32776
+#define ID_TREE_OPEN_LAST 32777
+#define ID_TREE_RECENT_FIRST 32780 // the recent files, the most recent first
+#define ID_TREE_RECENT_LAST 32784

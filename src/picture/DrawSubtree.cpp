@@ -113,6 +113,10 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
     NodeInfo& info = *pNode->m_pInfo;
     const std::uint32_t nMark = info.nMark;
     info.nMark = MARK_NONE;
+    if (nMark == MARK_HIGHLIGHT) {
+        m_bLit = true;
+        m_nLitKey = pNode->m_nKey;
+    }
     CBrush brush(nodestyle::Fill(nMark, m_crBack));
     CBrush* pOldBrush = m_dcCanvas.SelectObject(&brush);
     if (nMark == MARK_PATH)

@@ -10,6 +10,7 @@ void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
     // One frontier per depth; no node lies deeper than the tree's depth mark.
     auto levels = std::make_unique<UINT[]>(m_tree.m_nMaxDepth + std::size_t{1});
     m_pLevels = levels.get();
+    m_bLit = false;
 
     m_dcCanvas.FillSolidRect(0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom,
                              m_crBack);

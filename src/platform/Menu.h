@@ -3,12 +3,10 @@
 #include "platform/WinTypes.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 class CWnd;
 
-// A pop-up menu of plain text commands, shown at a point of the screen.
+// A pop-up menu of text commands, separators and submenus, shown at a point of the screen.
 class CMenu {
 public:
     CMenu();
@@ -17,17 +15,17 @@ public:
     CMenu& operator=(const CMenu&) = delete;
 
     BOOL CreatePopupMenu();
-    // Adds a command; the text is in code page 1251, '&' marks its mnemonic.
-    BOOL AppendMenuA(UINT nFlags, UINT nIDNewItem, LPCSTR lpszNewItem);
+    // Adds an item: with MF_STRING a command (MF_GRAYED shows it and does not let it be
+    // chosen), with MF_SEPARATOR a line, with MF_POPUP the submenu whose handle nIDNewItem
+    // holds (GetSafeHmenu of a CMenu that lives as long as this one). The text is in code page
+    // 1251, '&' marks its mnemonic, and a tab parts the command from the key shown beside it.
+    BOOL AppendMenuA(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCSTR lpszNewItem = nullptr);
     // Shows the menu until the user chooses or dismisses it. Only TPM_RETURNCMD is offered:
     // the result is the chosen command's id, or 0.
     UINT TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd);
 
+    HMENU GetSafeHmenu() const { return m_hMenu.get(); }
+
 private:
-    struct Item {
-        UINT id;
-        std::string text;
-    };
-    bool m_bCreated = false;
-    std::vector<Item> m_items;
+    std::unique_ptr<MenuRecord> m_hMenu;
 };

@@ -14,6 +14,7 @@ using LONG = std::int32_t;
 using COLORREF = DWORD; // 0x00BBGGRR
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
 using LRESULT = std::intptr_t;
 using LPCSTR = const char*;
 using LPSTR = char*;
@@ -51,6 +52,7 @@ struct GdiRecord;
 struct IconRecord;
 struct ModuleRecord;
 struct AcceleratorTable;
+struct MenuRecord;
 using HWND = WndRecord*;
 using HDC = DcRecord*;
 using HGDIOBJ = GdiRecord*;
@@ -59,6 +61,7 @@ using HICON = IconRecord*;
 using HCURSOR = IconRecord*;
 using HINSTANCE = const ModuleRecord*;
 using HACCEL = const AcceleratorTable*;
+using HMENU = MenuRecord*;
 
 constexpr WORD LOWORD(std::uintptr_t v) {
     return static_cast<WORD>(v & 0xFFFF);
@@ -195,6 +198,9 @@ constexpr int SW_SHOW = 5;
 
 // Menus.
 constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT TPM_LEFTALIGN = 0x0000;
 constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 constexpr UINT TPM_NONOTIFY = 0x0080;

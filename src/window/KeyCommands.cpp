@@ -1,13 +1,18 @@
+#include "platform/Cp1251.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
+
+#include <string>
 
 // The commands on the typed key. Text that is not a number reads as key 0, an ordinary key.
 
 void CMainDlg::OnAdd() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
-    m_tree.Insert(nKey)->m_pInfo->nMark = MARK_HIGHLIGHT;
-    Redraw(50, 20);
+    Undoable(CP1251("добавление ") + std::to_string(nKey), [&] {
+        m_tree.Insert(nKey)->m_pInfo->nMark = MARK_HIGHLIGHT;
+        Redraw(50, 20);
+    });
 }
 
 void CMainDlg::OnFind() {
@@ -22,7 +27,9 @@ void CMainDlg::OnFind() {
 // Only a key that left the tree changes the picture; a lowered count shows nowhere.
 void CMainDlg::OnDelete() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
-    m_tree.m_pParent = nullptr;
-    if (m_tree.Remove(m_tree.Locate(false, m_tree.m_pRoot, nKey)) == 2)
-        Redraw(50, 20);
+    Undoable(CP1251("удаление ") + std::to_string(nKey), [&] {
+        m_tree.m_pParent = nullptr;
+        if (m_tree.Remove(m_tree.Locate(false, m_tree.m_pRoot, nKey)) == 2)
+            Redraw(50, 20);
+    });
 }

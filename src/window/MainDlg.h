@@ -3,6 +3,10 @@
 #include "platform/Afx.h"
 #include "res/Resource.h"
 #include "tree/DisplayTree.h"
+#include "window/UndoHistory.h"
+
+#include <cstdint>
+#include <string>
 
 class CTreeNode;
 
@@ -56,6 +60,10 @@ public:
     CTreeNode* m_pBest = nullptr; // apex of the longest path the last Solve found
     UINT m_nBestLen = 0;
     BYTE m_bTie = 0;
+    bool m_bLit = false; // the last redraw lit the node of m_nLitKey
+    std::uint32_t m_nLitKey = 0;
+    CUndoHistory m_history;
+    std::string m_strAnnounced; // what the last undo or redo did, for a screen reader (1251)
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -74,10 +82,25 @@ protected:
     void OnContextMenu(CWnd* pWnd, POINT pt);
     void OnCopyPicture();
     void OnSavePicture();
+    void OnUndo();
+    void OnRedo();
 
     DECLARE_MESSAGE_MAP()
 
+    // Runs a command that may change the tree, and keeps it as a step to undo when the tree,
+    // a count or a mark changed. strWhat says what it did (1251).
+    template <class Command> void Undoable(std::string strWhat, Command command) {
+        WindowState before = CaptureWindow();
+        command();
+        KeepStep(std::move(strWhat), std::move(before));
+    }
+
 private:
+    WindowState CaptureWindow() const;
+    void KeepStep(std::string strWhat, WindowState before);
+    // Puts the tree back as the state has it and redraws it, lighting the node it lit.
+    void ShowWindowState(const WindowState& state);
+
     // A node of a drawing walk whose subtrees are drawn, with the columns of their roots.
     struct Finishing {
         CTreeNode* pNode;

@@ -1,21 +1,25 @@
 #include "path/LongestPath.h"
 #include "path/MarkedRemoval.h"
+#include "platform/Cp1251.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 #include "window/Messages.h"
 
 void CMainDlg::OnSolve() {
-    m_pBest = nullptr;
-    m_nBestLen = 0;
-    m_bTie = 0;
-    ComputeHeights(m_tree.m_pRoot);
-    if (m_pBest == nullptr) { // fewer than two nodes: no path longer than 0
-        MessageBoxA(NoPathText(), nullptr, MB_OK);
-        return;
-    }
-    path::MarkPath({m_pBest, m_nBestLen, m_bTie}, [this](CTreeNode* pNode) { MarkChain(pNode); });
-    Redraw(50, 20);
+    Undoable(CP1251("поиск пути"), [&] {
+        m_pBest = nullptr;
+        m_nBestLen = 0;
+        m_bTie = 0;
+        ComputeHeights(m_tree.m_pRoot);
+        if (m_pBest == nullptr) { // fewer than two nodes: no path longer than 0
+            MessageBoxA(NoPathText(), nullptr, MB_OK);
+            return;
+        }
+        path::MarkPath({m_pBest, m_nBestLen, m_bTie},
+                       [this](CTreeNode* pNode) { MarkChain(pNode); });
+        Redraw(50, 20);
+    });
 }
 
 UINT CMainDlg::ComputeHeights(CTreeNode* pNode) {
@@ -31,8 +35,10 @@ void CMainDlg::MarkChain(CTreeNode* pNode) {
 }
 
 void CMainDlg::OnDeleteSelected() {
-    RemoveMarked(m_tree.m_pRoot);
-    Redraw(50, 20);
+    Undoable(CP1251("удаление пути"), [&] {
+        RemoveMarked(m_tree.m_pRoot);
+        Redraw(50, 20);
+    });
 }
 
 void CMainDlg::RemoveMarked(CTreeNode* pNode) {

@@ -14,10 +14,11 @@ constexpr std::uint32_t kMaxKeysSaid = 1000;
 } // namespace
 
 // The keys in ascending order, "10, 25 (количество 2), 30 путь": a count when above one, and
-// "путь" for a node drawn on the marked path.
+// "путь" for a node drawn on the marked path. After an undo or a redo, what it did comes first.
 std::string CMainDlg::GetAccessibleDescription() const {
+    const std::string strAnnounced = m_strAnnounced.empty() ? "" : m_strAnnounced + ". ";
     if (m_tree.m_pRoot == nullptr)
-        return CP1251("Дерево пусто");
+        return strAnnounced + CP1251("Дерево пусто");
     std::string text;
     std::uint32_t nSaid = 0;
     std::vector<const CTreeNode*> pending; // the nodes whose smaller side is being said
@@ -39,5 +40,5 @@ std::string CMainDlg::GetAccessibleDescription() const {
     }
     if (nSaid > kMaxKeysSaid)
         text += CP1251(" и ещё ") + std::to_string(nSaid - kMaxKeysSaid);
-    return text;
+    return strAnnounced + text;
 }

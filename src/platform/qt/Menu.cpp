@@ -6,19 +6,43 @@
 
 #include <QMenu>
 
+namespace {
+
+void AddItems(QMenu& menu, const MenuRecord& record) {
+    for (const MenuRecord::Item& item : record.items) {
+        if (item.nFlags & MF_SEPARATOR) {
+            menu.addSeparator();
+        } else if (item.nFlags & MF_POPUP) {
+            QMenu* sub = menu.addMenu(FromAnsi(item.text.c_str()));
+            AddItems(*sub, *item.hSubMenu);
+            sub->setEnabled(!(item.nFlags & MF_GRAYED) && !item.hSubMenu->items.empty());
+        } else {
+            QAction* action = menu.addAction(FromAnsi(item.text.c_str()));
+            action->setData(item.nID);
+            action->setEnabled(!(item.nFlags & MF_GRAYED));
+        }
+    }
+}
+
+} // namespace
+
 CMenu::CMenu() = default;
 CMenu::~CMenu() = default;
 
 BOOL CMenu::CreatePopupMenu() {
-    m_bCreated = true;
-    m_items.clear();
+    m_hMenu = std::make_unique<MenuRecord>();
     return TRUE;
 }
 
-BOOL CMenu::AppendMenuA(UINT nFlags, UINT nIDNewItem, LPCSTR lpszNewItem) {
-    if (!m_bCreated || nFlags != MF_STRING)
-        AfxUnsupported("AppendMenuA: only text items of a pop-up menu");
-    m_items.push_back({nIDNewItem, lpszNewItem});
+BOOL CMenu::AppendMenuA(UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
+    if (!m_hMenu || (nFlags & ~(MF_GRAYED | MF_POPUP | MF_SEPARATOR)) != 0)
+        AfxUnsupported("AppendMenuA: only text, separator and submenu items of a pop-up menu");
+    MenuRecord::Item item{nFlags, 0, lpszNewItem ? lpszNewItem : "", nullptr};
+    if (nFlags & MF_POPUP)
+        item.hSubMenu = reinterpret_cast<HMENU>(nIDNewItem);
+    else
+        item.nID = static_cast<UINT>(nIDNewItem);
+    m_hMenu->items.push_back(std::move(item));
     return TRUE;
 }
 
@@ -26,8 +50,7 @@ UINT CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
     if (!(nFlags & TPM_RETURNCMD))
         AfxUnsupported("TrackPopupMenu: only TPM_RETURNCMD");
     QMenu menu(pWnd && pWnd->m_hWnd ? pWnd->m_hWnd->widget.data() : nullptr);
-    for (const Item& item : m_items)
-        menu.addAction(FromAnsi(item.text.c_str()))->setData(item.id);
+    AddItems(menu, *m_hMenu);
     const QAction* chosen = menu.exec(QPoint(x, y));
     return chosen ? chosen->data().toUInt() : 0;
 }

@@ -15,6 +15,8 @@
 
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 class QWidget;
 class QPainter;
@@ -104,4 +106,15 @@ HGDIOBJ StockDefault(int kind);
 struct IconRecord {
     QImage big;   // 32 x 32
     QImage small; // 16 x 16
+};
+
+// A pop-up menu's items, in order; a submenu's record belongs to its own CMenu.
+struct MenuRecord {
+    struct Item {
+        UINT nFlags;
+        UINT nID;
+        std::string text; // 1251
+        MenuRecord* hSubMenu;
+    };
+    std::vector<Item> items;
 };

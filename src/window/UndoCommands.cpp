@@ -1,0 +1,44 @@
+#include "platform/Cp1251.h"
+#include "tree/NodeInfo.h"
+#include "tree/TreeNode.h"
+#include "window/MainDlg.h"
+
+// Undo and redo put back the window as it was before or after a command: the tree, its
+// counts and marks, the depth high-water, and the node the picture lit then.
+
+WindowState CMainDlg::CaptureWindow() const {
+    return WindowState{TakeSnapshot(m_tree), m_bLit, m_nLitKey};
+}
+
+void CMainDlg::KeepStep(std::string strWhat, WindowState before) {
+    WindowState after = CaptureWindow();
+    if (after.tree == before.tree)
+        return;
+    m_strAnnounced.clear();
+    m_history.Add({std::move(strWhat), std::move(before), std::move(after)});
+}
+
+void CMainDlg::ShowWindowState(const WindowState& state) {
+    RestoreSnapshot(m_tree, state.tree);
+    m_pBest = nullptr; // the nodes the last Solve saw are gone
+    if (state.bLit) {
+        if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, state.nLitKey))
+            pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+        m_tree.m_pParent = nullptr;
+    }
+    Redraw(50, 20);
+}
+
+void CMainDlg::OnUndo() {
+    if (const CUndoHistory::Step* pStep = m_history.Undo()) {
+        m_strAnnounced = CP1251("Отменено: ") + pStep->strWhat;
+        ShowWindowState(pStep->before);
+    }
+}
+
+void CMainDlg::OnRedo() {
+    if (const CUndoHistory::Step* pStep = m_history.Redo()) {
+        m_strAnnounced = CP1251("Повторено: ") + pStep->strWhat;
+        ShowWindowState(pStep->after);
+    }
+}

@@ -1,0 +1,199 @@
+#include "dialog/DialogFixture.h"
+
+#include <QAccessible>
+
+#include <random>
+#include <vector>
+
+using treecheck::Shape;
+
+namespace {
+
+// What the user sees and the undo must give back: the tree with its counts and marks, the
+// depth mark, the caption and the canvas.
+struct Seen {
+    std::string tree;
+    UINT nMaxDepth;
+    QString caption;
+    QImage canvas;
+    bool operator==(const Seen&) const = default;
+};
+
+class UndoTest : public DialogTest {
+protected:
+    Seen Look() const {
+        return {Shape(dlg->m_tree.m_pRoot, true), dlg->m_tree.m_nMaxDepth, Caption(),
+                Canvas().copy()};
+    }
+    // Solve, closing the message box a tree of fewer than two nodes gives.
+    void Solve() {
+        BoxSeen seen;
+        CloseNextMessageBox(seen);
+        Click(IDC_SOLVE);
+    }
+    void Undo() { QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier); }
+    void Redo() { QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+};
+
+// A seeded random run of every command over few keys, so that repeats, deletes of doubled
+// keys and of path nodes happen, against a model that keeps what the window showed before
+// and after each command that changed the tree.
+TEST_F(UndoTest, RandomCommandsAgainstAModel) {
+    struct Step {
+        Seen before, after;
+    };
+    std::vector<Step> steps;
+    std::size_t nDone = 0;
+    std::mt19937 random(2026);
+    std::uniform_int_distribution<int> command(0, 10), key(0, 9);
+    int nUndone = 0, nRedone = 0, nEnds = 0;
+    for (int i = 0; i < 400; ++i) {
+        const int c = command(random);
+        if (c >= 7) {
+            const bool bUndo = c <= 8;
+            const bool bCan = bUndo ? nDone > 0 : nDone < steps.size();
+            const Seen old = Look();
+            bUndo ? Undo() : Redo();
+            if (!bCan) {
+                ++nEnds;
+                EXPECT_EQ(Look(), old) << "step " << i << ": nothing to " << (bUndo ? "undo" : "redo");
+                continue;
+            }
+            const Seen& expected = bUndo ? steps[--nDone].before : steps[nDone++].after;
+            (bUndo ? nUndone : nRedone)++;
+            ASSERT_EQ(Look(), expected) << "step " << i << (bUndo ? ": undo" : ": redo");
+            continue;
+        }
+        const Seen before = Look();
+        switch (c) {
+        case 0:
+        case 1:
+            Command(IDC_ADD, QString::number(key(random)));
+            break;
+        case 2:
+        case 3:
+            Command(IDC_DELETE, QString::number(key(random)));
+            break;
+        case 4:
+            Command(IDC_FIND, QString::number(key(random)));
+            continue; // never a step
+        case 5:
+            Solve();
+            break;
+        default:
+            Click(IDC_DELETE_MARKED);
+            break;
+        }
+        const Seen after = Look();
+        if (after.tree == before.tree)
+            continue;
+        steps.resize(nDone);
+        steps.push_back({before, after});
+        nDone = steps.size();
+    }
+    EXPECT_GT(nUndone, 40);
+    EXPECT_GT(nRedone, 10);
+    EXPECT_GT(steps.size(), 5u);
+    EXPECT_GT(nEnds, 5);
+}
+
+// The undo's redraw lights the node the picture showed lit before the command, once.
+TEST_F(UndoTest, UndoLightsTheNodeLitBefore) {
+    Add({50, 25});
+    const QImage withTwentyFiveLit = Canvas().copy();
+    Add({75});
+    Undo();
+    EXPECT_EQ(Canvas().copy(), withTwentyFiveLit);
+    dlg->Redraw(50, 20);
+    EXPECT_EQ(At(50, 86), nodestyle::kCanvas) << "lit for one redraw only";
+    Redo();
+    EXPECT_EQ(At(150, 86), nodestyle::kHighlightFill);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "50(25,75)");
+}
+
+// Commands that change nothing leave the history as it was; a doubled key's delete counts.
+TEST_F(UndoTest, OnlyChangesAreSteps) {
+    Solve(); // an empty tree
+    Add({5});
+    Solve();
+    Command(IDC_DELETE, "7");
+    Click(IDC_DELETE_MARKED);
+    EXPECT_EQ(dlg->m_history.Steps(), 1u);
+    Add({5, 9});
+    Solve();
+    Solve(); // the same marks again
+    Command(IDC_DELETE, "5");
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "5(,9)");
+    EXPECT_EQ(dlg->m_history.Steps(), 5u);
+    Undo();
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "5*2(,9)");
+}
+
+// A new command after an undo drops what was undone.
+TEST_F(UndoTest, NewCommandDropsTheRedo) {
+    Add({1, 2, 3});
+    Undo();
+    Undo();
+    Add({7});
+    Redo();
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "1(,7)");
+    EXPECT_FALSE(dlg->m_history.CanRedo());
+}
+
+// Ctrl+Y redoes too; in the key box the keys undo the tree, not the text.
+TEST_F(UndoTest, KeysWorkFromTheKeyBox) {
+    Add({4, 6});
+    QTest::keyClicks(KeyBox(), "123");
+    Undo();
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "4");
+    EXPECT_EQ(KeyBox()->text(), "123");
+    QTest::keyClick(KeyBox(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "4(,6)");
+    EXPECT_TRUE(KeyBox()->isUndoAvailable()) << "the box keeps its own text undo";
+}
+
+// A listener hears what an undo did before the keys.
+TEST_F(UndoTest, ScreenReaderHearsTheUndo) {
+    QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(iface, nullptr);
+    Add({4, 6});
+    Undo();
+    EXPECT_EQ(iface->text(QAccessible::Description),
+              QString::fromUtf8("Отменено: добавление 6. 4"));
+    Redo();
+    EXPECT_EQ(iface->text(QAccessible::Description),
+              QString::fromUtf8("Повторено: добавление 6. 4, 6"));
+    Add({5});
+    EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8("4, 5, 6"));
+}
+
+TEST(UndoHistoryTest, KeepsAtMostItsStepsAndBytes) {
+    const auto step = [](std::uint32_t nKeys) {
+        CUndoHistory::Step s;
+        s.before.tree.arrNodes.resize(nKeys);
+        s.after.tree.arrNodes.resize(nKeys);
+        return s;
+    };
+    CUndoHistory history;
+    for (int i = 0; i < 1100; ++i)
+        history.Add(step(1));
+    EXPECT_EQ(history.Steps(), CUndoHistory::kMaxSteps);
+    std::size_t nUndone = 0;
+    while (history.Undo() != nullptr)
+        ++nUndone;
+    EXPECT_EQ(nUndone, CUndoHistory::kMaxSteps);
+
+    // The oldest go once the bytes pass the cap; a step larger than the cap is not kept.
+    CUndoHistory small(1000, 10 * step(1000).Bytes());
+    for (int i = 0; i < 25; ++i)
+        small.Add(step(1000));
+    EXPECT_EQ(small.Steps(), 10u);
+    EXPECT_LE(small.Bytes(), 10 * step(1000).Bytes());
+    small.Add(step(20000));
+    EXPECT_EQ(small.Steps(), 0u);
+    EXPECT_EQ(small.Bytes(), 0u);
+    EXPECT_FALSE(small.CanUndo());
+}
+
+} // namespace
