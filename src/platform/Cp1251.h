@@ -49,6 +49,34 @@ constexpr int FromUnicode(char32_t u) {
     return -1;
 }
 
+// A UTF-8 text (a file's name, a token read from a file) in code page 1251: a character the
+// code page lacks, and a byte that is not UTF-8, becomes '?'.
+inline std::string FromUtf8(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2
+                                     : (b & 0xF8) == 0xF0   ? 3
+                                                            : -1;
+        char32_t u = extra == 0 ? b : extra == 1 ? b & 0x1F : extra == 2 ? b & 0x0F : b & 0x07;
+        bool bValid = extra >= 0 && i + static_cast<std::size_t>(extra) < utf8.size();
+        for (int k = 1; bValid && k <= extra; ++k) {
+            const auto c = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            bValid = (c & 0xC0) == 0x80;
+            u = (u << 6) | (c & 0x3F);
+        }
+        if (!bValid) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        const int c = FromUnicode(u);
+        out += c < 0 ? '?' : static_cast<char>(c);
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return out;
+}
+
 // A NUL-terminated 1251 text made from a UTF-8 literal at compile time.
 template <std::size_t N> struct Text {
     std::array<char, N> bytes{};

@@ -7,6 +7,7 @@
 // (nothing drawn gives a small square of that colour). Without such a record, or after
 // pixels reached the bitmap otherwise, the picture is the bitmap as it is.
 
+#include "platform/SafeFile.h"
 #include "platform/WinTypes.h"
 
 #include <span>
@@ -17,29 +18,6 @@ struct PictureWriter; // the layer's own
 // The largest PNG picture: a side of 32767 pixels and 1 GiB of pixels. An SVG has no limit.
 constexpr long long kMaxPngSide = 32767;
 constexpr long long kMaxPngBytes = 1LL << 30;
-
-// Why a picture was not written or copied.
-struct PictureError {
-    enum Kind {
-        None,
-        NoPicture,    // the context has no bitmap
-        TooLarge,     // for the format; the picture's size is nWidth by nHeight
-        NoMemory,     // for the picture's pixels
-        Folder,       // the name is a folder, a socket or a block device, which a picture
-        Socket,       // never replaces
-        BlockDevice,  //
-        DanglingLink, // the name is a link that leads to no file
-        ForeignLink,  // a link in a sticky folder anyone may write to, owned by neither the
-                      // user nor the folder's owner: the kernel's rule for following links
-        LinkLoop,     // links lead to links too many times
-        Open,         // the file, or the new file beside it, could not be made: nErrno
-        Write,        // writing failed: nErrno
-        Replace,      // the new file could not take the old one's place: nErrno
-        Stopped,      // StopPictureWrite was called while it was written
-    } kind = None;
-    int nErrno = 0;
-    long long nWidth = 0, nHeight = 0;
-};
 
 // A format the picture can be written in.
 struct PictureFormat {
@@ -59,22 +37,16 @@ const PictureFormat* PictureFormatOf(const char* pszPath);
 BOOL RecordPicture(HDC hDC);
 
 // Writes the context's picture, titled pszTitle (1251), to the file named pszPath (its bytes
-// as given, in the file system's own encoding), as it is made:
-// - a regular file, or none, is replaced at once: the picture goes to a new file beside it,
-//   which takes its name (and its mode and owner) only when it is whole, so that a failure
-//   leaves no partial file and an old file as it was;
-// - a FIFO, a character device or one of the program's own descriptors (/dev/stdout) is
-//   written into;
-// - a folder, a socket or a block device is refused;
-// - a link is followed only where the kernel would follow it for this user: in a sticky
-//   folder that anyone may write to, only a link of the user's own or of the folder's owner.
-// On failure returns FALSE with the error.
+// as given, in the file system's own encoding), as CSafeFile chooses and replaces it. On
+// failure returns FALSE with the error.
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
-                     LPCSTR pszTitle, PictureError* pError);
+                     LPCSTR pszTitle, WriteError* pError);
 
 // Puts the context's picture on the clipboard as an image.
-BOOL CopyPictureToClipboard(HDC hDC, int nMargin, PictureError* pError);
+BOOL CopyPictureToClipboard(HDC hDC, int nMargin, WriteError* pError);
 
 // Asks a SavePictureFile in progress to stop, which then fails with Stopped and leaves any
 // old file as it was. Safe to call from a signal handler.
-void StopPictureWrite();
+inline void StopPictureWrite() {
+    StopFileWrites();
+}

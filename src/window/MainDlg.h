@@ -38,7 +38,7 @@ public:
     // The dialog's accelerators, wherever the focus is.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Writes the whole picture as the last redraw drew it; FALSE with the error.
-    BOOL SavePicture(const char* pszPath, const PictureFormat& format, PictureError* pError);
+    BOOL SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError);
 
     CButton m_wndGroup; // frame of the tree view; its rectangle defines the view
     CScrollBar m_wndVScroll;

@@ -43,7 +43,7 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
 }
 
 void CMainDlg::OnCopyPicture() {
-    PictureError error;
+    WriteError error;
     if (!CopyPictureToClipboard(m_dcCanvas.m_hDC, PictureMargin(), &error))
         MessageBoxA((CP1251("Не удалось скопировать рисунок: ") + WindowText(error)).c_str(),
                     nullptr, MB_OK | MB_ICONWARNING);
@@ -70,7 +70,7 @@ void CMainDlg::OnSavePicture() {
         pFormat = &formats[nChosen < formats.size() ? nChosen : 0];
     s_nFormat = static_cast<std::size_t>(pFormat - formats.data());
     s_strFolder = strPath.substr(0, strPath.find_last_of('/') + 1);
-    PictureError error;
+    WriteError error;
     if (!SavePicture(strPath.c_str(), *pFormat, &error))
         MessageBoxA((CP1251("Не удалось сохранить рисунок в файл «") + dlg.GetFileName() +
                      CP1251("»: ") + WindowText(error))
@@ -78,7 +78,7 @@ void CMainDlg::OnSavePicture() {
                     nullptr, MB_OK | MB_ICONWARNING);
 }
 
-BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, PictureError* pError) {
+BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError) {
     char szTitle[80];
     FormatStatusCaption(szTitle, m_tree.m_nNodes, m_tree.m_nMaxDepth);
     return SavePictureFile(m_dcCanvas.m_hDC, PictureMargin(), pszPath, format, szTitle, pError);

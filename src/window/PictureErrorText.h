@@ -6,5 +6,5 @@
 
 // Why a picture was not written, told to the user: in the window in Russian (code page
 // 1251), on the terminal in English with the file's name, as the rest of each is.
-std::string WindowText(const PictureError& error);
-std::string TerminalText(const PictureError& error, const std::string& strFile);
+std::string WindowText(const WriteError& error);
+std::string TerminalText(const WriteError& error, const std::string& strFile);

@@ -190,10 +190,10 @@ int CStartupRun::Run(CWinApp& app) {
     } else {
         // The dialog is made and set up as always, on a platform that shows nothing.
         dlg.Create(IDD_MAIN);
-        PictureError error;
+        WriteError error;
         if (!dlg.m_bStopped &&
             !dlg.SavePicture(m_options.strExport.c_str(), *m_pExportFormat, &error)) {
-            if (error.kind == PictureError::Stopped) {
+            if (error.kind == WriteError::Stopped) {
                 SayStopped();
             } else {
                 std::fprintf(stderr, "treeview: %s\n",

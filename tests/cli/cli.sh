@@ -87,8 +87,8 @@ for token in -1 4294967296 12a 0x10 "" +5 " 7"; do
     run "bad key '$token'" 2 "^treeview: not a key: '${token//+/\\+}' \(argument 4\)" no \
         --export "$work/out.png" 5 "$token"
 done
-printf '1 2 x3\n' >"$work/bad.txt"
-run "bad key in a file" 2 "not a key: 'x3' \(key 3 in '$work/bad.txt'\)" no \
+printf '1\n2\r\n\nx3\n' >"$work/bad.txt"
+run "bad key in a file" 2 "not a key: 'x3' \(line 4 of '$work/bad.txt', key 3\)" no \
     --keys-from "$work/bad.txt" --export "$work/out.png"
 run "unreadable file" 1 "cannot open the keys file '$work/none.txt': No such file or directory" no \
     --keys-from "$work/none.txt" --export "$work/out.png"

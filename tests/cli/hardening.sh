@@ -122,12 +122,12 @@ status=$?
 [ $status -eq 2 ] && grep -qF "not a key: '\\0\\0" "$work/stderr" && ok "/dev/zero ends at once" ||
     fail "/dev/zero: status $status, $(head -c 200 "$work/stderr")"
 printf '5 7\0008 9\n' >nul.txt
-check "a NUL in a key" 2 "not a key: '7\\\\08' \\(key 2 in 'nul.txt'\\)" --keys-from nul.txt --export out.png
+check "a NUL in a key" 2 "not a key: '7\\\\08' \\(line 1 of 'nul.txt', key 2\\)" --keys-from nul.txt --export out.png
 printf '5 \033[31mred\n' >escape.txt
 check "an escape sequence" 2 "not a key: '\\\\x1b\\[31mred'" --keys-from escape.txt --export out.png
 grep -q $'\033' "$work/stderr" && fail "a raw escape reached the terminal"
 printf '1 2 x 3\n' >stops.txt
-check "reading stops at the first bad token" 2 "'x' \\(key 3 in 'stops.txt'\\)" --keys-from stops.txt --export out.png
+check "reading stops at the first bad token" 2 "'x' \\(line 1 of 'stops.txt', key 3\\)" --keys-from stops.txt --export out.png
 check "leading zeros, 10 characters" 0 "" --export out.png 0000000007
 check "leading zeros, 11 characters" 0 "" --export out.png 00000000007
 check "leading zeros, 30 characters" 0 "" --export out.png 000000000000000000000004294967295

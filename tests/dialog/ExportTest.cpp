@@ -32,7 +32,7 @@ protected:
     std::string Save(const QString& path, const char* pszFormat = "png") {
         const QByteArray local = path.toLocal8Bit();
         const PictureFormat* format = PictureFormatOf((std::string("x.") + pszFormat).c_str());
-        PictureError error;
+        WriteError error;
         bSaved = dlg->SavePicture(local.constData(), *format, &error);
         return bSaved ? std::string() : WindowText(error);
     }
@@ -96,7 +96,7 @@ TEST_F(ExportTest, SavingChangesNothingInTheDialog) {
     const QString caption = Caption();
     EXPECT_EQ(Save(Path("a.png")), "");
     EXPECT_EQ(Save(Path("a.svg"), "svg"), "");
-    PictureError error;
+    WriteError error;
     EXPECT_TRUE(CopyPictureToClipboard(dlg->m_dcCanvas.m_hDC, kMargin, &error));
     EXPECT_EQ(treecheck::Shape(dlg->m_tree.m_pRoot, true), shape) << "marks kept";
     EXPECT_EQ(Canvas().copy(), canvas);

@@ -1,7 +1,7 @@
 #include "platform/PictureExport.h"
 
 #include "platform/Cp1251.h"
-#include "platform/qt/PictureFile.h"
+#include "platform/qt/DescriptorDevice.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 #include "platform/qt/SvgWriter.h"
@@ -13,9 +13,9 @@
 // A format's writer: the picture of a context, cropped, into a device.
 struct PictureWriter {
     // Whether the picture can be written at all, asked before any file is opened; null: yes.
-    bool (*fits)(const DcRecord& dc, int nMargin, PictureError* pError);
+    bool (*fits)(const DcRecord& dc, int nMargin, WriteError* pError);
     bool (*write)(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
-                  PictureError* pError);
+                  WriteError* pError);
 };
 
 namespace {
@@ -41,24 +41,24 @@ Crop CropOf(const DcRecord& dc, int nMargin) {
     return Crop{extent.adjusted(-nMargin, -nMargin, nMargin, nMargin), background};
 }
 
-bool Fits(const DcRecord& dc, int nMargin, PictureError* pError) {
+bool Fits(const DcRecord& dc, int nMargin, WriteError* pError) {
     const QRect r = CropOf(dc, nMargin).rect;
     if (r.width() <= kMaxPngSide && r.height() <= kMaxPngSide &&
         static_cast<long long>(r.width()) * r.height() * 4 <= kMaxPngBytes)
         return true;
-    *pError = PictureError{PictureError::TooLarge, 0, r.width(), r.height()};
+    *pError = WriteError{WriteError::TooLarge, 0, r.width(), r.height()};
     return false;
 }
 
 // The picture as pixels, or a null image with the reason.
-QImage Render(const DcRecord& dc, int nMargin, PictureError* pError) {
+QImage Render(const DcRecord& dc, int nMargin, WriteError* pError) {
     if (!Fits(dc, nMargin, pError))
         return QImage();
     const Crop crop = CropOf(dc, nMargin);
     const QRect& r = crop.rect;
     QImage image(r.size(), QImage::Format_RGB32);
     if (image.isNull()) {
-        pError->kind = PictureError::NoMemory;
+        pError->kind = WriteError::NoMemory;
         return image;
     }
     image.fill(crop.background);
@@ -72,7 +72,7 @@ QImage Render(const DcRecord& dc, int nMargin, PictureError* pError) {
 }
 
 bool WritePng(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
-              PictureError* pError) {
+              WriteError* pError) {
     QImage image = Render(dc, nMargin, pError);
     if (image.isNull())
         return false;
@@ -81,7 +81,7 @@ bool WritePng(const DcRecord& dc, int nMargin, const QString& title, QIODevice& 
 }
 
 bool WriteSvg(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
-              PictureError*) {
+              WriteError*) {
     const Crop crop = CropOf(dc, nMargin);
     return WriteSvgPicture(CompleteRecord(dc), *dc.Target(), crop.rect, crop.background, title,
                            device);
@@ -96,10 +96,10 @@ const PictureFormat kFormats[] = {
     {"svg", CP1251("Рисунок SVG"), &kSvgWriter},
 };
 
-bool Usable(HDC hDC, PictureError* pError) {
+bool Usable(HDC hDC, WriteError* pError) {
     if (hDC != nullptr && hDC->Target() != nullptr)
         return true;
-    pError->kind = PictureError::NoPicture;
+    pError->kind = WriteError::NoPicture;
     return false;
 }
 
@@ -127,31 +127,31 @@ BOOL RecordPicture(HDC hDC) {
 }
 
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
-                     LPCSTR pszTitle, PictureError* pError) {
-    *pError = PictureError{};
+                     LPCSTR pszTitle, WriteError* pError) {
+    *pError = WriteError{};
     if (!Usable(hDC, pError))
         return FALSE;
     if (format.pWriter->fits && !format.pWriter->fits(*hDC, nMargin, pError))
         return FALSE;
-    ClearPictureWriteStop();
-    CPictureFile file;
+    ClearFileWriteStop();
+    CSafeFile file;
     if (!file.Open(pszPath, pError))
         return FALSE;
     // Written as it is made; every write is checked, so a disk that takes less than it was
     // given (full, or a size limit) is an error.
     CDescriptorDevice device(file.Descriptor());
     if (!format.pWriter->write(*hDC, nMargin, FromAnsi(pszTitle), device, pError)) {
-        if (device.Error().kind != PictureError::None)
+        if (device.Error().kind != WriteError::None)
             *pError = device.Error();
-        else if (pError->kind == PictureError::None)
-            pError->kind = PictureError::Write;
+        else if (pError->kind == WriteError::None)
+            pError->kind = WriteError::Write;
         return FALSE; // the file cancels itself
     }
     return file.Commit(pError);
 }
 
-BOOL CopyPictureToClipboard(HDC hDC, int nMargin, PictureError* pError) {
-    *pError = PictureError{};
+BOOL CopyPictureToClipboard(HDC hDC, int nMargin, WriteError* pError) {
+    *pError = WriteError{};
     if (!Usable(hDC, pError))
         return FALSE;
     const QImage image = Render(*hDC, nMargin, pError);

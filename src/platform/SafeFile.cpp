@@ -1,4 +1,4 @@
-#include "platform/qt/PictureFile.h"
+#include "platform/SafeFile.h"
 
 #include <cerrno>
 #include <csignal>
@@ -14,7 +14,7 @@ volatile std::sig_atomic_t g_bStopWriting = 0;
 
 constexpr int kMaxLinks = 40; // as the kernel allows in one path
 
-bool Fail(PictureError* pError, PictureError::Kind kind, int nErrno = 0) {
+bool Fail(WriteError* pError, WriteError::Kind kind, int nErrno = 0) {
     pError->kind = kind;
     pError->nErrno = nErrno;
     return false;
@@ -47,23 +47,23 @@ bool MayFollow(const struct stat& link, const std::string& path) {
 
 } // namespace
 
-bool PictureWriteStopped() {
+bool FileWritesStopped() {
     return g_bStopWriting != 0;
 }
 
-void ClearPictureWriteStop() {
+void ClearFileWriteStop() {
     g_bStopWriting = 0;
 }
 
-void StopPictureWrite() {
+void StopFileWrites() {
     g_bStopWriting = 1;
 }
 
-CPictureFile::~CPictureFile() {
+CSafeFile::~CSafeFile() {
     Cancel();
 }
 
-bool CPictureFile::Open(const char* pszPath, PictureError* pError) {
+bool CSafeFile::Open(const char* pszPath, WriteError* pError) {
     std::string path = pszPath;
     bool bThroughLink = false;
     for (int nLinks = 0;; ++nLinks) {
@@ -72,20 +72,20 @@ bool CPictureFile::Open(const char* pszPath, PictureError* pError) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) {
             if (errno != ENOENT)
-                return Fail(pError, PictureError::Open, errno);
+                return Fail(pError, WriteError::Open, errno);
             // A new file; never one a link leads to, which would be made in another folder.
-            return bThroughLink ? Fail(pError, PictureError::DanglingLink)
+            return bThroughLink ? Fail(pError, WriteError::DanglingLink)
                                 : OpenReplacement(path, nullptr, pError);
         }
         if (S_ISLNK(st.st_mode)) {
             if (nLinks >= kMaxLinks)
-                return Fail(pError, PictureError::LinkLoop);
+                return Fail(pError, WriteError::LinkLoop);
             if (!MayFollow(st, path))
-                return Fail(pError, PictureError::ForeignLink);
+                return Fail(pError, WriteError::ForeignLink);
             char target[4096];
             const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
             if (n < 0 || n == static_cast<ssize_t>(sizeof target))
-                return Fail(pError, PictureError::Open, n < 0 ? errno : ENAMETOOLONG);
+                return Fail(pError, WriteError::Open, n < 0 ? errno : ENAMETOOLONG);
             const std::string next(target, static_cast<std::size_t>(n));
             path = next[0] == '/' ? next : FolderOf(path) + "/" + next;
             bThroughLink = true;
@@ -95,18 +95,18 @@ bool CPictureFile::Open(const char* pszPath, PictureError* pError) {
             return OpenReplacement(path, &st, pError);
         if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))
             return OpenDirect(path, pError);
-        return Fail(pError, S_ISDIR(st.st_mode)    ? PictureError::Folder
-                            : S_ISSOCK(st.st_mode) ? PictureError::Socket
-                                                   : PictureError::BlockDevice);
+        return Fail(pError, S_ISDIR(st.st_mode)    ? WriteError::Folder
+                            : S_ISSOCK(st.st_mode) ? WriteError::Socket
+                                                   : WriteError::BlockDevice);
     }
 }
 
-bool CPictureFile::OpenReplacement(const std::string& path, const struct stat* pOld,
-                                   PictureError* pError) {
+bool CSafeFile::OpenReplacement(const std::string& path, const struct stat* pOld,
+                                   WriteError* pError) {
     std::string temporary = FolderOf(path) + "/.treeview-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return Fail(pError, PictureError::Open, errno);
+        return Fail(pError, WriteError::Open, errno);
     m_fd = fd;
     m_strTemporary = temporary;
     m_strTarget = path;
@@ -125,7 +125,7 @@ bool CPictureFile::OpenReplacement(const std::string& path, const struct stat* p
     return true;
 }
 
-bool CPictureFile::OpenDirect(const std::string& path, PictureError* pError) {
+bool CSafeFile::OpenDirect(const std::string& path, WriteError* pError) {
     // Opening a FIFO waits for a reader; a signal ends the wait (no restart).
     for (;;) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
@@ -134,39 +134,39 @@ bool CPictureFile::OpenDirect(const std::string& path, PictureError* pError) {
             return true;
         }
         if (errno != EINTR)
-            return Fail(pError, PictureError::Open, errno);
-        if (PictureWriteStopped())
-            return Fail(pError, PictureError::Stopped);
+            return Fail(pError, WriteError::Open, errno);
+        if (FileWritesStopped())
+            return Fail(pError, WriteError::Stopped);
     }
 }
 
-bool CPictureFile::Commit(PictureError* pError) {
+bool CSafeFile::Commit(WriteError* pError) {
     if (m_strTarget.empty()) {
         const int fd = m_fd;
         m_fd = -1;
-        return ::close(fd) == 0 || errno == EINTR || Fail(pError, PictureError::Write, errno);
+        return ::close(fd) == 0 || errno == EINTR || Fail(pError, WriteError::Write, errno);
     }
     if (::fsync(m_fd) != 0 && errno != EINVAL) {
         const int nErrno = errno;
         Cancel();
-        return Fail(pError, PictureError::Write, nErrno);
+        return Fail(pError, WriteError::Write, nErrno);
     }
-    if (PictureWriteStopped()) {
+    if (FileWritesStopped()) {
         Cancel();
-        return Fail(pError, PictureError::Stopped);
+        return Fail(pError, WriteError::Stopped);
     }
     ::close(m_fd);
     m_fd = -1;
     if (::rename(m_strTemporary.c_str(), m_strTarget.c_str()) != 0) {
         const int nErrno = errno;
         Cancel();
-        return Fail(pError, PictureError::Replace, nErrno);
+        return Fail(pError, WriteError::Replace, nErrno);
     }
     m_strTemporary.clear();
     return true;
 }
 
-void CPictureFile::Cancel() {
+void CSafeFile::Cancel() {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -175,26 +175,17 @@ void CPictureFile::Cancel() {
     m_strTemporary.clear();
 }
 
-CDescriptorDevice::CDescriptorDevice(int fd) : m_fd(fd) {
-    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-}
-
-qint64 CDescriptorDevice::writeData(const char* data, qint64 nBytes) {
-    qint64 nDone = 0;
+bool WriteAll(int fd, const char* pData, std::size_t nBytes, WriteError* pError) {
+    std::size_t nDone = 0;
     while (nDone < nBytes) {
-        if (PictureWriteStopped()) {
-            m_error.kind = PictureError::Stopped;
-            return -1;
-        }
-        const ssize_t n = ::write(m_fd, data + nDone, static_cast<std::size_t>(nBytes - nDone));
+        if (FileWritesStopped())
+            return Fail(pError, WriteError::Stopped);
+        const ssize_t n = ::write(fd, pData + nDone, nBytes - nDone);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            m_error.kind = PictureError::Write;
-            m_error.nErrno = n < 0 ? errno : ENOSPC;
-            return -1;
-        }
-        nDone += n;
+        if (n <= 0)
+            return Fail(pError, WriteError::Write, n < 0 ? errno : ENOSPC);
+        nDone += static_cast<std::size_t>(n);
     }
-    return nDone;
+    return true;
 }

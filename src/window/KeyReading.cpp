@@ -1,0 +1,152 @@
+#include "window/KeyReading.h"
+
+#include "platform/Cp1251.h"
+#include "window/Quoted.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::uint64_t kMaxKey = 4294967295u;
+constexpr std::size_t kMaxSignificant = 10; // digits of the largest key
+constexpr std::size_t kShown = 24;          // characters of a bad token a message shows
+
+bool IsSeparator(char c) {
+    return c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// A key being read, a character at a time: its value and how many digits count.
+struct KeyReader {
+    std::uint64_t nValue = 0;
+    std::size_t nSignificant = 0;
+    bool bBad = false;
+    bool bAny = false;
+    // Takes the next character of the token; false once the token cannot be a key.
+    bool Take(char c) {
+        bAny = true;
+        if (bBad || c < '0' || c > '9')
+            return !(bBad = true);
+        if (nSignificant == 0 && c == '0')
+            return true; // a leading zero
+        nValue = nValue * 10 + static_cast<std::uint64_t>(c - '0');
+        if (++nSignificant > kMaxSignificant || nValue > kMaxKey)
+            bBad = true;
+        return !bBad;
+    }
+    bool Valid() const { return bAny && !bBad; }
+};
+
+bool Fail(KeysError* pError, KeysError::Kind kind, int nErrno) {
+    pError->kind = kind;
+    pError->nErrno = nErrno;
+    return false;
+}
+
+} // namespace
+
+bool ParseStrictKey(std::string_view token, std::uint32_t* pKey) {
+    KeyReader key;
+    for (const char c : token)
+        if (!key.Take(c))
+            return false;
+    if (!key.Valid())
+        return false;
+    *pKey = static_cast<std::uint32_t>(key.nValue);
+    return true;
+}
+
+bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError) {
+    std::string token; // what a message would show of the token being read
+    KeyReader key;
+    std::uint64_t nToken = 0;
+    std::uint64_t nLine = 1;
+    const auto finish = [&]() {
+        if (!key.bAny)
+            return true;
+        ++nToken;
+        if (key.bBad) {
+            *pError = KeysError{KeysError::BadToken, token, nLine, nToken, 0};
+            return false;
+        }
+        keys.push_back(static_cast<std::uint32_t>(key.nValue));
+        key = KeyReader{};
+        token.clear();
+        return true;
+    };
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t nRead = ::read(fd, buffer, sizeof buffer);
+        if (nRead < 0 && errno == EINTR)
+            continue;
+        if (nRead < 0)
+            return Fail(pError, KeysError::Read, errno);
+        if (nRead == 0)
+            return finish();
+        for (ssize_t i = 0; i < nRead; ++i) {
+            const char c = buffer[i];
+            if (IsSeparator(c)) {
+                if (!finish())
+                    return false;
+                nLine += c == '\n';
+                continue;
+            }
+            if (token.size() < kShown)
+                token += c;
+            key.Take(c);
+            // A bad token is read no further than a message shows of it.
+            if (key.bBad && token.size() >= kShown)
+                return finish();
+        }
+    }
+}
+
+bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys,
+                  KeysError* pError) {
+    if (strName == "-")
+        return ReadKeys(STDIN_FILENO, keys, pError);
+    const int fd = ::open(strName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return Fail(pError, KeysError::Open, errno);
+    const bool bRead = ReadKeys(fd, keys, pError);
+    ::close(fd);
+    return bRead;
+}
+
+std::string TerminalText(const KeysError& error, const std::string& strName) {
+    const bool bStdin = strName == "-";
+    const std::string strSource = bStdin ? "standard input" : Quoted(strName);
+    switch (error.kind) {
+    case KeysError::None:
+        break;
+    case KeysError::BadToken:
+        return "not a key: " + Quoted(error.strToken) + " (line " + std::to_string(error.nLine) +
+               " of " + strSource + ", key " + std::to_string(error.nKey) + ")";
+    case KeysError::Open:
+    case KeysError::Read:
+        return std::string(error.kind == KeysError::Open ? "cannot open " : "cannot read ") +
+               (bStdin ? "" : "the keys file ") + strSource + ": " + std::strerror(error.nErrno);
+    }
+    return "cannot read " + strSource;
+}
+
+std::string WindowText(const KeysError& error, const std::string& strName1251) {
+    const std::string strFile = CP1251("Файл «") + strName1251 + CP1251("»");
+    switch (error.kind) {
+    case KeysError::None:
+        break;
+    case KeysError::BadToken:
+        return strFile + CP1251(" — не файл дерева: в строке ") + std::to_string(error.nLine) +
+               CP1251(" «") + cp1251::FromUtf8(Escaped(error.strToken)) +
+               CP1251("» — не ключ (ключ — число от 0 до 4294967295).");
+    case KeysError::Open:
+        return strFile + CP1251(" не открывается: ") + std::strerror(error.nErrno) + ".";
+    case KeysError::Read:
+        return strFile + CP1251(" не читается: ") +
+               (error.nErrno == EISDIR ? CP1251("это папка") : std::strerror(error.nErrno)) + ".";
+    }
+    return strFile + CP1251(" не читается.");
+}
