@@ -6,9 +6,11 @@
 
 class CWnd;
 
-// The dialog that asks for the name of a file to save. The filter is pairs of a description
-// and a pattern, each ended by '|', the list by a second '|' ("PNG (*.png)|*.png||"), in code
-// page 1251. With OFN_OVERWRITEPROMPT it asks before it lets an existing file be chosen.
+// The dialog that asks for a file to open (an existing one) or the name of a file to save. The
+// filter is pairs of a description and a pattern, each ended by '|', the list by a second '|'
+// ("PNG (*.png)|*.png||"), in code page 1251. A name typed without an extension gets the
+// chosen pattern's, or lpszDefExt for a pattern of any name ("*"). With OFN_OVERWRITEPROMPT
+// the save dialog asks before it lets an existing file be chosen.
 class CFileDialog {
 public:
     CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt = nullptr, LPCSTR lpszFileName = nullptr,
@@ -37,6 +39,7 @@ private:
     std::string m_strDefExt, m_strFileName, m_strFilter;
     DWORD m_dwFlags;
     CWnd* m_pParentWnd;
+    BOOL m_bOpenFileDialog;
     std::string m_strPath;
     std::string m_strFileName1251;
 };

@@ -20,6 +20,8 @@ union AfxHandler {
     void (CWnd::*vuuW)(UINT, UINT, CScrollBar*);
     void (CWnd::*vuii)(UINT, int, int);
     void (CWnd::*vWp)(CWnd*, POINT);
+    void (CWnd::*vb)(BOOL);
+    void (CWnd::*vD)(HDROP);
 };
 
 // How the arguments of a message reach a handler.
@@ -31,6 +33,8 @@ enum AfxSig : UINT {
     AfxSig_vuii, // void (UINT type, int cx, int cy)
     AfxSig_cmd,  // void (), for a command id and notification code
     AfxSig_vWp,  // void (CWnd* window, POINT screen position)
+    AfxSig_vb,   // void (BOOL)
+    AfxSig_vD,   // void (HDROP dropped files)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -93,6 +97,13 @@ protected:                                                                      
 #define ON_WM_CONTEXTMENU()                                                                        \
     {WM_CONTEXTMENU, 0, 0, AfxSig_vWp,                                                             \
      AFX_HANDLER(vWp, void(CWnd::*)(CWnd*, POINT), &ThisClass::OnContextMenu)},
+#define ON_WM_DESTROY()                                                                            \
+    {WM_DESTROY, 0, 0, AfxSig_vv, AFX_HANDLER(vv, void(CWnd::*)(), &ThisClass::OnDestroy)},
+#define ON_WM_ENDSESSION()                                                                         \
+    {WM_ENDSESSION, 0, 0, AfxSig_vb,                                                               \
+     AFX_HANDLER(vb, void(CWnd::*)(BOOL), &ThisClass::OnEndSession)},
+#define ON_WM_DROPFILES()                                                                          \
+    {WM_DROPFILES, 0, 0, AfxSig_vD, AFX_HANDLER(vD, void(CWnd::*)(HDROP), &ThisClass::OnDropFiles)},
 #define ON_COMMAND(id, memberFxn)                                                                  \
     {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), AfxSig_cmd,                                    \
      AFX_HANDLER(cmd, AFX_PMSG, &ThisClass::memberFxn)},

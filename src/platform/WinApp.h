@@ -27,6 +27,13 @@ public:
     BOOL Enable3dControls() { return TRUE; } // controls are three-dimensional already
     void OnHelp();
 
+    // The user's settings, kept for the user under the application's id. A value is kept as
+    // its bytes (a path in the file system's own encoding stays as it is); a missing one
+    // reads as lpszDefault. A null value removes the entry.
+    std::string GetProfileStringA(LPCSTR lpszSection, LPCSTR lpszEntry,
+                                  LPCSTR lpszDefault = nullptr);
+    BOOL WriteProfileStringA(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue);
+
     LPCSTR m_pszAppName = nullptr; // code page 1251; the executable's name when none is given
     CWnd* m_pMainWnd = nullptr;
     // How the program's windows are shown; SW_HIDE shows none, and then the program needs

@@ -53,6 +53,7 @@ struct IconRecord;
 struct ModuleRecord;
 struct AcceleratorTable;
 struct MenuRecord;
+struct DropRecord;
 using HWND = WndRecord*;
 using HDC = DcRecord*;
 using HGDIOBJ = GdiRecord*;
@@ -62,6 +63,7 @@ using HCURSOR = IconRecord*;
 using HINSTANCE = const ModuleRecord*;
 using HACCEL = const AcceleratorTable*;
 using HMENU = MenuRecord*;
+using HDROP = DropRecord*;
 
 constexpr WORD LOWORD(std::uintptr_t v) {
     return static_cast<WORD>(v & 0xFFFF);
@@ -103,8 +105,10 @@ inline LPCSTR RT_ACCELERATOR() {
 }
 
 // Window messages.
+constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_SIZE = 0x0005;
 constexpr UINT WM_PAINT = 0x000F;
+constexpr UINT WM_ENDSESSION = 0x0016;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
@@ -115,6 +119,7 @@ constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT EM_SETSEL = 0x00B1;
 
 // WM_SIZE types.

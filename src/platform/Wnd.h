@@ -34,6 +34,8 @@ public:
     LRESULT SendMessageA(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     int MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
+    // Whether files dropped on the window reach it as WM_DROPFILES.
+    void DragAcceptFiles(BOOL bAccept = TRUE);
 
     // What a screen reader says of the window's picture, in code page 1251; nothing unless a
     // window class describes one.
@@ -71,6 +73,12 @@ private:
 };
 
 BOOL IsWindow(HWND hWnd);
+// With iFile 0xFFFFFFFF the number of files dropped; else copies the name of file iFile (in
+// the file system's own encoding, cut to cch - 1 bytes) and returns its length, without the
+// NUL: with a null buffer the length alone.
+UINT DragQueryFileA(HDROP hDrop, UINT iFile, LPSTR lpszFile, UINT cch);
+// Done with the drop; the window keeps its files only while it handles WM_DROPFILES.
+void DragFinish(HDROP hDrop);
 LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
 int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw);

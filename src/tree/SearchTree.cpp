@@ -2,6 +2,7 @@
 
 #include "tree/TreeNode.h"
 
+#include <utility>
 #include <vector>
 
 CSearchTree::~CSearchTree() {
@@ -110,4 +111,14 @@ void CSearchTree::DestroySubtree(CTreeNode* pNode) {
         delete *it;
     if (bWasRoot)
         m_pRoot = nullptr;
+}
+
+void CSearchTree::Swap(CSearchTree& other) noexcept {
+    std::swap(m_nMaxDepth, other.m_nMaxDepth);
+    std::swap(m_nDepth, other.m_nDepth);
+    std::swap(m_nNodes, other.m_nNodes);
+    std::swap(m_pRoot, other.m_pRoot);
+    std::swap(m_pParent, other.m_pParent);
+    std::swap(m_least, other.m_least);
+    std::swap(m_greatest, other.m_greatest);
 }

@@ -39,6 +39,10 @@ public:
     // Destroys a subtree, greater side first, each node after its children.
     void DestroySubtree(CTreeNode* pNode);
 
+    // Trades every node and every field with the other tree, which must make nodes of the
+    // same kind.
+    void Swap(CSearchTree& other) noexcept;
+
     std::uint32_t m_nMaxDepth = 0;  // greatest depth Insert has returned a node at
     std::uint32_t m_nDepth = 0;     // depth counter of the current walk; scratch
     std::uint32_t m_nNodes = 0;     // number of nodes, that is of distinct keys

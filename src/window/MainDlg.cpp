@@ -27,6 +27,12 @@ ON_COMMAND(ID_PICTURE_COPY, OnCopyPicture)
 ON_COMMAND(ID_PICTURE_SAVE, OnSavePicture)
 ON_COMMAND(ID_EDIT_UNDO, OnUndo)
 ON_COMMAND(ID_EDIT_REDO, OnRedo)
+ON_COMMAND(ID_TREE_OPEN, OnOpenTree)
+ON_COMMAND(ID_TREE_SAVE, OnSaveTree)
+ON_COMMAND(ID_TREE_OPEN_LAST, OnOpenLastTree)
+ON_WM_DROPFILES()
+ON_WM_DESTROY()
+ON_WM_ENDSESSION()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -45,6 +51,7 @@ BOOL CMainDlg::OnInitDialog() {
         m_wndVScroll.ShowWindow(SW_HIDE);
         ModifyStyle(WS_MAXIMIZEBOX, WS_DLGFRAME, SWP_FRAMECHANGED);
     }
+    DragAcceptFiles(TRUE);
     RebuildCanvas(TRUE);
     return TRUE;
 }

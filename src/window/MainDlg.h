@@ -3,6 +3,7 @@
 #include "platform/Afx.h"
 #include "res/Resource.h"
 #include "tree/DisplayTree.h"
+#include "window/RecentTrees.h"
 #include "window/UndoHistory.h"
 
 #include <cstdint>
@@ -64,6 +65,12 @@ public:
     std::uint32_t m_nLitKey = 0;
     CUndoHistory m_history;
     std::string m_strAnnounced; // what the last undo or redo did, for a screen reader (1251)
+    CRecentTrees m_recentTrees;
+    BOOL m_bKeepsLastTree = TRUE; // the tree is kept as the last one when the window closes
+
+    // Replaces the tree by the keys of the file (as one step to undo), or says why the file
+    // is not a tree; with bRecent the file becomes the most recent. Whether it opened.
+    BOOL OpenTree(const std::string& strPath, BOOL bRecent = TRUE);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -84,6 +91,12 @@ protected:
     void OnSavePicture();
     void OnUndo();
     void OnRedo();
+    void OnOpenTree();
+    void OnSaveTree();
+    void OnOpenLastTree();
+    void OnDropFiles(HDROP hDrop);
+    void OnDestroy();
+    void OnEndSession(BOOL bEnding);
 
     DECLARE_MESSAGE_MAP()
 
@@ -96,6 +109,8 @@ protected:
     }
 
 private:
+    // Keeps the tree as the last one, if this window does; a failure is said on the terminal.
+    void KeepTree();
     WindowState CaptureWindow() const;
     void KeepStep(std::string strWhat, WindowState before);
     // Puts the tree back as the state has it and redraws it, lighting the node it lit.

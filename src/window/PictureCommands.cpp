@@ -5,8 +5,7 @@
 
 #include <string>
 
-// The picture out of the window: a right click on the view offers to copy it or save it.
-// Both take the whole tree as the last redraw drew it, and change nothing in the dialog.
+// The picture out of the window, copied or saved. Both take the whole tree as the last redraw drew it, and change nothing in the dialog.
 
 namespace {
 
@@ -20,27 +19,6 @@ std::string SaveFilter() {
 }
 
 } // namespace
-
-void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
-    if (pWnd == nullptr || pWnd->m_hWnd != m_wndGroup.m_hWnd)
-        return;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    // The key after the tab is shown beside the command; the accelerators give it.
-    menu.AppendMenuA(MF_STRING, ID_PICTURE_COPY, CP1251("Копировать рисунок\tCtrl+Shift+C"));
-    menu.AppendMenuA(MF_STRING, ID_PICTURE_SAVE, CP1251("Сохранить рисунок…\tCtrl+Shift+S"));
-    switch (
-        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pt.x, pt.y, this)) {
-    case ID_PICTURE_COPY:
-        OnCopyPicture();
-        break;
-    case ID_PICTURE_SAVE:
-        OnSavePicture();
-        break;
-    default:
-        break;
-    }
-}
 
 void CMainDlg::OnCopyPicture() {
     WriteError error;

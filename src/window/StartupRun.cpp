@@ -125,6 +125,7 @@ bool CStartupDlg::AddKeys() {
         SetDlgItemTextA(IDC_KEY, std::to_string(keys.back()).c_str());
         OnAdd();
     }
+    m_history = CUndoHistory(); // the command line's tree is where the user starts
     return true;
 }
 
@@ -188,7 +189,9 @@ int CStartupRun::Run(CWinApp& app) {
     if (m_pExportFormat == nullptr) {
         dlg.DoModal();
     } else {
-        // The dialog is made and set up as always, on a platform that shows nothing.
+        // The dialog is made and set up as always, on a platform that shows nothing; with no
+        // window closed by the user, no tree is kept as the last one.
+        dlg.m_bKeepsLastTree = FALSE;
         dlg.Create(IDD_MAIN);
         WriteError error;
         if (!dlg.m_bStopped &&

@@ -12,7 +12,7 @@ RANDOM=${3:-20261222}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

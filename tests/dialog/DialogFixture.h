@@ -27,7 +27,9 @@ class CTestDlg : public CMainDlg {
 public:
     CTestDlg()
         : CMainDlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
-                   dialogshape::kScrollView, nullptr) {}
+                   dialogshape::kScrollView, nullptr) {
+        m_bKeepsLastTree = FALSE; // a test that wants the last tree asks for it
+    }
     int nRootDraws = 0;
     UINT DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) override {
         if (nDepth == 0)

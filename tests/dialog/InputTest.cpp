@@ -148,7 +148,12 @@ TEST_F(InputTest, MenuKeysOverThePictureOpenItsMenu) {
         });
         QTest::keyClick(KeyBox(), key, mods);
         EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Копировать рисунок\tCtrl+Shift+C"),
-                                      QString::fromUtf8("Сохранить рисунок…\tCtrl+Shift+S")}))
+                                      QString::fromUtf8("Сохранить рисунок…\tCtrl+Shift+S"),
+                                      QString(), QString::fromUtf8("Отменить\tCtrl+Z"),
+                                      QString::fromUtf8("Повторить\tCtrl+Shift+Z"), QString(),
+                                      QString::fromUtf8("Открыть дерево…\tCtrl+O"),
+                                      QString::fromUtf8("Сохранить дерево…\tCtrl+S"),
+                                      QString::fromUtf8("Недавние деревья")}))
             << key;
     }
     EXPECT_TRUE(Rec().commands.empty()) << "dismissed, the menu runs nothing";

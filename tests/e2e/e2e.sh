@@ -26,7 +26,7 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
-export QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 "$program" >"$work/app.log" 2>&1 &
 app=$!
 win=""

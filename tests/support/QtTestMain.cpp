@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,6 +27,29 @@ void EnsureSmallStack(char** argv) {
 }
 #endif
 
+// The user's settings and state folders, of this run alone and gone when it ends, so that no
+// test touches the user's own or another test's.
+class CPrivateHome {
+public:
+    CPrivateHome() {
+        std::string folder = (std::filesystem::temp_directory_path() / "treeview-test-XXXXXX");
+        if (::mkdtemp(folder.data()) == nullptr)
+            std::abort();
+        m_folder = folder;
+        ::setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (m_folder / "state").c_str(), 1);
+    }
+    ~CPrivateHome() {
+        std::error_code error;
+        std::filesystem::remove_all(m_folder, error);
+    }
+    CPrivateHome(const CPrivateHome&) = delete;
+    CPrivateHome& operator=(const CPrivateHome&) = delete;
+
+private:
+    std::filesystem::path m_folder;
+};
+
 } // namespace
 
 // Tests of windows and drawing run inside one application object on the offscreen platform.
@@ -31,6 +58,7 @@ int main(int argc, char** argv) {
     EnsureSmallStack(argv);
 #endif
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const CPrivateHome home;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("treeview"));
     ::testing::InitGoogleTest(&argc, argv);

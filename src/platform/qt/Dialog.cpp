@@ -48,7 +48,11 @@ BOOL CDialog::CreateHost() {
     return TRUE;
 }
 
+// The window hears that it goes while it still exists; from the destructor on, only the
+// dialog's own map is left to hear it.
 void CDialog::DestroyHost() {
+    if (m_pHost)
+        WindowProc(WM_DESTROY, 0, 0);
     m_pHost.reset();
     m_hWnd = nullptr;
 }

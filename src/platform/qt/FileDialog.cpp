@@ -1,6 +1,5 @@
 #include "platform/FileDialog.h"
 
-#include "platform/Unsupported.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 
@@ -10,10 +9,8 @@
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName,
                          DWORD dwFlags, LPCSTR lpszFilter, CWnd* pParentWnd)
     : m_strDefExt(lpszDefExt ? lpszDefExt : ""), m_strFileName(lpszFileName ? lpszFileName : ""),
-      m_strFilter(lpszFilter ? lpszFilter : ""), m_dwFlags(dwFlags), m_pParentWnd(pParentWnd) {
-    if (bOpenFileDialog)
-        AfxUnsupported("CFileDialog: only the save dialog");
-}
+      m_strFilter(lpszFilter ? lpszFilter : ""), m_dwFlags(dwFlags), m_pParentWnd(pParentWnd),
+      m_bOpenFileDialog(bOpenFileDialog) {}
 
 int CFileDialog::DoModal() {
     // "Description|pattern|...||" as Qt's "Description (pattern);;...".
@@ -23,8 +20,8 @@ int CFileDialog::DoModal() {
         filters << parts[i];
     QFileDialog dialog(m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->widget.data()
                                                             : nullptr);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(m_bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     if (m_ofn.lpstrInitialDir != nullptr)
         dialog.setDirectory(QString::fromLocal8Bit(m_ofn.lpstrInitialDir));
@@ -34,12 +31,17 @@ int CFileDialog::DoModal() {
     dialog.setDefaultSuffix(FromAnsi(m_strDefExt.c_str()));
     dialog.selectFile(FromAnsi(m_strFileName.c_str()));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_dwFlags & OFN_OVERWRITEPROMPT));
-    // The default suffix follows the chosen filter: its pattern's extension.
+    // The default suffix follows the chosen filter: its pattern's extension, or the default
+    // one for a pattern of any name.
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&dialog, &parts, &filters](const QString& filter) {
+                     [this, &dialog, &parts, &filters](const QString& filter) {
                          const qsizetype i = filters.indexOf(filter);
-                         if (i >= 0)
-                             dialog.setDefaultSuffix(parts[2 * i + 1].section(u'.', -1));
+                         if (i < 0)
+                             return;
+                         const QString& pattern = parts[2 * i + 1];
+                         dialog.setDefaultSuffix(pattern.contains(u'.')
+                                                     ? pattern.section(u'.', -1)
+                                                     : FromAnsi(m_strDefExt.c_str()));
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return IDCANCEL;

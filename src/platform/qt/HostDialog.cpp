@@ -6,7 +6,10 @@
 #include "platform/qt/HostInput.h"
 #include "platform/qt/QtConvert.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWindowStateChangeEvent>
@@ -176,4 +179,31 @@ void CHostDialog::changeEvent(QEvent* e) {
 
 void CHostDialog::SendShownSize() {
     SendSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, size());
+}
+
+namespace {
+
+// The local files a drag carries, in the file system's own encoding.
+std::vector<std::string> DroppedFiles(const QMimeData* data) {
+    std::vector<std::string> files;
+    if (data != nullptr)
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile())
+                files.push_back(url.toLocalFile().toLocal8Bit().toStdString());
+    return files;
+}
+
+} // namespace
+
+void CHostDialog::dragEnterEvent(QDragEnterEvent* e) {
+    if (!DroppedFiles(e->mimeData()).empty())
+        e->acceptProposedAction();
+}
+
+void CHostDialog::dropEvent(QDropEvent* e) {
+    DropRecord drop{DroppedFiles(e->mimeData())};
+    if (drop.files.empty())
+        return;
+    e->acceptProposedAction();
+    Send(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop), 0);
 }

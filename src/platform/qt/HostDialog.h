@@ -48,6 +48,9 @@ protected:
     void reject() override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    // Files dropped on a window that accepts them come as WM_DROPFILES.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     LRESULT Send(UINT message, WPARAM wParam, LPARAM lParam);

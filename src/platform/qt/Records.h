@@ -118,3 +118,8 @@ struct MenuRecord {
     };
     std::vector<Item> items;
 };
+
+// The files of one drop, while the window handles it.
+struct DropRecord {
+    std::vector<std::string> files;
+};

@@ -3,6 +3,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Unsupported.h"
 #include "platform/qt/Translation.h"
+#include "platform/Wnd.h"
 #include "res/ProgramVersion.h"
 
 #include <QApplication>
@@ -119,6 +120,11 @@ int AfxWinMain(int argc, char** argv) {
         pApp->m_pszAppName = pApp->m_strAppName.c_str();
     }
     QCoreApplication::setApplicationName(QString::fromLocal8Bit(pApp->m_pszAppName));
+    // The desktop session ends (the user logs out): the main window hears it first.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [pApp] {
+        if (pApp->m_pMainWnd != nullptr && pApp->m_pMainWnd->m_hWnd != nullptr)
+            pApp->m_pMainWnd->SendMessageA(WM_ENDSESSION, TRUE, 0);
+    });
     if (!pApp->InitInstance())
         return pApp->ExitInstance();
     return QApplication::exec();

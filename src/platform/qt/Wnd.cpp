@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstring>
+
 CWnd::~CWnd() {
     if (m_hWnd != nullptr && m_hWnd->permanent == this)
         m_hWnd->permanent = nullptr;
@@ -182,6 +185,12 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             (this->*e->pfn.vWp)(FromHandle(reinterpret_cast<HWND>(wParam)), pt);
             break;
         }
+        case AfxSig_vb:
+            (this->*e->pfn.vb)(static_cast<BOOL>(wParam));
+            break;
+        case AfxSig_vD:
+            (this->*e->pfn.vD)(reinterpret_cast<HDROP>(wParam));
+            break;
         case AfxSig_end:
             break;
         }
@@ -189,6 +198,26 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     m_current = outer;
     return result;
 }
+
+void CWnd::DragAcceptFiles(BOOL bAccept) {
+    m_hWnd->widget->setAcceptDrops(bAccept != FALSE);
+}
+
+UINT DragQueryFileA(HDROP hDrop, UINT iFile, LPSTR lpszFile, UINT cch) {
+    if (iFile == 0xFFFFFFFFu)
+        return static_cast<UINT>(hDrop->files.size());
+    if (iFile >= hDrop->files.size())
+        return 0;
+    const std::string& file = hDrop->files[iFile];
+    if (lpszFile != nullptr && cch > 0) {
+        const std::size_t n = std::min<std::size_t>(file.size(), cch - 1);
+        std::memcpy(lpszFile, file.data(), n);
+        lpszFile[n] = '\0';
+    }
+    return static_cast<UINT>(file.size());
+}
+
+void DragFinish(HDROP) {}
 
 BOOL CWnd::PreTranslateMessage(MSG*) {
     return FALSE;

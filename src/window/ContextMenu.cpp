@@ -1,0 +1,50 @@
+#include "platform/Cp1251.h"
+#include "window/LastTree.h"
+#include "window/MainDlg.h"
+
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+// A right click on the view offers the commands that work on the whole picture and tree:
+// copying and saving the picture, undo and redo, and the tree files. The key after the tab is
+// shown beside the command; the accelerators give it.
+
+void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
+    if (pWnd == nullptr || pWnd->m_hWnd != m_wndGroup.m_hWnd)
+        return;
+    const auto grayedUnless = [](bool b) { return b ? MF_STRING : MF_STRING | MF_GRAYED; };
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenuA(MF_STRING, ID_PICTURE_COPY, CP1251("Копировать рисунок\tCtrl+Shift+C"));
+    menu.AppendMenuA(MF_STRING, ID_PICTURE_SAVE, CP1251("Сохранить рисунок…\tCtrl+Shift+S"));
+    menu.AppendMenuA(MF_SEPARATOR);
+    menu.AppendMenuA(grayedUnless(m_history.CanUndo()), ID_EDIT_UNDO, CP1251("Отменить\tCtrl+Z"));
+    menu.AppendMenuA(grayedUnless(m_history.CanRedo()), ID_EDIT_REDO,
+                     CP1251("Повторить\tCtrl+Shift+Z"));
+    menu.AppendMenuA(MF_SEPARATOR);
+    menu.AppendMenuA(MF_STRING, ID_TREE_OPEN, CP1251("Открыть дерево…\tCtrl+O"));
+    menu.AppendMenuA(MF_STRING, ID_TREE_SAVE, CP1251("Сохранить дерево…\tCtrl+S"));
+    const std::string strLast = LastTreePath();
+    if (!strLast.empty() && ::access(strLast.c_str(), F_OK) == 0)
+        menu.AppendMenuA(MF_STRING, ID_TREE_OPEN_LAST, CP1251("Открыть последнее дерево"));
+    const std::vector<std::string> recent = m_recentTrees.Files();
+    CMenu recentMenu;
+    recentMenu.CreatePopupMenu();
+    for (std::size_t i = 0; i < recent.size(); ++i)
+        recentMenu.AppendMenuA(MF_STRING, ID_TREE_RECENT_FIRST + i,
+                               ("&" + std::to_string(i + 1) + " " + cp1251::FromUtf8(recent[i]))
+                                   .c_str());
+    menu.AppendMenuA(MF_POPUP | (recent.empty() ? MF_GRAYED : 0),
+                     reinterpret_cast<UINT_PTR>(recentMenu.GetSafeHmenu()),
+                     CP1251("Недавние деревья"));
+    const UINT nChosen =
+        menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pt.x, pt.y, this);
+    if (nChosen >= ID_TREE_RECENT_FIRST && nChosen < ID_TREE_RECENT_FIRST + recent.size()) {
+        if (!OpenTree(recent[nChosen - ID_TREE_RECENT_FIRST]))
+            m_recentTrees.Remove(recent[nChosen - ID_TREE_RECENT_FIRST]);
+    } else if (nChosen != 0) {
+        SendMessageA(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nChosen), BN_CLICKED), 0);
+    }
+}

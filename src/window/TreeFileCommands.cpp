@@ -1,0 +1,122 @@
+#include "platform/Cp1251.h"
+#include "tree/NodeInfo.h"
+#include "window/KeyReading.h"
+#include "window/LastTree.h"
+#include "window/MainDlg.h"
+#include "window/PictureErrorText.h"
+#include "window/TreeFile.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+// The tree in a file: saved and opened at the user's request, and kept as the last tree when
+// the window closes.
+
+namespace {
+
+// The dialogs' filter: tree files, then any file.
+const char* TreeFilter() {
+    return CP1251("Деревья (*.keys)|*.keys|Все файлы (*)|*||");
+}
+
+// The name of the file at the path, without its folders, for a message (1251).
+std::string FileName1251(const std::string& path) {
+    return cp1251::FromUtf8(path.substr(path.find_last_of('/') + 1));
+}
+
+// The folder of the last tree file opened or saved, where the dialogs open.
+std::string& TreeFolder() {
+    static std::string s_strFolder;
+    return s_strFolder;
+}
+
+void RememberFolder(const std::string& path) {
+    TreeFolder() = path.substr(0, path.find_last_of('/') + 1);
+}
+
+} // namespace
+
+void CMainDlg::OnSaveTree() {
+    CFileDialog dlg(FALSE, kTreeFileExtension, CP1251("дерево.keys"), OFN_OVERWRITEPROMPT,
+                    TreeFilter(), this);
+    dlg.m_ofn.lpstrInitialDir = TreeFolder().empty() ? nullptr : TreeFolder().c_str();
+    if (dlg.DoModal() != IDOK)
+        return;
+    const std::string strPath = dlg.GetPathName();
+    RememberFolder(strPath);
+    WriteError error;
+    if (!SaveTreeFile(strPath.c_str(), m_tree, &error)) {
+        MessageBoxA((CP1251("Не удалось сохранить дерево в файл «") + dlg.GetFileName() +
+                     CP1251("»: ") + WindowText(error))
+                        .c_str(),
+                    nullptr, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    m_recentTrees.Add(strPath);
+}
+
+void CMainDlg::OnOpenTree() {
+    CFileDialog dlg(TRUE, kTreeFileExtension, nullptr, 0, TreeFilter(), this);
+    dlg.m_ofn.lpstrInitialDir = TreeFolder().empty() ? nullptr : TreeFolder().c_str();
+    if (dlg.DoModal() != IDOK)
+        return;
+    RememberFolder(dlg.GetPathName());
+    OpenTree(dlg.GetPathName());
+}
+
+void CMainDlg::OnOpenLastTree() {
+    OpenTree(LastTreePath(), FALSE);
+}
+
+// The first file dropped that is a tree opens.
+void CMainDlg::OnDropFiles(HDROP hDrop) {
+    const UINT nFiles = DragQueryFileA(hDrop, 0xFFFFFFFFu, nullptr, 0);
+    if (nFiles > 0) {
+        std::string path(DragQueryFileA(hDrop, 0, nullptr, 0), '\0');
+        DragQueryFileA(hDrop, 0, path.data(), static_cast<UINT>(path.size() + 1));
+        OpenTree(path);
+    }
+    DragFinish(hDrop);
+}
+
+BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
+    std::vector<std::uint32_t> keys;
+    KeysError error;
+    if (!ReadKeysFile(strPath, keys, &error)) {
+        MessageBoxA(WindowText(error, FileName1251(strPath)).c_str(), nullptr,
+                    MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
+    CDisplayTree opened;
+    for (const std::uint32_t nKey : keys)
+        opened.Insert(nKey);
+    Undoable(CP1251("открытие «") + FileName1251(strPath) + CP1251("»"), [&] {
+        m_tree.Swap(opened);
+        m_pBest = nullptr;
+        Redraw(50, 20);
+    });
+    if (bRecent)
+        m_recentTrees.Add(strPath);
+    return TRUE;
+}
+
+void CMainDlg::OnDestroy() {
+    KeepTree();
+}
+
+void CMainDlg::OnEndSession(BOOL bEnding) {
+    if (bEnding)
+        KeepTree();
+}
+
+void CMainDlg::KeepTree() {
+    if (!m_bKeepsLastTree)
+        return;
+    WriteError error;
+    if (!KeepLastTree(m_tree, &error))
+        std::fprintf(stderr, "treeview: the last tree was not kept: %s\n",
+                     TerminalText(error, LastTreePath()).c_str());
+}
