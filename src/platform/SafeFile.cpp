@@ -102,7 +102,7 @@ bool CSafeFile::Open(const char* pszPath, WriteError* pError) {
 }
 
 bool CSafeFile::OpenReplacement(const std::string& path, const struct stat* pOld,
-                                   WriteError* pError) {
+                                WriteError* pError) {
     std::string temporary = FolderOf(path) + "/.treeview-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)

@@ -33,9 +33,9 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     CMenu recentMenu;
     recentMenu.CreatePopupMenu();
     for (std::size_t i = 0; i < recent.size(); ++i)
-        recentMenu.AppendMenuA(MF_STRING, ID_TREE_RECENT_FIRST + i,
-                               ("&" + std::to_string(i + 1) + " " + cp1251::FromUtf8(recent[i]))
-                                   .c_str());
+        recentMenu.AppendMenuA(
+            MF_STRING, ID_TREE_RECENT_FIRST + i,
+            ("&" + std::to_string(i + 1) + " " + cp1251::FromUtf8(recent[i])).c_str());
     menu.AppendMenuA(MF_POPUP | (recent.empty() ? MF_GRAYED : 0),
                      reinterpret_cast<UINT_PTR>(recentMenu.GetSafeHmenu()),
                      CP1251("Недавние деревья"));

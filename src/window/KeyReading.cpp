@@ -104,8 +104,7 @@ bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError) {
     }
 }
 
-bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys,
-                  KeysError* pError) {
+bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys, KeysError* pError) {
     if (strName == "-")
         return ReadKeys(STDIN_FILENO, keys, pError);
     const int fd = ::open(strName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);

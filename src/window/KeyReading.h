@@ -32,8 +32,7 @@ struct KeysError {
 bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError);
 
 // The keys of the file named strName ("-": standard input); FALSE with the error.
-bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys,
-                  KeysError* pError);
+bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys, KeysError* pError);
 
 // What the terminal says of the error in the file named strName ("-": standard input).
 std::string TerminalText(const KeysError& error, const std::string& strName);

@@ -5,7 +5,8 @@
 
 #include <string>
 
-// The picture out of the window, copied or saved. Both take the whole tree as the last redraw drew it, and change nothing in the dialog.
+// The picture out of the window, copied or saved. Both take the whole tree as the last redraw drew
+// it, and change nothing in the dialog.
 
 namespace {
 

@@ -56,7 +56,8 @@ TEST_F(UndoTest, RandomCommandsAgainstAModel) {
             bUndo ? Undo() : Redo();
             if (!bCan) {
                 ++nEnds;
-                EXPECT_EQ(Look(), old) << "step " << i << ": nothing to " << (bUndo ? "undo" : "redo");
+                EXPECT_EQ(Look(), old)
+                    << "step " << i << ": nothing to " << (bUndo ? "undo" : "redo");
                 continue;
             }
             const Seen& expected = bUndo ? steps[--nDone].before : steps[nDone++].after;

@@ -16,7 +16,9 @@ TEST(SnapshotTest, RestoresTheTreeNodeForNode) {
         const int nKeys = nTrial % 40;
         std::uniform_int_distribution<std::uint32_t> key(0, nTrial % 3 == 0 ? 10 : 1000);
         for (int i = 0; i < nKeys; ++i) {
-            CTreeNode* pNode = tree.Insert(nTrial % 5 == 1 ? i : nTrial % 5 == 2 ? -i : key(random));
+            CTreeNode* pNode = tree.Insert(nTrial % 5 == 1   ? i
+                                           : nTrial % 5 == 2 ? -i
+                                                             : key(random));
             pNode->m_pInfo->nMark = key(random) % 4;
         }
         tree.m_nMaxDepth += nTrial % 3; // a high-water above the depth stays as it was

@@ -8,8 +8,8 @@ namespace {
 
 // The settings file of the application's id in the user's configuration folder.
 QSettings Settings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                     QStringLiteral(TREEVIEW_APP_ID), QStringLiteral("treeview"));
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral(TREEVIEW_APP_ID),
+                     QStringLiteral("treeview"));
 }
 
 QString Key(LPCSTR lpszSection, LPCSTR lpszEntry) {
@@ -18,8 +18,7 @@ QString Key(LPCSTR lpszSection, LPCSTR lpszEntry) {
 
 } // namespace
 
-std::string CWinApp::GetProfileStringA(LPCSTR lpszSection, LPCSTR lpszEntry,
-                                       LPCSTR lpszDefault) {
+std::string CWinApp::GetProfileStringA(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault) {
     const QVariant value = Settings().value(Key(lpszSection, lpszEntry));
     if (!value.isValid())
         return lpszDefault ? lpszDefault : "";

@@ -2,8 +2,8 @@
 
 #include "platform/CommandLine.h"
 #include "platform/Unsupported.h"
-#include "platform/qt/Translation.h"
 #include "platform/Wnd.h"
+#include "platform/qt/Translation.h"
 #include "res/ProgramVersion.h"
 
 #include <QApplication>

@@ -1,0 +1,294 @@
+#include "window/TreeFile.h"
+#include "dialog/DialogFixture.h"
+#include "platform/WinApp.h"
+#include "window/LastTree.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <random>
+
+#include <sys/resource.h>
+
+using treecheck::Shape;
+
+namespace {
+
+class TreeFileTest : public DialogTest {
+protected:
+    std::string Path(const char* name) const {
+        return dir.filePath(QString::fromUtf8(name)).toStdString();
+    }
+    static QByteArray Contents(const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    static void Write(const std::string& path, const QByteArray& bytes) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    std::string Save(const char* name) {
+        WriteError error;
+        const std::string path = Path(name);
+        EXPECT_TRUE(SaveTreeFile(path.c_str(), dlg->m_tree, &error)) << error.kind;
+        return path;
+    }
+    // Opens the file, closing and reporting the message box it may give.
+    BoxSeen Open(const std::string& path) {
+        BoxSeen seen;
+        CloseNextMessageBox(seen);
+        dlg->OpenTree(path);
+        return seen;
+    }
+    QTemporaryDir dir;
+};
+
+// Random trees written and read back: the same shape, counts, depth, caption and picture.
+TEST_F(TreeFileTest, RoundTripGivesTheSameTree) {
+    std::mt19937 random(11);
+    for (int nTrial = 0; nTrial < 30; ++nTrial) {
+        std::uniform_int_distribution<std::uint32_t> key(0, nTrial % 2 ? 20 : 4294967295u);
+        CTestDlg other;
+        ASSERT_TRUE(other.Create(IDD_MAIN));
+        for (int i = nTrial; i > 0; --i)
+            other.m_tree.Insert(key(random));
+        WriteError error;
+        const std::string path = Path("random.keys");
+        ASSERT_TRUE(SaveTreeFile(path.c_str(), other.m_tree, &error));
+        other.Redraw(50, 20);
+        EXPECT_EQ(Open(path).shown, false);
+        EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), Shape(other.m_tree.m_pRoot));
+        EXPECT_EQ(dlg->m_tree.m_nMaxDepth, other.m_tree.m_nMaxDepth);
+        EXPECT_EQ(Caption(), probe::FrameTitle(other, IDC_VIEW));
+        EXPECT_EQ(Canvas().copy(), probe::Image(other.m_bmpCanvas.m_hObject).copy());
+    }
+}
+
+// Pre-order, each key as often as it is counted, one a line, a final newline; an empty tree
+// is an empty file.
+TEST_F(TreeFileTest, FileHoldsTheKeysInPreOrder) {
+    EXPECT_EQ(Contents(Save("empty.keys")), "");
+    Add({50, 20, 70, 20, 10, 30, 60, 60, 60, 4294967295u});
+    EXPECT_EQ(Contents(Save("tree.keys")), "50\n20\n20\n10\n30\n70\n60\n60\n60\n4294967295\n");
+}
+
+// Open replaces the tree, lights nothing, and is one step to undo; so is a drop.
+TEST_F(TreeFileTest, OpenIsOneStepToUndo) {
+    Add({5, 3});
+
+    Click(IDC_SOLVE);
+    const QImage before = Canvas().copy();
+    const std::string path = Path("t.keys");
+    Write(path, "8\n4\n4\n9\n");
+    EXPECT_FALSE(Open(path).shown);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot, true), "8*1!0(4*2!0,9*1!0)");
+    EXPECT_EQ(Caption(), CaptionText(3, 1));
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot, true), "5*1!3(3*1!3,)");
+    EXPECT_EQ(Canvas().copy(), before);
+}
+
+// A file that is no tree says why, naming the file, the line and the token, and changes
+// nothing: neither the tree nor what there is to undo.
+TEST_F(TreeFileTest, BadFilesChangeNothing) {
+    Add({5, 3});
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* said;
+    } cases[] = {
+        {"token.keys", "1\n2\n3x\n",
+         "Файл «token.keys» — не файл дерева: в строке 3 «3x» — не "
+         "ключ (ключ — число от 0 до 4294967295)."},
+        {"range.keys", "4294967296\n", "в строке 1 «4294967296» — не ключ"},
+        {"binary.keys",
+         QByteArray("\x7f"
+                    "ELF\x02\x01\x01\0\0",
+                    9),
+         "в строке 1 «\\x7fELF\\x02"},
+        {"minus.keys", "1, -2\n", "в строке 1 «-2» — не ключ"},
+        {"folder", {}, "Файл «folder» не читается: это папка."},
+        {"missing.keys", {}, "Файл «missing.keys» не открывается: No such file or directory."},
+    };
+    const std::string shape = Shape(dlg->m_tree.m_pRoot, true);
+    const std::size_t nSteps = dlg->m_history.Steps();
+    for (const auto& c : cases) {
+        if (!c.bytes.isNull())
+            Write(Path(c.name), c.bytes);
+        const BoxSeen seen = Open(Path(c.name));
+        EXPECT_TRUE(seen.shown) << c.name;
+        EXPECT_TRUE(seen.text.contains(QString::fromUtf8(c.said))) << seen.text.toStdString();
+        EXPECT_EQ(Shape(dlg->m_tree.m_pRoot, true), shape) << c.name;
+        EXPECT_EQ(dlg->m_history.Steps(), nSteps) << c.name;
+    }
+}
+
+// What a text editor makes of a tree file reads back: CRLF line ends, no final newline, blank
+// lines, spaces and commas; an empty file is the empty tree.
+TEST_F(TreeFileTest, LenientSeparators) {
+    const struct {
+        QByteArray bytes;
+        const char* shape;
+    } cases[] = {
+        {"8\r\n4\r\n9\r\n", "8(4,9)"},
+        {"8\n4\n9", "8(4,9)"},
+        {"\n\n 8, 4\t9 \n", "8(4,9)"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        Add({1, 2});
+        Write(Path("lenient.keys"), c.bytes);
+        EXPECT_FALSE(Open(Path("lenient.keys")).shown);
+        EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), c.shape);
+    }
+}
+
+// A save that fails part way leaves the old file as it was; the failure is said.
+TEST_F(TreeFileTest, FailedSaveKeepsTheOldFile) {
+    Add({1, 2});
+    const std::string path = Save("kept.keys");
+    for (std::uint32_t k = 0; k < 20000; ++k)
+        dlg->m_tree.Insert(k * 7919u);
+    // Writes past 4 KiB fail, for root too.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    WriteError error;
+    const bool bSaved = SaveTreeFile(path.c_str(), dlg->m_tree, &error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(bSaved);
+    EXPECT_EQ(error.kind, WriteError::Write);
+    EXPECT_EQ(error.nErrno, EFBIG);
+    EXPECT_EQ(Contents(path), "1\n2\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.keys"})
+        << "no partial file is left";
+}
+
+// Ctrl+S asks for the name: one without an extension gets .keys, whichever filter is chosen;
+// any other is kept as typed.
+TEST_F(TreeFileTest, SaveDialogAddsTheExtensionOnlyToABareName) {
+    Add({7, 3});
+    const struct {
+        const char* typed;
+        int nFilter;
+        const char* written;
+    } cases[] = {
+        {"a", 1, "a.keys"}, {"b", 2, "b.keys"}, {"c.txt", 1, "c.txt"}, {"d.keys", 2, "d.keys"}};
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->nameFilters(), (QStringList{QString::fromUtf8("Деревья (*.keys)"),
+                                                         QString::fromUtf8("Все файлы (*)")}));
+            auto* types = files->findChild<QComboBox*>("fileTypeCombo");
+            types->setCurrentIndex(c.nFilter - 1);
+            emit types->activated(c.nFilter - 1);
+            emit types->textActivated(types->currentText());
+            auto* edit = files->findChild<QLineEdit*>("fileNameEdit");
+            edit->setText(QString::fromStdString(Path(c.typed)));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QTest::keyClick(KeyBox(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(Contents(Path(c.written)), "7\n3\n") << c.typed;
+    }
+}
+
+// Opened and saved files are offered again, the most recent first, five at most.
+TEST_F(TreeFileTest, RecentFiles) {
+    CWinApp app("treeview");
+    for (const char* name : {"1.keys", "2.keys", "3.keys", "4.keys", "5.keys", "6.keys"}) {
+        Add({1, 2});
+        dlg->OpenTree(Save(name));
+    }
+    dlg->OpenTree(Path("3.keys"));
+    EXPECT_EQ(dlg->m_recentTrees.Files(),
+              (std::vector<std::string>{Path("3.keys"), Path("6.keys"), Path("5.keys"),
+                                        Path("4.keys"), Path("2.keys")}));
+}
+
+// The last tree: kept when the window goes, unless it has a node or less, and offered by the
+// menu while it is there.
+TEST_F(TreeFileTest, LastTreeKeptAtClose) {
+    const std::string last = LastTreePath();
+    ASSERT_FALSE(last.empty());
+    const auto close = [](CTestDlg& d) {
+        d.m_bKeepsLastTree = TRUE;
+        d.DestroyWindow();
+    };
+    {
+        CTestDlg two;
+        two.Create(IDD_MAIN);
+        two.m_tree.Insert(9);
+        two.m_tree.Insert(4);
+        close(two);
+    }
+    EXPECT_EQ(Contents(last), "9\n4\n");
+    const auto menuHas = [this](const char* text) {
+        bool bFound = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    bFound = bFound || action->text() == QString::fromUtf8(text);
+                menu->close();
+            }
+        });
+        QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, view->rect().center(),
+                                view->mapToGlobal(view->rect().center()));
+        QApplication::sendEvent(view, &event);
+        return bFound;
+    };
+    EXPECT_TRUE(menuHas("Открыть последнее дерево"));
+    {
+        CTestDlg one;
+        one.Create(IDD_MAIN);
+        one.m_tree.Insert(9);
+        one.m_tree.Insert(9);
+        close(one);
+    }
+    EXPECT_EQ(Contents(last), "<none>") << "a tree of one node removes the old one";
+    EXPECT_FALSE(menuHas("Открыть последнее дерево"));
+}
+
+// A last tree that cannot be written leaves the old file, says so in one line, and the
+// window closes all the same.
+TEST_F(TreeFileTest, LastTreeWriteFailureStillCloses) {
+    const std::string last = LastTreePath();
+    const std::string folder = last.substr(0, last.rfind('/'));
+    QDir().mkpath(QString::fromStdString(folder));
+    Write(last, "1\n2\n");
+    {
+        CTestDlg d;
+        d.Create(IDD_MAIN);
+        for (std::uint32_t k = 0; k < 20000; ++k)
+            d.m_tree.Insert(k * 7919u);
+        d.m_bKeepsLastTree = TRUE;
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 4096;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(d.DestroyWindow());
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_NE(said.find("the last tree was not kept"), std::string::npos) << said;
+        EXPECT_EQ(d.m_hWnd, nullptr);
+    }
+    EXPECT_EQ(Contents(last), "1\n2\n");
+}
+
+} // namespace
