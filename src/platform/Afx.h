@@ -14,6 +14,7 @@
 #include "platform/MessageMap.h"
 #include "platform/PaintDc.h"
 #include "platform/PictureExport.h"
+#include "platform/ProgressWnd.h"
 #include "platform/Resources.h"
 #include "platform/ScrollBar.h"
 #include "platform/WinApp.h"

@@ -42,8 +42,10 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     const UINT nChosen =
         menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pt.x, pt.y, this);
     if (nChosen >= ID_TREE_RECENT_FIRST && nChosen < ID_TREE_RECENT_FIRST + recent.size()) {
-        if (!OpenTree(recent[nChosen - ID_TREE_RECENT_FIRST]))
-            m_recentTrees.Remove(recent[nChosen - ID_TREE_RECENT_FIRST]);
+        // A file that is gone leaves the list.
+        const std::string& strFile = recent[nChosen - ID_TREE_RECENT_FIRST];
+        if (!OpenTree(strFile) && ::access(strFile.c_str(), F_OK) != 0)
+            m_recentTrees.Remove(strFile);
     } else if (nChosen != 0) {
         SendMessageA(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nChosen), BN_CLICKED), 0);
     }

@@ -90,10 +90,17 @@ BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
                     MB_OK | MB_ICONWARNING);
         return FALSE;
     }
+    // A long file shows how far it has come and may be cancelled, with the tree as it was.
     CDisplayTree opened;
-    for (const std::uint32_t nKey : keys)
-        opened.Insert(nKey);
-    Undoable(CP1251("открытие «") + FileName1251(strPath) + CP1251("»"), [&] {
+    const std::string strName = FileName1251(strPath);
+    CProgressWnd progress(this, (CP1251("Открывается «") + strName + CP1251("»…")).c_str(),
+                          static_cast<UINT>(keys.size()));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if ((i & 4095) == 0 && !progress.StepTo(static_cast<UINT>(i)))
+            return FALSE;
+        opened.Insert(keys[i]);
+    }
+    Undoable(CP1251("открытие «") + strName + CP1251("»"), [&] {
         m_tree.Swap(opened);
         m_pBest = nullptr;
         Redraw(50, 20);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -147,6 +148,29 @@ TEST_F(TreeFileTest, LenientSeparators) {
         EXPECT_FALSE(Open(Path("lenient.keys")).shown);
         EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), c.shape);
     }
+}
+
+// A long file shows its progress; cancelled, it leaves the tree and the history as they were.
+TEST_F(TreeFileTest, CancelledOpenChangesNothing) {
+    Add({5, 3});
+    QByteArray keys;
+    for (int i = 0; i < 20000; ++i)
+        keys += QByteArray::number(i * 7919 % 20011) + '\n';
+    Write(Path("long.keys"), keys);
+    CProgressWnd::s_nShowAfterMs = 0;
+    bool bShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* progress = Host()->findChild<QProgressDialog*>()) {
+            bShown = progress->labelText() == QString::fromUtf8("Открывается «long.keys»…");
+            progress->cancel();
+        }
+    });
+    const BOOL bOpened = dlg->OpenTree(Path("long.keys"));
+    CProgressWnd::s_nShowAfterMs = 500;
+    EXPECT_FALSE(bOpened);
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ(dlg->m_tree.m_nNodes, 2u);
+    EXPECT_EQ(dlg->m_history.Steps(), 2u);
 }
 
 // A save that fails part way leaves the old file as it was; the failure is said.
