@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <cstdio>
 #include <string>
 
@@ -66,10 +67,12 @@ void SayStopped() {
 // The main dialog, which takes the command line's keys once it is set up.
 class CStartupDlg : public CMainDlg {
 public:
-    explicit CStartupDlg(const StartupOptions& options)
+    // With a window to show, the stop signals are given back once the keys are in, so that
+    // they end the program as they end any other.
+    CStartupDlg(const StartupOptions& options, std::optional<CStopSignals>* pWindowSignals)
         : CMainDlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
                    dialogshape::kScrollView, nullptr),
-          m_options(options) {}
+          m_options(options), m_pWindowSignals(pWindowSignals) {}
 
     BOOL m_bStopped = FALSE; // a signal stopped the keys, and the dialog has ended
 
@@ -82,6 +85,8 @@ protected:
         } else if (m_options.bSolve) {
             Solve();
         }
+        if (m_pWindowSignals != nullptr)
+            m_pWindowSignals->reset();
         return TRUE;
     }
 
@@ -90,6 +95,7 @@ private:
     void Solve();
 
     const StartupOptions& m_options;
+    std::optional<CStopSignals>* m_pWindowSignals;
 };
 
 // The keys go in as Adds would put them: every key but the last straight into the tree
@@ -182,8 +188,9 @@ int CStartupRun::Parse(const std::vector<ProgramArgument>& args) {
 }
 
 int CStartupRun::Run(CWinApp& app) {
-    const CStopSignals signals;
-    CStartupDlg dlg(m_options);
+    std::optional<CStopSignals> signals;
+    signals.emplace();
+    CStartupDlg dlg(m_options, m_pExportFormat == nullptr ? &signals : nullptr);
     app.m_pMainWnd = &dlg;
     int nStatus = 0;
     if (m_pExportFormat == nullptr) {

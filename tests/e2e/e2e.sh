@@ -65,6 +65,15 @@ expect() { # what, canvas x, canvas y, RRGGBB
         echo "FAIL: $1: at canvas ($2, $3) got #$got, expected #$4"; failures=$((failures + 1)); fi
 }
 grey=C0C0C0 blue=0000FF highlight=8E8EFF path=E8E8FF
+# The view (without its frame) from the last shot, and whether it equals an earlier one.
+view_crop() { convert "$work/shot.png" -crop "370x190+$((X + 118))+$((Y + 22))" +repage "$1"; }
+same_view() { # what, earlier crop
+    local differing
+    view_crop "$work/now.png"
+    differing=$(compare -metric AE "$work/now.png" "$2" null: 2>&1 || true)
+    if [ "$differing" = 0 ]; then echo "ok: $1"; else
+        echo "FAIL: $1 ($differing pixels differ)"; failures=$((failures + 1)); fi
+}
 # A node at column c and depth d is centred at (50c, 50(d + 1)); its fill is sampled 14
 # pixels above the centre, clear of the label, and its outline 20 pixels to the left.
 fill() { expect "$1 fill" $((50 * $2)) $((50 * ($3 + 1) - 14)) "$4"; }
@@ -94,12 +103,57 @@ done
 fill "10, off the path" 1 2 $grey
 fill "30, off the path" 3 2 $grey
 
+view_crop "$work/before-selected.png"
 button selected; shoot
 # 25 takes its successor 30; 60 and 75 go; 50 takes its predecessor 30: 30 over 10.
 fill "30 at the root" 2 0 $grey
 outline "30 at the root" 2 0 $blue
 fill "10 below it" 1 1 $grey
 outline "no node left at 50's place" 3 0 $grey
+view_crop "$work/after-selected.png"
+
+# Undo gives back the picture before Delete selected, redo the one after it.
+key_box; xdotool key ctrl+z; sleep 0.3; shoot
+same_view "Ctrl+Z gave back the picture before Delete selected" "$work/before-selected.png"
+xdotool key ctrl+shift+z; sleep 0.3; shoot
+same_view "Ctrl+Shift+Z gave back the picture after it" "$work/after-selected.png"
+
+# Ctrl+S saves the tree through the dialog; a second program started on the file shows the
+# same picture (lit where the second one lights the last key it adds: 10, last in pre-order).
+key_box; xdotool type --delay 30 10; button find; shoot
+view_crop "$work/saved-view.png"
+xdotool key ctrl+s
+for _ in $(seq 50); do
+    [ "$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)" -ge 2 ] && break; sleep 0.1
+done
+sleep 0.5
+xdotool key ctrl+a; xdotool type --delay 10 "$work/saved"; xdotool key Return
+for _ in $(seq 50); do [ -s "$work/saved.keys" ] && break; sleep 0.1; done
+if [ "$(cat "$work/saved.keys" 2>/dev/null)" = "$(printf '30\n10')" ]; then
+    echo "ok: Ctrl+S saved the tree as saved.keys"
+else echo "FAIL: Ctrl+S saved no tree ($(ls "$work"))"; failures=$((failures + 1)); fi
+"$program" --keys-from "$work/saved.keys" >"$work/second.log" 2>&1 &
+second=$!
+w2=""
+for _ in $(seq 300); do
+    w2=$(xdotool search --onlyvisible --pid "$second" 2>/dev/null | head -n 1) && [ -n "$w2" ] && break
+    sleep 0.1
+done
+if [ -n "$w2" ]; then
+    sleep 0.5
+    first_x=$X first_y=$Y
+    eval "$(xdotool getwindowgeometry --shell "$w2")"
+    shoot
+    same_view "the tree file opened by --keys-from shows the same picture" "$work/saved-view.png"
+    X=$first_x Y=$first_y
+else echo "FAIL: the second window did not appear"; cat "$work/second.log"; failures=$((failures + 1)); fi
+kill "$second" 2>/dev/null || true
+for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$second" 2>/dev/null; then
+    echo "FAIL: SIGTERM did not end the second program"; failures=$((failures + 1)); kill -9 "$second"
+fi
+wait "$second" 2>/dev/null || true
+sleep 0.3
 
 # A US layout: the mnemonics are found by the keys' places, and Alt is never text.
 setxkbmap us
@@ -165,6 +219,8 @@ else wait "$app" && status=0 || status=$?
         echo "FAIL: the program ended with status $status"; cat "$work/app.log"; failures=$((failures + 1)); fi
 fi
 app=""
+if [ -s "$work/state/io.github.treeview.treeview/last.keys" ]; then echo "ok: Exit kept the last tree"
+else echo "FAIL: Exit kept no last tree"; failures=$((failures + 1)); fi
 
 # Qt's own texts in the real window: the key box's menu as the program shows it, against the
 # same program with Qt's translations out of its reach (a qt.conf beside a copy of it).
