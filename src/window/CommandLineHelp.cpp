@@ -76,7 +76,7 @@ const CommandLineHelp& Help() {
         h.options = {
             {"--keys-from", "FILE",
              "add the keys in FILE too, separated by white space or commas (- reads standard "
-             "input)"},
+             "input); a tree file saved from the window builds the same tree"},
             {"--solve", "", "then find the longest path, as the Solve button does"},
             {"--export", "FILE",
              "write the whole picture to FILE (" + PictureExtensions() +
