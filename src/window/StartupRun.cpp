@@ -10,8 +10,8 @@
 
 #include <chrono>
 #include <csignal>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include <sys/stat.h>

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
@@ -14,6 +15,8 @@
 #include <random>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using treecheck::Shape;
 
@@ -92,6 +95,23 @@ TEST_F(TreeFileTest, OpenIsOneStepToUndo) {
     QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Shape(dlg->m_tree.m_pRoot, true), "5*1!3(3*1!3,)");
     EXPECT_EQ(Canvas().copy(), before);
+}
+
+// A file dropped on the window opens as Open does.
+TEST_F(TreeFileTest, DroppedFileOpens) {
+    Add({1});
+    const std::string path = Path("dropped.keys");
+    Write(path, "20\n10\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+    const QPoint at = Host()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Host(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Host(), &drop);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "20(10,)");
+    EXPECT_TRUE(dlg->m_history.CanUndo());
 }
 
 // A file that is no tree says why, naming the file, the line and the token, and changes
@@ -198,6 +218,21 @@ TEST_F(TreeFileTest, FailedSaveKeepsTheOldFile) {
         << "no partial file is left";
 }
 
+// A folder the user may not write to keeps its old file (root may write anywhere).
+TEST_F(TreeFileTest, ReadOnlyFolderKeepsTheOldFile) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into any folder";
+    Add({1, 2});
+    const std::string path = Save("old.keys");
+    Add({3});
+    ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0555), 0);
+    WriteError error;
+    EXPECT_FALSE(SaveTreeFile(path.c_str(), dlg->m_tree, &error));
+    ::chmod(dir.path().toLocal8Bit().constData(), 0755);
+    EXPECT_EQ(error.kind, WriteError::Open);
+    EXPECT_EQ(Contents(path), "1\n2\n");
+}
+
 // Ctrl+S asks for the name: one without an extension gets .keys, whichever filter is chosen;
 // any other is kept as typed.
 TEST_F(TreeFileTest, SaveDialogAddsTheExtensionOnlyToABareName) {
@@ -282,6 +317,15 @@ TEST_F(TreeFileTest, LastTreeKeptAtClose) {
     }
     EXPECT_EQ(Contents(last), "<none>") << "a tree of one node removes the old one";
     EXPECT_FALSE(menuHas("Открыть последнее дерево"));
+}
+
+// The end of the desktop session keeps the tree before the window goes.
+TEST_F(TreeFileTest, EndOfSessionKeepsTheTree) {
+    Add({3, 1});
+    dlg->m_bKeepsLastTree = TRUE;
+    dlg->SendMessageA(WM_ENDSESSION, TRUE, 0);
+    dlg->m_bKeepsLastTree = FALSE;
+    EXPECT_EQ(Contents(LastTreePath()), "3\n1\n");
 }
 
 // A last tree that cannot be written leaves the old file, says so in one line, and the
