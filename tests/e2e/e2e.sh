@@ -147,12 +147,19 @@ if [ -n "$w2" ]; then
     same_view "the tree file opened by --keys-from shows the same picture" "$work/saved-view.png"
     X=$first_x Y=$first_y
 else echo "FAIL: the second window did not appear"; cat "$work/second.log"; failures=$((failures + 1)); fi
+# SIGTERM (as the end of a session sends it) closes the window as Exit does, keeping the tree.
+rm -f "$work/state/io.github.treeview.treeview/last.keys"
 kill "$second" 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$second" 2>/dev/null; then
     echo "FAIL: SIGTERM did not end the second program"; failures=$((failures + 1)); kill -9 "$second"
 fi
-wait "$second" 2>/dev/null || true
+wait "$second" 2>/dev/null && status=0 || status=$?
+if [ "$status" -eq 143 ] &&
+    [ "$(cat "$work/state/io.github.treeview.treeview/last.keys" 2>/dev/null)" = "$(printf '30\n10')" ]; then
+    echo "ok: SIGTERM ended the program with 143, keeping its tree"
+else echo "FAIL: SIGTERM gave status $status, last tree: $(cat "$work/state/io.github.treeview.treeview/last.keys" 2>&1)"
+    failures=$((failures + 1)); fi
 sleep 0.3
 
 # A US layout: the mnemonics are found by the keys' places, and Alt is never text.

@@ -3,6 +3,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Unsupported.h"
 #include "platform/Wnd.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/Translation.h"
 #include "res/ProgramVersion.h"
 
@@ -125,7 +126,8 @@ int AfxWinMain(int argc, char** argv) {
         if (pApp->m_pMainWnd != nullptr && pApp->m_pMainWnd->m_hWnd != nullptr)
             pApp->m_pMainWnd->SendMessageA(WM_ENDSESSION, TRUE, 0);
     });
-    if (!pApp->InitInstance())
-        return pApp->ExitInstance();
-    return QApplication::exec();
+    const CEndSignals endSignals(pApp);
+    const int nStatus = pApp->InitInstance() ? QApplication::exec() : pApp->ExitInstance();
+    endSignals.EndBySignal();
+    return nStatus;
 }

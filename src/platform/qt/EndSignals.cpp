@@ -1,0 +1,74 @@
+#include "platform/qt/EndSignals.h"
+
+#include "platform/WinApp.h"
+#include "platform/Wnd.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int g_nSignalPipe = -1; // the write end, for the handler
+
+extern "C" void OnEndSignal(int nSignal) {
+    const unsigned char b = static_cast<unsigned char>(nSignal);
+    [[maybe_unused]] const ssize_t n = ::write(g_nSignalPipe, &b, 1);
+}
+
+constexpr int kSignals[] = {SIGTERM, SIGHUP};
+
+} // namespace
+
+CEndSignals::CEndSignals(CWinApp* pApp) : m_pApp(pApp) {
+    if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    g_nSignalPipe = m_pipe[1];
+    m_pNotifier = new QSocketNotifier(m_pipe[0], QSocketNotifier::Read, this);
+    QObject::connect(m_pNotifier, &QSocketNotifier::activated, this, [this] { OnSignal(); });
+    struct sigaction end {};
+    end.sa_handler = OnEndSignal;
+    sigemptyset(&end.sa_mask);
+    end.sa_flags = SA_RESTART;
+    for (const int nSignal : kSignals) {
+        struct sigaction old {};
+        sigaction(nSignal, nullptr, &old);
+        if (old.sa_handler != SIG_IGN) // a signal the program was started ignoring stays so
+            sigaction(nSignal, &end, nullptr);
+    }
+}
+
+CEndSignals::~CEndSignals() {
+    for (const int nSignal : kSignals) {
+        struct sigaction old {};
+        sigaction(nSignal, nullptr, &old);
+        if (old.sa_handler == OnEndSignal)
+            std::signal(nSignal, SIG_DFL);
+    }
+    g_nSignalPipe = -1;
+    for (const int fd : m_pipe)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+void CEndSignals::OnSignal() {
+    unsigned char b = 0;
+    while (::read(m_pipe[0], &b, 1) == 1)
+        m_nSignal = b;
+    if (m_nSignal == 0)
+        return;
+    if (m_pApp->m_pMainWnd != nullptr && m_pApp->m_pMainWnd->m_hWnd != nullptr)
+        m_pApp->m_pMainWnd->SendMessageA(WM_ENDSESSION, TRUE, 0);
+    QCoreApplication::exit(128 + m_nSignal);
+}
+
+void CEndSignals::EndBySignal() const {
+    if (m_nSignal == 0)
+        return;
+    std::signal(m_nSignal, SIG_DFL);
+    std::raise(m_nSignal);
+}
