@@ -22,6 +22,28 @@ using treecheck::Shape;
 
 namespace {
 
+// While it lives, writes past 4 KiB into a file fail with EFBIG, for root too.
+class CSmallFileLimit {
+public:
+    CSmallFileLimit() {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit small = m_old;
+        small.rlim_cur = 4096;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~CSmallFileLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    CSmallFileLimit(const CSmallFileLimit&) = delete;
+    CSmallFileLimit& operator=(const CSmallFileLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
 class TreeFileTest : public DialogTest {
 protected:
     std::string Path(const char* name) const {
@@ -199,17 +221,12 @@ TEST_F(TreeFileTest, FailedSaveKeepsTheOldFile) {
     const std::string path = Save("kept.keys");
     for (std::uint32_t k = 0; k < 20000; ++k)
         dlg->m_tree.Insert(k * 7919u);
-    // Writes past 4 KiB fail, for root too.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 4096;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
     WriteError error;
-    const bool bSaved = SaveTreeFile(path.c_str(), dlg->m_tree, &error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool bSaved = true;
+    {
+        const CSmallFileLimit limit;
+        bSaved = SaveTreeFile(path.c_str(), dlg->m_tree, &error);
+    }
     EXPECT_FALSE(bSaved);
     EXPECT_EQ(error.kind, WriteError::Write);
     EXPECT_EQ(error.nErrno, EFBIG);
@@ -341,17 +358,13 @@ TEST_F(TreeFileTest, LastTreeWriteFailureStillCloses) {
         for (std::uint32_t k = 0; k < 20000; ++k)
             d.m_tree.Insert(k * 7919u);
         d.m_bKeepsLastTree = TRUE;
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-        ::testing::internal::CaptureStderr();
-        EXPECT_TRUE(d.DestroyWindow());
-        const std::string said = ::testing::internal::GetCapturedStderr();
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
+        std::string said;
+        {
+            const CSmallFileLimit limit;
+            ::testing::internal::CaptureStderr();
+            EXPECT_TRUE(d.DestroyWindow());
+            said = ::testing::internal::GetCapturedStderr();
+        }
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find("the last tree was not kept"), std::string::npos) << said;
         EXPECT_EQ(d.m_hWnd, nullptr);

@@ -26,14 +26,20 @@ trap cleanup EXIT
 export DISPLAY=$display
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 
+# The first visible window of a process, once it shows (empty when none does in 30 s).
+window_of() { # PID
+    local w=""
+    for _ in $(seq 300); do
+        w=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) && [ -n "$w" ] && break
+        sleep 0.1
+    done
+    echo "$w"
+}
+
 export QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 "$program" >"$work/app.log" 2>&1 &
 app=$!
-win=""
-for _ in $(seq 300); do
-    win=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n 1) && [ -n "$win" ] && break
-    sleep 0.1
-done
+win=$(window_of "$app")
 [ -n "$win" ] || { echo "FAIL: the window did not appear"; cat "$work/app.log"; exit 1; }
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
@@ -134,11 +140,7 @@ if [ "$(cat "$work/saved.keys" 2>/dev/null)" = "$(printf '30\n10')" ]; then
 else echo "FAIL: Ctrl+S saved no tree ($(ls "$work"))"; failures=$((failures + 1)); fi
 "$program" --keys-from "$work/saved.keys" >"$work/second.log" 2>&1 &
 second=$!
-w2=""
-for _ in $(seq 300); do
-    w2=$(xdotool search --onlyvisible --pid "$second" 2>/dev/null | head -n 1) && [ -n "$w2" ] && break
-    sleep 0.1
-done
+w2=$(window_of "$second")
 if [ -n "$w2" ]; then
     sleep 0.5
     first_x=$X first_y=$Y
@@ -234,10 +236,7 @@ else echo "FAIL: Exit kept no last tree"; failures=$((failures + 1)); fi
 menu_shot() { # PROGRAM OUT.png
     "$1" >"$work/menu.log" 2>&1 &
     local pid=$! w="" windows=0
-    for _ in $(seq 300); do
-        w=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) && [ -n "$w" ] && break
-        sleep 0.1
-    done
+    w=$(window_of "$pid")
     if [ -z "$w" ]; then
         echo "FAIL: the window did not appear"; cat "$work/menu.log"
         kill "$pid" 2>/dev/null || true; return 1
