@@ -177,17 +177,19 @@ WorkloadMaker Rebuilds(int size) {
     };
 }
 
-// The floor of a rebuild: making and filling the tiles it touches, and no others.
+// The floor of a rebuild: making and filling the tiles it touches, in the bytes they hold,
+// and no others.
 WorkloadMaker TouchedTiles(int size) {
     return [=]() -> std::optional<Workload> {
         auto dlg = DialogWithTree(size, 1000);
-        const std::size_t nTiles = probe::Target(dlg->m_dcCanvas.m_hDC)->StoredTiles();
-        constexpr std::size_t kTilePixels = CTiledImage::kTile * CTiledImage::kTile;
-        return Workload{[nTiles] {
-            std::vector<std::unique_ptr<QRgb[]>> tiles(nTiles);
+        const CTiledImage& canvas = *probe::Target(dlg->m_dcCanvas.m_hDC);
+        const std::size_t nTiles = canvas.StoredTiles();
+        const std::size_t nTileBytes = nTiles ? canvas.StoredBytes() / nTiles : 0;
+        return Workload{[nTiles, nTileBytes] {
+            std::vector<std::unique_ptr<std::uint8_t[]>> tiles(nTiles);
             for (auto& tile : tiles) {
-                tile = std::make_unique_for_overwrite<QRgb[]>(kTilePixels);
-                std::fill_n(tile.get(), kTilePixels, 0xFFC0C0C0u);
+                tile = std::make_unique_for_overwrite<std::uint8_t[]>(nTileBytes);
+                std::fill_n(tile.get(), nTileBytes, std::uint8_t{0});
             }
             benchmark::DoNotOptimize(tiles.data());
         }};

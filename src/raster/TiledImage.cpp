@@ -7,7 +7,16 @@
 
 namespace {
 constexpr int kTile = CTiledImage::kTile;
-constexpr std::size_t kTilePixels = static_cast<std::size_t>(kTile) * kTile;
+
+// A block from the spares, or a new one.
+template <class T>
+std::unique_ptr<T[]> Block(std::vector<std::unique_ptr<T[]>>& spare, std::size_t n) {
+    if (spare.empty())
+        return std::make_unique_for_overwrite<T[]>(n);
+    std::unique_ptr<T[]> block = std::move(spare.back());
+    spare.pop_back();
+    return block;
+}
 } // namespace
 
 bool CTiledImage::Create(int cx, int cy, QRgb color) {
@@ -24,45 +33,69 @@ bool CTiledImage::Create(int cx, int cy, QRgb color) {
         tile.color = color;
     m_tiles = std::move(tiles);
     m_spare.clear();
+    m_spareIndices.clear();
     m_nWidth = cx, m_nHeight = cy, m_nColumns = nColumns, m_nRows = nRows;
     return true;
 }
 
-QRgb* CTiledImage::Pixels(Tile& tile) {
-    if (!tile.pixels) {
-        if (!m_spare.empty()) {
-            tile.pixels = std::move(m_spare.back());
-            m_spare.pop_back();
-        } else {
-            tile.pixels = std::make_unique_for_overwrite<QRgb[]>(kTilePixels);
-        }
-        std::fill_n(tile.pixels.get(), kTilePixels, tile.color);
+int CTiledImage::Prepare(Tile& tile, QRgb color) {
+    if (!tile.Stored()) {
+        tile.indices = Block(m_spareIndices, kTilePixels);
+        std::fill_n(tile.indices.get(), kTilePixels, std::uint8_t{0});
+        tile.palette.assign(1, tile.color);
         m_nWritten += kTilePixels;
     }
-    return tile.pixels.get();
+    if (tile.pixels)
+        return -1;
+    const auto found = std::find(tile.palette.begin(), tile.palette.end(), color);
+    if (found != tile.palette.end())
+        return static_cast<int>(found - tile.palette.begin());
+    if (tile.palette.size() < kMaxPalette) {
+        tile.palette.push_back(color);
+        return static_cast<int>(tile.palette.size() - 1);
+    }
+    // A 257th colour: the tile keeps colours from now on.
+    tile.pixels = Block(m_spare, kTilePixels);
+    for (std::size_t i = 0; i < kTilePixels; ++i)
+        tile.pixels[i] = tile.palette[tile.indices[i]];
+    m_nWritten += kTilePixels;
+    m_spareIndices.push_back(std::move(tile.indices));
+    tile.palette = std::vector<QRgb>();
+    return -1;
+}
+
+void CTiledImage::Store(Tile& tile, std::size_t i, std::size_t n, QRgb color) {
+    const int nIndex = Prepare(tile, color);
+    if (nIndex >= 0)
+        std::fill_n(tile.indices.get() + i, n, static_cast<std::uint8_t>(nIndex));
+    else
+        std::fill_n(tile.pixels.get() + i, n, color);
+    m_nWritten += n;
 }
 
 void CTiledImage::Flatten(Tile& tile, QRgb color) {
     tile.color = color;
     ++m_nWritten;
+    if (tile.indices)
+        m_spareIndices.push_back(std::move(tile.indices));
     if (tile.pixels)
         m_spare.push_back(std::move(tile.pixels));
+    tile.palette = std::vector<QRgb>();
 }
 
 QRgb CTiledImage::Pixel(int x, int y) const {
     const Tile& tile = TileAt(x / kTile, y / kTile);
-    return tile.pixels ? tile.pixels[static_cast<std::size_t>(y % kTile) * kTile + x % kTile]
-                       : tile.color;
+    return tile.Stored() ? tile.At(static_cast<std::size_t>(y % kTile) * kTile + x % kTile)
+                         : tile.color;
 }
 
 void CTiledImage::Plot(int x, int y, QRgb color) {
     if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight)
         return;
     Tile& tile = TileAt(x / kTile, y / kTile);
-    if (!tile.pixels && tile.color == color)
+    if (!tile.Stored() && tile.color == color)
         return;
-    Pixels(tile)[static_cast<std::size_t>(y % kTile) * kTile + x % kTile] = color;
-    ++m_nWritten;
+    Store(tile, static_cast<std::size_t>(y % kTile) * kTile + x % kTile, 1, color);
 }
 
 void CTiledImage::Span(int y, int x0, int x1, QRgb color) {
@@ -74,11 +107,10 @@ void CTiledImage::Span(int y, int x0, int x1, QRgb color) {
     while (x0 <= x1) {
         const int tx = x0 / kTile, end = std::min(x1, tx * kTile + kTile - 1);
         Tile& tile = TileAt(tx, ty);
-        if (tile.pixels || tile.color != color) {
-            QRgb* line = Pixels(tile) + static_cast<std::size_t>(row) * kTile;
-            std::fill(line + x0 % kTile, line + end % kTile + 1, color);
-            m_nWritten += static_cast<std::uint64_t>(end % kTile - x0 % kTile + 1);
-        }
+        if (tile.Stored() || tile.color != color)
+            Store(tile,
+                  static_cast<std::size_t>(row) * kTile + static_cast<std::size_t>(x0 % kTile),
+                  static_cast<std::size_t>(end - x0 + 1), color);
         x0 = end + 1;
     }
 }
@@ -130,6 +162,7 @@ void CTiledImage::Paint(QPainter& painter, QPoint to, const QRect& from) const {
     if (r.isEmpty())
         return;
     const QPoint shift = to - from.topLeft();
+    const auto scratch = std::make_unique_for_overwrite<QRgb[]>(kTilePixels);
     for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty) {
         // Neighbouring tiles of one colour along the row are filled as one rectangle.
         QRect run;
@@ -143,7 +176,7 @@ void CTiledImage::Paint(QPainter& painter, QPoint to, const QRect& from) const {
             const QRect tileRect(tx * kTile, ty * kTile, kTile, kTile);
             const QRect part = r & tileRect;
             const Tile& tile = TileAt(tx, ty);
-            if (!tile.pixels) {
+            if (!tile.Stored()) {
                 if (!run.isNull() && tile.color != runColor)
                     fillRun();
                 run = run.isNull() ? part : run | part;
@@ -151,8 +184,15 @@ void CTiledImage::Paint(QPainter& painter, QPoint to, const QRect& from) const {
                 continue;
             }
             fillRun();
-            const QImage block(reinterpret_cast<const uchar*>(tile.pixels.get()), kTile, kTile,
-                               kTile * 4, QImage::Format_RGB32);
+            // An indexed tile is shown through a block of its colours.
+            const QRgb* pixels = tile.pixels.get();
+            if (!pixels) {
+                for (std::size_t i = 0; i < kTilePixels; ++i)
+                    scratch[i] = tile.palette[tile.indices[i]];
+                pixels = scratch.get();
+            }
+            const QImage block(reinterpret_cast<const uchar*>(pixels), kTile, kTile, kTile * 4,
+                               QImage::Format_RGB32);
             painter.drawImage(part.topLeft() + shift, block, part.translated(-tileRect.topLeft()));
         }
         fillRun();
@@ -161,5 +201,14 @@ void CTiledImage::Paint(QPainter& painter, QPoint to, const QRect& from) const {
 
 std::size_t CTiledImage::StoredTiles() const {
     return static_cast<std::size_t>(
-        std::count_if(m_tiles.begin(), m_tiles.end(), [](const Tile& t) { return !!t.pixels; }));
+        std::count_if(m_tiles.begin(), m_tiles.end(), [](const Tile& t) { return t.Stored(); }));
+}
+
+std::size_t CTiledImage::StoredBytes() const {
+    std::size_t nBytes = 0;
+    for (const Tile& tile : m_tiles)
+        nBytes += (tile.indices ? kTilePixels : 0) +
+                  (tile.pixels ? kTilePixels * sizeof(QRgb) : 0) +
+                  tile.palette.capacity() * sizeof(QRgb);
+    return nBytes;
 }

@@ -216,4 +216,57 @@ TEST(TiledImage, PaintsWhatItHolds) {
     EXPECT_EQ(tiled.StoredTiles(), 0u);
 }
 
+// A tile of a few colours holds a byte a pixel; one that gets more than 256 keeps colours from
+// then on, and every pixel reads, copies and paints as a full image's would, before and after.
+TEST(TiledImage, ManyColoursInOneTile) {
+    constexpr int kTile = CTiledImage::kTile;
+    CTiledImage tiled;
+    QImage expected(3 * kTile, kTile, QImage::Format_RGB32);
+    ASSERT_TRUE(tiled.Create(expected.width(), expected.height(), 0xFFC0C0C0));
+    expected.fill(0xFFC0C0C0);
+    raster::Ellipse(tiled, 10, 10, 50, 50, 0xFF0000FF, 0xFF8E8EFF);
+    plain::Ellipse(expected, 10, 10, 50, 50, 0xFF0000FF, 0xFF8E8EFF);
+    constexpr std::size_t kIndices = std::size_t{kTile} * kTile, kColours = kIndices * 4;
+    const auto holds = [&](std::size_t nBlockBytes) { // with a palette of at most 256
+        const std::size_t n = tiled.StoredBytes();
+        return n >= nBlockBytes && n <= nBlockBytes + 256 * sizeof(QRgb);
+    };
+    EXPECT_TRUE(holds(kIndices)) << tiled.StoredBytes();
+    std::mt19937 rng(5);
+    const auto paint = [&] {
+        QImage shown(expected.size(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        {
+            QPainter painter(&shown);
+            tiled.Paint(painter, QPoint(0, 0), tiled.rect());
+        }
+        return shown;
+    };
+    for (int nColours : {250, 10, 300}) { // the 257th colour comes part way
+        for (int i = 0; i < nColours; ++i) {
+            const QRgb c = 0xFF000000u | (rng() & 0xFFFFFFu);
+            const int x = kTile + static_cast<int>(rng() % (kTile - 3));
+            const int y = static_cast<int>(rng() % kTile);
+            tiled.Plot(x, y, c);
+            expected.setPixel(x, y, c);
+            const int w = 1 + static_cast<int>(rng() % 3);
+            raster::FillRect(tiled, x, 0, w, 2, c);
+            plain::FillRect(expected, x, 0, w, 2, c);
+        }
+        ASSERT_EQ(tiled.copy(), expected) << nColours;
+        ASSERT_EQ(paint(), expected) << nColours;
+        for (int y = 0; y < kTile; ++y)
+            for (int x = kTile; x < 2 * kTile; ++x)
+                ASSERT_EQ(tiled.Pixel(x, y), expected.pixel(x, y));
+    }
+    EXPECT_TRUE(holds(kIndices + kColours)) << "one tile of indices, one of colours";
+    // A whole fill gives back both kinds, and new drawing starts again from a byte a pixel.
+    raster::FillRect(tiled, 0, 0, tiled.width(), tiled.height(), 0xFF000000);
+    EXPECT_EQ(tiled.StoredBytes(), 0u);
+    tiled.Plot(kTile + 1, 1, 0xFFFFFFFF);
+    EXPECT_EQ(tiled.Pixel(kTile + 1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(tiled.Pixel(kTile + 2, 1), 0xFF000000u);
+    EXPECT_TRUE(holds(kIndices)) << tiled.StoredBytes();
+}
+
 } // namespace
