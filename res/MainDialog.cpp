@@ -1,7 +1,7 @@
 #include "res/ProgramResources.h"
 #include "res/Resource.h"
 
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 
 namespace {
 
@@ -25,18 +25,19 @@ static_assert(kVerticalBar == 0x50000001);
 // The controls in tab order: id, class, text, x, y, width, height (dialog units), style,
 // extended style, and the name a screen reader gives a control without a text of its own.
 const DialogItemTemplate kItems[] = {
-    {IDC_KEY, "EDIT", "", 4, 4, 56, 14, kKeyBox, 0, CP1251("Ключ")},
-    {IDC_ADD, "BUTTON", CP1251("&Добавить"), 4, 24, 56, 16, kDefaultButton, 0},
-    {IDC_FIND, "BUTTON", CP1251("&Найти"), 4, 40, 56, 16, kButton, 0},
-    {IDC_DELETE, "BUTTON", CP1251("&Удалить"), 4, 56, 56, 16, kButton, 0},
-    {IDCANCEL, "BUTTON", CP1251("&Выход"), 4, 128, 56, 16, kButton, 0},
-    {IDC_VIEW, "BUTTON", CP1251("Просмотр дерева"), 76, 4, 240, 128, kGroupBox, 0},
+    {IDC_KEY, "EDIT", "", 4, 4, 56, 14, kKeyBox, 0, AFX_TEXT_NOOP("Dialog", "Ключ")},
+    {IDC_ADD, "BUTTON", AFX_TEXT_NOOP("Dialog", "&Добавить"), 4, 24, 56, 16, kDefaultButton, 0},
+    {IDC_FIND, "BUTTON", AFX_TEXT_NOOP("Dialog", "&Найти"), 4, 40, 56, 16, kButton, 0},
+    {IDC_DELETE, "BUTTON", AFX_TEXT_NOOP("Dialog", "&Удалить"), 4, 56, 56, 16, kButton, 0},
+    {IDCANCEL, "BUTTON", AFX_TEXT_NOOP("Dialog", "&Выход"), 4, 128, 56, 16, kButton, 0},
+    {IDC_VIEW, "BUTTON", AFX_TEXT_NOOP("Dialog", "Просмотр дерева"), 76, 4, 240, 128, kGroupBox, 0},
     {IDC_HSCROLL, "SCROLLBAR", "", 76, 136, 244, 11, kHorizontalBar, 0,
-     CP1251("Прокрутка по горизонтали")},
+     AFX_TEXT_NOOP("Dialog", "Прокрутка по горизонтали")},
     {IDC_VSCROLL, "SCROLLBAR", "", 320, 8, 10, 128, kVerticalBar, 0,
-     CP1251("Прокрутка по вертикали")},
-    {IDC_SOLVE, "BUTTON", CP1251("&Решить"), 4, 80, 56, 16, kButton, 0},
-    {IDC_DELETE_MARKED, "BUTTON", CP1251("Удалить &выд."), 4, 96, 56, 16, kButton, 0},
+     AFX_TEXT_NOOP("Dialog", "Прокрутка по вертикали")},
+    {IDC_SOLVE, "BUTTON", AFX_TEXT_NOOP("Dialog", "&Решить"), 4, 80, 56, 16, kButton, 0},
+    {IDC_DELETE_MARKED, "BUTTON", AFX_TEXT_NOOP("Dialog", "Удалить &выд."), 4, 96, 56, 16, kButton,
+     0},
 };
 
 } // namespace
@@ -51,7 +52,7 @@ const DialogTemplate kMainDialog = {
     .y = 0,
     .cx = 335,
     .cy = 148,
-    .caption = CP1251("Пример визуализации дерева"),
+    .caption = AFX_TEXT_NOOP("Dialog", "Пример визуализации дерева"),
     .faceName = "MS Sans Serif",
     .pointSize = 8,
     .weight = 0,

@@ -17,6 +17,7 @@
 #include "platform/ProgressWnd.h"
 #include "platform/Resources.h"
 #include "platform/ScrollBar.h"
+#include "platform/Translate.h"
 #include "platform/WinApp.h"
 #include "platform/WinTypes.h"
 #include "platform/Wnd.h"

@@ -1,4 +1,5 @@
 #include "platform/Format.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -29,4 +30,18 @@ UINT ParseUnsigned(LPCSTR psz, BOOL* lpTrans) {
     if (lpTrans)
         *lpTrans = bDigits;
     return bDigits ? static_cast<UINT>(value) : 0;
+}
+
+std::string AfxFormatText(std::string_view text, std::initializer_list<std::string_view> args) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t n = i + 1 < text.size() ? static_cast<std::size_t>(text[i + 1] - '1') : 9;
+        if (text[i] == '%' && n < args.size()) {
+            out += args.begin()[n];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }

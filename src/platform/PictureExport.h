@@ -22,7 +22,8 @@ constexpr long long kMaxPngBytes = 1LL << 30;
 // A format the picture can be written in.
 struct PictureFormat {
     const char* pszExtension;   // lower case, without the dot: "png"
-    const char* pszDescription; // what the save dialog calls it, in code page 1251
+    const char* pszDescription; // what the save dialog calls it: UTF-8, to translate under
+                                // the context "Picture"
     const PictureWriter* pWriter;
 };
 

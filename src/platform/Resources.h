@@ -8,6 +8,9 @@
 #include <cstddef>
 
 // One control of a dialog template. Positions and sizes are in dialog units.
+// The context under which the texts of dialog templates are translated (AFX_TEXT_NOOP).
+inline constexpr const char* kTemplateTexts = "Dialog";
+
 struct DialogItemTemplate {
     UINT id;
     const char* className; // "EDIT", "BUTTON" or "SCROLLBAR"

@@ -40,6 +40,8 @@ public:
     // no display at all (nor says anything of the window system on the terminal). Set by
     // OnCommandLine.
     int m_nCmdShow = SW_SHOW;
+    // The language of the window, "ru" or "en"; empty: the user's own. Set by OnCommandLine.
+    std::string m_strLanguage;
 
 protected:
     DECLARE_MESSAGE_MAP()

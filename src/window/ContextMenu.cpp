@@ -1,4 +1,4 @@
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "window/LastTree.h"
 #include "window/MainDlg.h"
 
@@ -17,18 +17,22 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     const auto grayedUnless = [](bool b) { return b ? MF_STRING : MF_STRING | MF_GRAYED; };
     CMenu menu;
     menu.CreatePopupMenu();
-    menu.AppendMenuA(MF_STRING, ID_PICTURE_COPY, CP1251("Копировать рисунок\tCtrl+Shift+C"));
-    menu.AppendMenuA(MF_STRING, ID_PICTURE_SAVE, CP1251("Сохранить рисунок…\tCtrl+Shift+S"));
+    menu.AppendMenuA(MF_STRING, ID_PICTURE_COPY,
+                     AfxTranslate("Menu", "Копировать рисунок\tCtrl+Shift+C"));
+    menu.AppendMenuA(MF_STRING, ID_PICTURE_SAVE,
+                     AfxTranslate("Menu", "Сохранить рисунок…\tCtrl+Shift+S"));
     menu.AppendMenuA(MF_SEPARATOR);
-    menu.AppendMenuA(grayedUnless(m_history.CanUndo()), ID_EDIT_UNDO, CP1251("Отменить\tCtrl+Z"));
+    menu.AppendMenuA(grayedUnless(m_history.CanUndo()), ID_EDIT_UNDO,
+                     AfxTranslate("Menu", "Отменить\tCtrl+Z"));
     menu.AppendMenuA(grayedUnless(m_history.CanRedo()), ID_EDIT_REDO,
-                     CP1251("Повторить\tCtrl+Shift+Z"));
+                     AfxTranslate("Menu", "Повторить\tCtrl+Shift+Z"));
     menu.AppendMenuA(MF_SEPARATOR);
-    menu.AppendMenuA(MF_STRING, ID_TREE_OPEN, CP1251("Открыть дерево…\tCtrl+O"));
-    menu.AppendMenuA(MF_STRING, ID_TREE_SAVE, CP1251("Сохранить дерево…\tCtrl+S"));
+    menu.AppendMenuA(MF_STRING, ID_TREE_OPEN, AfxTranslate("Menu", "Открыть дерево…\tCtrl+O"));
+    menu.AppendMenuA(MF_STRING, ID_TREE_SAVE, AfxTranslate("Menu", "Сохранить дерево…\tCtrl+S"));
     const std::string strLast = LastTreePath();
     if (!strLast.empty() && ::access(strLast.c_str(), F_OK) == 0)
-        menu.AppendMenuA(MF_STRING, ID_TREE_OPEN_LAST, CP1251("Открыть последнее дерево"));
+        menu.AppendMenuA(MF_STRING, ID_TREE_OPEN_LAST,
+                         AfxTranslate("Menu", "Открыть последнее дерево"));
     const std::vector<std::string> recent = m_recentTrees.Files();
     CMenu recentMenu;
     recentMenu.CreatePopupMenu();
@@ -38,7 +42,7 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
             ("&" + std::to_string(i + 1) + " " + cp1251::FromUtf8(recent[i])).c_str());
     menu.AppendMenuA(MF_POPUP | (recent.empty() ? MF_GRAYED : 0),
                      reinterpret_cast<UINT_PTR>(recentMenu.GetSafeHmenu()),
-                     CP1251("Недавние деревья"));
+                     AfxTranslate("Menu", "Недавние деревья"));
     const UINT nChosen =
         menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pt.x, pt.y, this);
     if (nChosen >= ID_TREE_RECENT_FIRST && nChosen < ID_TREE_RECENT_FIRST + recent.size()) {

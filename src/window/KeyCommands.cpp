@@ -1,4 +1,4 @@
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
@@ -9,7 +9,7 @@
 
 void CMainDlg::OnAdd() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
-    Undoable(CP1251("добавление ") + std::to_string(nKey), [&] {
+    Undoable(AfxFormatText(AfxTranslate("Undo", "добавление %1"), {std::to_string(nKey)}), [&] {
         m_tree.Insert(nKey)->m_pInfo->nMark = MARK_HIGHLIGHT;
         Redraw(50, 20);
     });
@@ -27,7 +27,7 @@ void CMainDlg::OnFind() {
 // Only a key that left the tree changes the picture; a lowered count shows nowhere.
 void CMainDlg::OnDelete() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
-    Undoable(CP1251("удаление ") + std::to_string(nKey), [&] {
+    Undoable(AfxFormatText(AfxTranslate("Undo", "удаление %1"), {std::to_string(nKey)}), [&] {
         m_tree.m_pParent = nullptr;
         if (m_tree.Remove(m_tree.Locate(false, m_tree.m_pRoot, nKey)) == 2)
             Redraw(50, 20);

@@ -1,6 +1,6 @@
 #include "window/KeyReading.h"
 
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "window/Quoted.h"
 
 #include <cerrno>
@@ -133,19 +133,22 @@ std::string TerminalText(const KeysError& error, const std::string& strName) {
 }
 
 std::string WindowText(const KeysError& error, const std::string& strName1251) {
-    const std::string strFile = CP1251("Файл «") + strName1251 + CP1251("»");
     switch (error.kind) {
     case KeysError::None:
         break;
     case KeysError::BadToken:
-        return strFile + CP1251(" — не файл дерева: в строке ") + std::to_string(error.nLine) +
-               CP1251(" «") + cp1251::FromUtf8(Escaped(error.strToken)) +
-               CP1251("» — не ключ (ключ — число от 0 до 4294967295).");
+        return AfxFormatText(
+            AfxTranslate("Files", "Файл «%1» — не файл дерева: в строке %2 «%3» — "
+                                  "не ключ (ключ — число от 0 до 4294967295)."),
+            {strName1251, std::to_string(error.nLine), cp1251::FromUtf8(Escaped(error.strToken))});
     case KeysError::Open:
-        return strFile + CP1251(" не открывается: ") + std::strerror(error.nErrno) + ".";
+        return AfxFormatText(AfxTranslate("Files", "Файл «%1» не открывается: %2."),
+                             {strName1251, std::strerror(error.nErrno)});
     case KeysError::Read:
-        return strFile + CP1251(" не читается: ") +
-               (error.nErrno == EISDIR ? CP1251("это папка") : std::strerror(error.nErrno)) + ".";
+        return AfxFormatText(AfxTranslate("Files", "Файл «%1» не читается: %2."),
+                             {strName1251, error.nErrno == EISDIR
+                                               ? AfxTranslate("Files", "это папка")
+                                               : std::strerror(error.nErrno)});
     }
-    return strFile + CP1251(" не читается.");
+    return AfxFormatText(AfxTranslate("Files", "Файл «%1» не читается."), {strName1251});
 }

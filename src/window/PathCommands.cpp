@@ -1,13 +1,13 @@
 #include "path/LongestPath.h"
 #include "path/MarkedRemoval.h"
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 #include "window/Messages.h"
 
 void CMainDlg::OnSolve() {
-    Undoable(CP1251("поиск пути"), [&] {
+    Undoable(AfxTranslate("Undo", "поиск пути"), [&] {
         m_pBest = nullptr;
         m_nBestLen = 0;
         m_bTie = 0;
@@ -35,7 +35,7 @@ void CMainDlg::MarkChain(CTreeNode* pNode) {
 }
 
 void CMainDlg::OnDeleteSelected() {
-    Undoable(CP1251("удаление пути"), [&] {
+    Undoable(AfxTranslate("Undo", "удаление пути"), [&] {
         RemoveMarked(m_tree.m_pRoot);
         Redraw(50, 20);
     });

@@ -1,5 +1,5 @@
 #include "picture/StatusCaption.h"
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "window/MainDlg.h"
 #include "window/PictureErrorText.h"
 
@@ -14,8 +14,8 @@ namespace {
 std::string SaveFilter() {
     std::string filter;
     for (const PictureFormat& format : PictureFormats())
-        filter += std::string(format.pszDescription) + " (*." + format.pszExtension + ")|*." +
-                  format.pszExtension + "|";
+        filter += std::string(AfxTranslate("Picture", format.pszDescription)) + " (*." +
+                  format.pszExtension + ")|*." + format.pszExtension + "|";
     return filter + "|";
 }
 
@@ -24,7 +24,9 @@ std::string SaveFilter() {
 void CMainDlg::OnCopyPicture() {
     WriteError error;
     if (!CopyPictureToClipboard(m_dcCanvas.m_hDC, PictureMargin(), &error))
-        MessageBoxA((CP1251("Не удалось скопировать рисунок: ") + WindowText(error)).c_str(),
+        MessageBoxA(AfxFormatText(AfxTranslate("Picture", "Не удалось скопировать рисунок: %1"),
+                                  {WindowText(error)})
+                        .c_str(),
                     nullptr, MB_OK | MB_ICONWARNING);
 }
 
@@ -35,7 +37,8 @@ void CMainDlg::OnSavePicture() {
     static std::size_t s_nFormat = 0;
     const auto formats = PictureFormats();
     const PictureFormat& last = formats[s_nFormat];
-    const std::string strName = std::string(CP1251("дерево.")) + last.pszExtension;
+    const std::string strName =
+        AfxFormatText(AfxTranslate("Picture", "дерево.%1"), {last.pszExtension});
     CFileDialog dlg(FALSE, last.pszExtension, strName.c_str(), OFN_OVERWRITEPROMPT,
                     SaveFilter().c_str(), this);
     dlg.m_ofn.lpstrInitialDir = s_strFolder.empty() ? nullptr : s_strFolder.c_str();
@@ -51,10 +54,11 @@ void CMainDlg::OnSavePicture() {
     s_strFolder = strPath.substr(0, strPath.find_last_of('/') + 1);
     WriteError error;
     if (!SavePicture(strPath.c_str(), *pFormat, &error))
-        MessageBoxA((CP1251("Не удалось сохранить рисунок в файл «") + dlg.GetFileName() +
-                     CP1251("»: ") + WindowText(error))
-                        .c_str(),
-                    nullptr, MB_OK | MB_ICONWARNING);
+        MessageBoxA(
+            AfxFormatText(AfxTranslate("Picture", "Не удалось сохранить рисунок в файл «%1»: %2"),
+                          {dlg.GetFileName(), WindowText(error)})
+                .c_str(),
+            nullptr, MB_OK | MB_ICONWARNING);
 }
 
 BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError) {

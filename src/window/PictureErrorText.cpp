@@ -1,6 +1,6 @@
 #include "window/PictureErrorText.h"
 
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "window/StartupOptions.h"
 
 #include <cstring>
@@ -23,35 +23,37 @@ std::string WindowText(const WriteError& error) {
     case WriteError::None:
         break;
     case WriteError::NoPicture:
-        return CP1251("рисунка нет");
+        return AfxTranslate("Errors", "рисунка нет");
     case WriteError::TooLarge:
-        return CP1251("рисунок слишком велик для PNG: ") + Size(error) +
-               CP1251(" точек, а можно не больше ") + kMaxSide + CP1251(" по каждой стороне и ") +
-               kMaxGiB + CP1251(" ГиБ всего; сохраните его как SVG");
+        return AfxFormatText(AfxTranslate("Errors", "рисунок слишком велик для PNG: %1 точек, а "
+                                                    "можно не больше %2 по каждой стороне и %3 "
+                                                    "ГиБ всего; сохраните его как SVG"),
+                             {Size(error), kMaxSide, kMaxGiB});
     case WriteError::NoMemory:
-        return CP1251("не хватает памяти для рисунка");
+        return AfxTranslate("Errors", "не хватает памяти для рисунка");
     case WriteError::Folder:
-        return CP1251("это папка");
+        return AfxTranslate("Errors", "это папка");
     case WriteError::Socket:
-        return CP1251("это сокет, а не файл");
+        return AfxTranslate("Errors", "это сокет, а не файл");
     case WriteError::BlockDevice:
-        return CP1251("это блочное устройство, а не файл");
+        return AfxTranslate("Errors", "это блочное устройство, а не файл");
     case WriteError::DanglingLink:
-        return CP1251("это ссылка, которая никуда не ведёт");
+        return AfxTranslate("Errors", "это ссылка, которая никуда не ведёт");
     case WriteError::ForeignLink:
-        return CP1251("это чужая ссылка в общей папке; по ней не пишут");
+        return AfxTranslate("Errors", "это чужая ссылка в общей папке; по ней не пишут");
     case WriteError::LinkLoop:
-        return CP1251("ссылки ведут по кругу");
+        return AfxTranslate("Errors", "ссылки ведут по кругу");
     case WriteError::Open:
-        return CP1251("не удалось создать файл: ") + strReason;
+        return AfxFormatText(AfxTranslate("Errors", "не удалось создать файл: %1"), {strReason});
     case WriteError::Write:
-        return CP1251("не удалось записать файл: ") + strReason;
+        return AfxFormatText(AfxTranslate("Errors", "не удалось записать файл: %1"), {strReason});
     case WriteError::Replace:
-        return CP1251("не удалось заменить старый файл: ") + strReason;
+        return AfxFormatText(AfxTranslate("Errors", "не удалось заменить старый файл: %1"),
+                             {strReason});
     case WriteError::Stopped:
-        return CP1251("запись прервана");
+        return AfxTranslate("Errors", "запись прервана");
     }
-    return CP1251("неизвестная ошибка");
+    return AfxTranslate("Errors", "неизвестная ошибка");
 }
 
 std::string TerminalText(const WriteError& error, const std::string& strFile) {

@@ -1,4 +1,4 @@
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "window/KeyReading.h"
 #include "window/LastTree.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The dialogs' filter: tree files, then any file.
 const char* TreeFilter() {
-    return CP1251("Деревья (*.keys)|*.keys|Все файлы (*)|*||");
+    return AfxTranslate("Files", "Деревья (*.keys)|*.keys|Все файлы (*)|*||");
 }
 
 // The name of the file at the path, without its folders, for a message (1251).
@@ -40,8 +40,8 @@ void RememberFolder(const std::string& path) {
 } // namespace
 
 void CMainDlg::OnSaveTree() {
-    CFileDialog dlg(FALSE, kTreeFileExtension, CP1251("дерево.keys"), OFN_OVERWRITEPROMPT,
-                    TreeFilter(), this);
+    CFileDialog dlg(FALSE, kTreeFileExtension, AfxTranslate("Files", "дерево.keys"),
+                    OFN_OVERWRITEPROMPT, TreeFilter(), this);
     dlg.m_ofn.lpstrInitialDir = TreeFolder().empty() ? nullptr : TreeFolder().c_str();
     if (dlg.DoModal() != IDOK)
         return;
@@ -49,10 +49,11 @@ void CMainDlg::OnSaveTree() {
     RememberFolder(strPath);
     WriteError error;
     if (!SaveTreeFile(strPath.c_str(), m_tree, &error)) {
-        MessageBoxA((CP1251("Не удалось сохранить дерево в файл «") + dlg.GetFileName() +
-                     CP1251("»: ") + WindowText(error))
-                        .c_str(),
-                    nullptr, MB_OK | MB_ICONWARNING);
+        MessageBoxA(
+            AfxFormatText(AfxTranslate("Files", "Не удалось сохранить дерево в файл «%1»: %2"),
+                          {dlg.GetFileName(), WindowText(error)})
+                .c_str(),
+            nullptr, MB_OK | MB_ICONWARNING);
         return;
     }
     m_recentTrees.Add(strPath);
@@ -93,14 +94,15 @@ BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
     // A long file shows how far it has come and may be cancelled, with the tree as it was.
     CDisplayTree opened;
     const std::string strName = FileName1251(strPath);
-    CProgressWnd progress(this, (CP1251("Открывается «") + strName + CP1251("»…")).c_str(),
-                          static_cast<UINT>(keys.size()));
+    CProgressWnd progress(
+        this, AfxFormatText(AfxTranslate("Files", "Открывается «%1»…"), {strName}).c_str(),
+        static_cast<UINT>(keys.size()));
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if ((i & 4095) == 0 && !progress.StepTo(static_cast<UINT>(i)))
             return FALSE;
         opened.Insert(keys[i]);
     }
-    Undoable(CP1251("открытие «") + strName + CP1251("»"), [&] {
+    Undoable(AfxFormatText(AfxTranslate("Undo", "открытие «%1»"), {strName}), [&] {
         m_tree.Swap(opened);
         m_pBest = nullptr;
         Redraw(50, 20);

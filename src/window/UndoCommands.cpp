@@ -1,4 +1,4 @@
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
@@ -31,14 +31,14 @@ void CMainDlg::ShowWindowState(const WindowState& state) {
 
 void CMainDlg::OnUndo() {
     if (const CUndoHistory::Step* pStep = m_history.Undo()) {
-        m_strAnnounced = CP1251("Отменено: ") + pStep->strWhat;
+        m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Отменено: %1"), {pStep->strWhat});
         ShowWindowState(pStep->before);
     }
 }
 
 void CMainDlg::OnRedo() {
     if (const CUndoHistory::Step* pStep = m_history.Redo()) {
-        m_strAnnounced = CP1251("Повторено: ") + pStep->strWhat;
+        m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Повторено: %1"), {pStep->strWhat});
         ShowWindowState(pStep->after);
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
@@ -18,7 +18,7 @@ constexpr std::uint32_t kMaxKeysSaid = 1000;
 std::string CMainDlg::GetAccessibleDescription() const {
     const std::string strAnnounced = m_strAnnounced.empty() ? "" : m_strAnnounced + ". ";
     if (m_tree.m_pRoot == nullptr)
-        return strAnnounced + CP1251("Дерево пусто");
+        return strAnnounced + AfxTranslate("Reader", "Дерево пусто");
     std::string text;
     std::uint32_t nSaid = 0;
     std::vector<const CTreeNode*> pending; // the nodes whose smaller side is being said
@@ -32,13 +32,15 @@ std::string CMainDlg::GetAccessibleDescription() const {
                 text += ", ";
             text += std::to_string(p->m_nKey);
             if (p->m_nCount > 1)
-                text += CP1251(" (количество ") + std::to_string(p->m_nCount) + ")";
+                text += AfxFormatText(AfxTranslate("Reader", " (количество %1)"),
+                                      {std::to_string(p->m_nCount)});
             if (p->m_pInfo->nMark == MARK_PATH)
-                text += CP1251(" путь");
+                text += AfxTranslate("Reader", " путь");
         }
         p = p->m_pGreater;
     }
     if (nSaid > kMaxKeysSaid)
-        text += CP1251(" и ещё ") + std::to_string(nSaid - kMaxKeysSaid);
+        text += AfxFormatText(AfxTranslate("Reader", " и ещё %1"),
+                              {std::to_string(nSaid - kMaxKeysSaid)});
     return strAnnounced + text;
 }

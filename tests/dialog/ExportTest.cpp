@@ -277,7 +277,7 @@ TEST_F(SaveDialogTest, OpensInTheLastFolderWithTheLastFormat) {
 // With Qt's translations installed, as the package recommends, the file dialog speaks
 // Russian with the program.
 TEST_F(SaveDialogTest, QtsOwnTextsInRussian) {
-    LoadQtTranslation();
+    LoadTranslations("ru");
     QStringList texts;
     QTimer::singleShot(0, [&texts] {
         auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

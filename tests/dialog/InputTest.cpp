@@ -265,7 +265,7 @@ TEST_F(InputTest, ScreenReaderNamesAndReadout) {
 }
 
 TEST_F(InputTest, QtsOwnTextsInRussian) {
-    LoadQtTranslation();
+    LoadTranslations("ru");
     std::unique_ptr<QMenu> menu(KeyBox()->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions())

@@ -45,7 +45,7 @@ QRect ItemGeometry(const DialogItemTemplate& item) {
 
 QWidget* NewWidget(CHostDialog* host, WndRecord& record, const DialogItemTemplate& item) {
     record.kind = KindOf(item);
-    const QString text = FromAnsi(item.text);
+    const QString text = TranslatedText(kTemplateTexts, item.text);
     switch (record.kind) {
     case WndKind::Edit:
         return new QLineEdit(text, host);
@@ -79,8 +79,9 @@ void MakeControl(CHostDialog* host, WndRecord& record, const DialogItemTemplate&
     widget->setGeometry(ItemGeometry(item));
     widget->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
     widget->setVisible(item.style & WS_VISIBLE);
-    widget->setAccessibleName(item.accessibleName ? FromAnsi(item.accessibleName)
-                                                  : QString(FromAnsi(item.text)).remove(u'&'));
+    widget->setAccessibleName(item.accessibleName
+                                  ? TranslatedText(kTemplateTexts, item.accessibleName)
+                                  : TranslatedText(kTemplateTexts, item.text).remove(u'&'));
     record.widget = widget;
 }
 

@@ -39,7 +39,7 @@ CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
     m_self.style = tmpl.style;
     m_self.kind = WndKind::Dialog;
     m_self.permanent = pOwner;
-    setWindowTitle(FromAnsi(tmpl.caption));
+    setWindowTitle(TranslatedText(kTemplateTexts, tmpl.caption));
     setSizeGripEnabled(false);
     QFont font = this->font();
     font.setPixelSize(11);

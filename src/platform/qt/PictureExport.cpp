@@ -92,8 +92,8 @@ const PictureWriter kSvgWriter{nullptr, WriteSvg};
 
 // The formats: a new one is a row here and a writer above.
 const PictureFormat kFormats[] = {
-    {"png", CP1251("Рисунок PNG"), &kPngWriter},
-    {"svg", CP1251("Рисунок SVG"), &kSvgWriter},
+    {"png", AFX_TRANSLATE_NOOP("Picture", "Рисунок PNG"), &kPngWriter},
+    {"svg", AFX_TRANSLATE_NOOP("Picture", "Рисунок SVG"), &kSvgWriter},
 };
 
 bool Usable(HDC hDC, WriteError* pError) {

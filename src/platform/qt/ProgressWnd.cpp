@@ -1,6 +1,6 @@
 #include "platform/ProgressWnd.h"
 
-#include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 
@@ -30,7 +30,7 @@ std::uint64_t NowMs() {
 
 CProgressWnd::CProgressWnd(CWnd* pParent, LPCSTR lpszText, UINT nMax)
     : m_pDialog(std::make_unique<QProgressDialog>(
-          FromAnsi(lpszText), FromAnsi(CP1251("Отмена")), 0,
+          FromAnsi(lpszText), FromAnsi(AfxTranslate("Progress", "Отмена")), 0,
           static_cast<int>(nMax >> ShiftFor(nMax)),
           pParent && pParent->m_hWnd ? pParent->m_hWnd->widget->window() : nullptr)),
       m_nShift(ShiftFor(nMax)), m_nStartMs(NowMs()) {

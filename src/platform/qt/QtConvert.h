@@ -3,6 +3,7 @@
 // Conversions between the layer's plain types and Qt's.
 
 #include "platform/Cp1251.h"
+#include "platform/Translate.h"
 #include "platform/WinTypes.h"
 
 #include <QColor>
@@ -29,6 +30,13 @@ inline RECT FromQRect(const QRect& r) {
 // Code page 1251 text to Unicode, and back (a character the code page lacks becomes '?').
 inline QString FromAnsi(LPCSTR psz) {
     return QString::fromStdU16String(cp1251::Decode(psz ? psz : ""));
+}
+
+// A 1251 text kept in a template or a table (AFX_TEXT_NOOP), in the user's language.
+inline QString TranslatedText(LPCSTR pszContext, LPCSTR psz1251) {
+    if (psz1251 == nullptr || *psz1251 == '\0')
+        return QString();
+    return FromAnsi(AfxTranslate(pszContext, FromAnsi(psz1251).toUtf8().constData()));
 }
 
 inline std::string ToAnsi(const QString& s) {

@@ -115,7 +115,7 @@ int AfxWinMain(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv.data());
     // The desktop entry's name, which Wayland takes as the window's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral(TREEVIEW_APP_ID));
-    LoadQtTranslation();
+    LoadTranslations(pApp->m_strLanguage);
     if (pApp->m_pszAppName == nullptr) {
         pApp->m_strAppName = QCoreApplication::applicationName().toStdString();
         pApp->m_pszAppName = pApp->m_strAppName.c_str();
