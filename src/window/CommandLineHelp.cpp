@@ -78,6 +78,8 @@ const CommandLineHelp& Help() {
              "add the keys in FILE too, separated by white space or commas (- reads standard "
              "input); a tree file saved from the window builds the same tree"},
             {"--solve", "", "then find the longest path, as the Solve button does"},
+            {"--lang", "LANG",
+             "show the window in LANG, ru (Russian) or en (English), whatever the locale"},
             {"--export", "FILE",
              "write the whole picture to FILE (" + PictureExtensions() +
                  ") and exit without opening a window; works with no display"},

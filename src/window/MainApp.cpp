@@ -13,6 +13,7 @@ END_MESSAGE_MAP()
 
 int CMainApp::OnCommandLine(const std::vector<ProgramArgument>& args) {
     const int nStatus = m_startup.Parse(args);
+    m_strLanguage = m_startup.Language();
     if (nStatus < 0 && !m_startup.ShowsWindow())
         m_nCmdShow = SW_HIDE;
     return nStatus;

@@ -25,7 +25,12 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
             pOptions->arrKeys.push_back(nKey);
             continue;
         }
-        if (arg == "--keys-from" || arg == "--export") {
+        if (arg == "--lang") {
+            if (i + 1 >= args.size() ||
+                (args[i + 1].strText != "ru" && args[i + 1].strText != "en"))
+                return Fail(pError, 2, "option '--lang' needs a language: ru or en");
+            pOptions->strLanguage = args[++i].strText;
+        } else if (arg == "--keys-from" || arg == "--export") {
             // The next argument is the file, whatever it starts with.
             if (i + 1 >= args.size())
                 return Fail(pError, 2, "option '" + arg + "' needs a file name");

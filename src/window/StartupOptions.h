@@ -15,8 +15,9 @@ struct StartupOptions {
     std::vector<std::uint32_t> arrKeys;   // added in this order, as if typed and added
     std::vector<std::string> arrKeyFiles; // the files named by --keys-from ("-": standard input)
     bool bSolve = false;
-    bool bExport = false;  // --export was given
-    std::string strExport; // the picture file to write, with no window, as given (any bytes)
+    bool bExport = false;    // --export was given
+    std::string strExport;   // the picture file to write, with no window, as given (any bytes)
+    std::string strLanguage; // --lang: "ru" or "en"; empty for the user's own
     bool bHelp = false;
     bool bVersion = false;
 

@@ -20,6 +20,8 @@ public:
     bool HasWork() const { return m_options.HasWork(); }
     // Whether a window is to be shown at all.
     bool ShowsWindow() const { return m_pExportFormat == nullptr; }
+    // The language the window is to be shown in: "ru", "en", or empty for the user's own.
+    const std::string& Language() const { return m_options.strLanguage; }
     // Makes the dialog, adds the keys once it is set up, then runs it (or writes its picture
     // and ends it); the program's exit status.
     int Run(CWinApp& app);

@@ -1,0 +1,275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Ключ</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Найти</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Просмотр дерева</source>
+        <translation>Tree view</translation>
+    </message>
+    <message>
+        <source>Прокрутка по горизонтали</source>
+        <translation>Horizontal scrolling</translation>
+    </message>
+    <message>
+        <source>Прокрутка по вертикали</source>
+        <translation>Vertical scrolling</translation>
+    </message>
+    <message>
+        <source>&amp;Решить</source>
+        <translation>&amp;Solve</translation>
+    </message>
+    <message>
+        <source>Удалить &amp;выд.</source>
+        <translation>Delete s&amp;el.</translation>
+    </message>
+    <message>
+        <source>Пример визуализации дерева</source>
+        <translation>Tree visualisation example</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>рисунка нет</source>
+        <translation>there is no picture</translation>
+    </message>
+    <message>
+        <source>рисунок слишком велик для PNG: %1 точек, а можно не больше %2 по каждой стороне и %3 ГиБ всего; сохраните его как SVG</source>
+        <translation>the picture is too large for PNG: %1 pixels, and it may be at most %2 a side and %3 GiB in all; save it as SVG</translation>
+    </message>
+    <message>
+        <source>не хватает памяти для рисунка</source>
+        <translation>not enough memory for the picture</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это блочное устройство, а не файл</source>
+        <translation>it is a block device, not a file</translation>
+    </message>
+    <message>
+        <source>это ссылка, которая никуда не ведёт</source>
+        <translation>it is a link that leads to no file</translation>
+    </message>
+    <message>
+        <source>это чужая ссылка в общей папке; по ней не пишут</source>
+        <translation>it is another user&apos;s link in a shared folder, which is not followed</translation>
+    </message>
+    <message>
+        <source>ссылки ведут по кругу</source>
+        <translation>the links lead round in a circle</translation>
+    </message>
+    <message>
+        <source>не удалось создать файл: %1</source>
+        <translation>the file could not be created: %1</translation>
+    </message>
+    <message>
+        <source>не удалось записать файл: %1</source>
+        <translation>the file could not be written: %1</translation>
+    </message>
+    <message>
+        <source>не удалось заменить старый файл: %1</source>
+        <translation>the old file could not be replaced: %1</translation>
+    </message>
+    <message>
+        <source>запись прервана</source>
+        <translation>the writing was stopped</translation>
+    </message>
+    <message>
+        <source>неизвестная ошибка</source>
+        <translation>an unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>Файл «%1» — не файл дерева: в строке %2 «%3» — не ключ (ключ — число от 0 до 4294967295).</source>
+        <translation>The file “%1” is not a tree file: on line %2, “%3” is not a key (a key is a number from 0 to 4294967295).</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не открывается: %2.</source>
+        <translation>The file “%1” cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается: %2.</source>
+        <translation>The file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не читается.</source>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Деревья (*.keys)|*.keys|Все файлы (*)|*||</source>
+        <translation>Trees (*.keys)|*.keys|All files (*)|*||</translation>
+    </message>
+    <message>
+        <source>дерево.keys</source>
+        <translation>tree.keys</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить дерево в файл «%1»: %2</source>
+        <translation>Could not save the tree to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Открывается «%1»…</source>
+        <translation>Opening “%1”…</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>Копировать рисунок	Ctrl+Shift+C</source>
+        <translation>Copy picture	Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…	Ctrl+Shift+S</source>
+        <translation>Save picture…	Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Отменить	Ctrl+Z</source>
+        <translation>Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Повторить	Ctrl+Shift+Z</source>
+        <translation>Redo	Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Открыть дерево…	Ctrl+O</source>
+        <translation>Open tree…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Сохранить дерево…	Ctrl+S</source>
+        <translation>Save tree…	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Открыть последнее дерево</source>
+        <translation>Open the last tree</translation>
+    </message>
+    <message>
+        <source>Недавние деревья</source>
+        <translation>Recent trees</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Рисунок PNG</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG</source>
+        <translation>SVG picture</translation>
+    </message>
+    <message>
+        <source>Не удалось скопировать рисунок: %1</source>
+        <translation>Could not copy the picture: %1</translation>
+    </message>
+    <message>
+        <source>дерево.%1</source>
+        <translation>tree.%1</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рисунок в файл «%1»: %2</source>
+        <translation>Could not save the picture to the file “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Reader</name>
+    <message>
+        <source>Дерево пусто</source>
+        <translation>The tree is empty</translation>
+    </message>
+    <message>
+        <source> (количество %1)</source>
+        <translation> (count %1)</translation>
+    </message>
+    <message>
+        <source> путь</source>
+        <translation> path</translation>
+    </message>
+    <message>
+        <source> и ещё %1</source>
+        <translation> and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>добавление %1</source>
+        <translation>adding %1</translation>
+    </message>
+    <message>
+        <source>удаление %1</source>
+        <translation>deleting %1</translation>
+    </message>
+    <message>
+        <source>поиск пути</source>
+        <translation>finding the path</translation>
+    </message>
+    <message>
+        <source>удаление пути</source>
+        <translation>deleting the path</translation>
+    </message>
+    <message>
+        <source>открытие «%1»</source>
+        <translation>opening “%1”</translation>
+    </message>
+    <message>
+        <source>Отменено: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Повторено: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Просмотр дерева ( элементов: %u, глубина %u)</source>
+        <translation>Tree view (nodes: %u, depth %u)</translation>
+    </message>
+    <message>
+        <source>Похоже, ничего не найдено или нет пути больше 0...</source>
+        <translation>Nothing seems to be found, or there is no path longer than 0...</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,118 @@
+#include "dialog/DialogFixture.h"
+#include "platform/qt/Translation.h"
+
+#include <QProcess>
+
+namespace {
+
+// A run of the program's dialog under an environment, and what it shows.
+struct LanguageCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> env;
+    const char* option; // as --lang gives it, or ""
+    bool bEnglish;
+    friend void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const char* const kRussian = R"(language ru
+caption Пример визуализации дерева
+1005  | Ключ
+1000 &Добавить | Добавить
+1002 &Найти | Найти
+1001 &Удалить | Удалить
+2 &Выход | Выход
+1007 &Решить | Решить
+1008 Удалить &выд. | Удалить выд.
+1003  | Прокрутка по горизонтали
+1004  | Прокрутка по вертикали
+frame Просмотр дерева ( элементов: 1, глубина 0)
+solve Похоже, ничего не найдено или нет пути больше 0...
+)";
+
+const char* const kEnglish = R"(language en
+caption Tree visualisation example
+1005  | Key
+1000 &Add | Add
+1002 &Find | Find
+1001 &Delete | Delete
+2 E&xit | Exit
+1007 &Solve | Solve
+1008 Delete s&el. | Delete sel.
+1003  | Horizontal scrolling
+1004  | Vertical scrolling
+frame Tree view (nodes: 1, depth 0)
+solve Nothing seems to be found, or there is no path longer than 0...
+)";
+
+class LanguageTest : public ::testing::TestWithParam<LanguageCase> {};
+
+// The locale chooses the window's language as Qt reads it; --lang overrides it both ways.
+TEST_P(LanguageTest, LocaleChoosesTheTexts) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    for (const auto& [name, value] : GetParam().env)
+        env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    QStringList args;
+    if (*GetParam().option)
+        args << QString::fromLatin1(GetParam().option);
+    probe.start(QStringLiteral(TREEVIEW_LANGUAGE_PROBE), args);
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).toStdString(),
+              GetParam().bEnglish ? kEnglish : kRussian);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LanguageTest,
+    ::testing::Values(
+        LanguageCase{"Russian", {{"LANG", "ru_RU.UTF-8"}}, "", false},
+        LanguageCase{"C", {{"LANG", "C"}}, "", false},
+        LanguageCase{"CUtf8", {{"LANG", "C.UTF-8"}}, "", false},
+        LanguageCase{"POSIX", {{"LC_ALL", "POSIX"}}, "", false},
+        LanguageCase{"None", {}, "", false},
+        LanguageCase{"English", {{"LANG", "en_US.UTF-8"}}, "", true},
+        LanguageCase{"German", {{"LANG", "de_DE.UTF-8"}}, "", true},
+        LanguageCase{"LanguageEn", {{"LANG", "ru_RU.UTF-8"}, {"LANGUAGE", "en"}}, "", true},
+        LanguageCase{
+            "LcAllRussian", {{"LANG", "en_US.UTF-8"}, {"LC_ALL", "ru_RU.UTF-8"}}, "", false},
+        LanguageCase{"OverrideEn", {{"LANG", "ru_RU.UTF-8"}}, "en", true},
+        LanguageCase{"OverrideRu", {{"LANG", "en_US.UTF-8"}}, "ru", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The dialog in English, in this process.
+class EnglishTest : public DialogTest {
+protected:
+    void SetUp() override {
+        LoadTranslations("en");
+        DialogTest::SetUp();
+    }
+    void TearDown() override {
+        DialogTest::TearDown();
+        LoadTranslations("ru");
+    }
+};
+
+// Every button's text fits its button at the template's font, as the Russian ones do.
+TEST_F(EnglishTest, TextsFitTheirControls) {
+    for (const int nID : {IDC_ADD, IDC_FIND, IDC_DELETE, IDCANCEL, IDC_SOLVE, IDC_DELETE_MARKED}) {
+        QPushButton* button = Button(nID);
+        const QString text = QString(button->text()).remove(u'&');
+        const int nWidth = button->fontMetrics().horizontalAdvance(text);
+        EXPECT_LE(nWidth + 6, button->width()) << text.toStdString();
+    }
+    EXPECT_EQ(Caption(), QStringLiteral("Tree view (nodes: 0, depth 0)"));
+}
+
+// The English mnemonics are the letters as typed: Alt+A adds, Alt+S solves.
+TEST_F(EnglishTest, MnemonicsAreTheTypedLetters) {
+    KeyBox()->setText("42");
+    QTest::keyClick(KeyBox(), Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(200);
+    ASSERT_NE(dlg->m_tree.m_pRoot, nullptr);
+    EXPECT_EQ(dlg->m_tree.m_pRoot->m_nKey, 42u);
+}
+
+} // namespace
