@@ -7,6 +7,8 @@ configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.desktop.in ${desktop_d
 configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.metainfo.xml.in
                ${desktop_dir}/${TREEVIEW_APP_ID}.metainfo.xml @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.1.in ${desktop_dir}/treeview.1.in @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/res/desktop/treeview.ru.1.in ${desktop_dir}/ru/treeview.1.in
+               @ONLY)
 
 # The desktop's icons: every hicolor size rendered from the one scalable drawing.
 set(icon_svg ${PROJECT_SOURCE_DIR}/res/desktop/treeview.svg)
@@ -31,14 +33,22 @@ add_custom_command(
     COMMAND ${CMAKE_COMMAND} -E touch ${desktop_dir}/icons.stamp
     DEPENDS ${icon_svg}
     COMMENT "Writing the desktop icons")
-# The manual's options, statuses and examples come from the table --help prints.
+# The manual's options, statuses and examples come from the table --help prints, in English
+# and in Russian.
 add_custom_command(
     OUTPUT ${desktop_dir}/treeview.1 ${desktop_dir}/treeview.1.gz
-    COMMAND treeview_manpage ${desktop_dir}/treeview.1.in ${desktop_dir}/treeview.1
+    COMMAND treeview_manpage ${desktop_dir}/treeview.1.in ${desktop_dir}/treeview.1 en
     COMMAND gzip -9n -c ${desktop_dir}/treeview.1 > ${desktop_dir}/treeview.1.gz
     DEPENDS treeview_manpage ${desktop_dir}/treeview.1.in
     COMMENT "Writing the manual page")
-add_custom_target(desktop_files ALL DEPENDS ${desktop_dir}/icons.stamp ${desktop_dir}/treeview.1.gz)
+add_custom_command(
+    OUTPUT ${desktop_dir}/ru/treeview.1 ${desktop_dir}/ru/treeview.1.gz
+    COMMAND treeview_manpage ${desktop_dir}/ru/treeview.1.in ${desktop_dir}/ru/treeview.1 ru
+    COMMAND gzip -9n -c ${desktop_dir}/ru/treeview.1 > ${desktop_dir}/ru/treeview.1.gz
+    DEPENDS treeview_manpage ${desktop_dir}/ru/treeview.1.in
+    COMMENT "Writing the Russian manual page")
+add_custom_target(desktop_files ALL DEPENDS ${desktop_dir}/icons.stamp ${desktop_dir}/treeview.1.gz
+                  ${desktop_dir}/ru/treeview.1.gz)
 
 install(TARGETS treeview RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${desktop_dir}/${TREEVIEW_APP_ID}.desktop
@@ -47,6 +57,7 @@ install(FILES ${desktop_dir}/${TREEVIEW_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${desktop_dir}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 install(FILES ${desktop_dir}/treeview.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${desktop_dir}/ru/treeview.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1)
 # Debian's documentation of a package: its copyright and (a native package's) changelog.
 add_custom_command(
     OUTPUT ${desktop_dir}/changelog.gz

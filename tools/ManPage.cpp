@@ -1,8 +1,9 @@
 // Writes the manual page: its template with the comment line `.\" help sections` replaced by the
 // sections that --help prints too (options, exit statuses, examples), from the same table.
 //
-// usage: treeview_manpage TEMPLATE OUTPUT
+// usage: treeview_manpage TEMPLATE OUTPUT [LANGUAGE]   (the terminal's language: ru or en)
 
+#include "platform/Translate.h"
 #include "window/CommandLineHelp.h"
 
 #include <cstdio>
@@ -10,10 +11,11 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: treeview_manpage TEMPLATE OUTPUT\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: treeview_manpage TEMPLATE OUTPUT [LANGUAGE]\n");
         return 2;
     }
+    AfxSetTerminalLanguage(argc == 4 ? argv[3] : "en");
     std::ifstream in(argv[1]);
     std::ofstream out(argv[2], std::ios::trunc);
     if (!in || !out) {

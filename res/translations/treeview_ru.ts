@@ -1,4 +1,274 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>Terminal</name>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>Usage: treeview [OPTION...] [KEY...]
+Build a binary search tree of unsigned 32-bit keys by hand and watch it drawn.
+
+Each KEY (a decimal number from 0 to 4294967295) is added in order, as if it had been
+typed and added in the window.
+
+</source>
+        <translation>Использование: treeview [ПАРАМЕТР...] [КЛЮЧ...]
+Строит вручную двоичное дерево поиска из 32-битных ключей без знака и рисует его.
+
+Каждый КЛЮЧ (десятичное число от 0 до 4294967295) добавляется по порядку, как если бы
+его ввели и добавили в окне.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -style NAME and -platform NAME, are accepted too.
+
+Exit status:
+</source>
+        <translation>
+Принимаются и собственные параметры Qt, например -style ИМЯ и -platform ИМЯ.
+
+Код завершения:
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+</source>
+        <translation>
+Примеры:
+</translation>
+    </message>
+    <message>
+        <source>OPTIONS</source>
+        <translation>ПАРАМЕТРЫ</translation>
+    </message>
+    <message>
+        <source>.PP
+Qt&apos;s own options, such as
+.B \-style
+.I name
+and
+.B \-platform
+.IR name ,
+are accepted as well.
+</source>
+        <translation>.PP
+Принимаются и собственные параметры Qt, например
+.B \-style
+.I имя
+и
+.B \-platform
+.IR имя .
+</translation>
+    </message>
+    <message>
+        <source>EXIT STATUS</source>
+        <translation>КОД ЗАВЕРШЕНИЯ</translation>
+    </message>
+    <message>
+        <source>EXAMPLES</source>
+        <translation>ПРИМЕРЫ</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>стандартный ввод</translation>
+    </message>
+    <message>
+        <source>not a key: %1 (line %2 of %3, key %4)</source>
+        <translation>не ключ: %1 (строка %2 в %3, ключ %4)</translation>
+    </message>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot open the keys file %1: %2</source>
+        <translation>не удаётся открыть файл ключей %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the keys file %1: %2</source>
+        <translation>не удаётся прочитать файл ключей %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>there is no display to show the window on (DISPLAY is not set); --export FILE writes the picture without one</source>
+        <translation>нет дисплея, на котором показать окно (DISPLAY не задан); --export ФАЙЛ записывает рисунок и без него</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>there is no picture to write</source>
+        <translation>нет рисунка для записи</translation>
+    </message>
+    <message>
+        <source>the picture is too large for PNG (%1 pixels, at most %2 a side and %3 GiB in all); write it as SVG</source>
+        <translation>рисунок слишком велик для PNG (%1 точек, а можно не больше %2 по каждой стороне и %3 ГиБ всего); запишите его как SVG</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>не хватает памяти для рисунка</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>it is a socket</source>
+        <translation>это сокет</translation>
+    </message>
+    <message>
+        <source>it is a block device</source>
+        <translation>это блочное устройство</translation>
+    </message>
+    <message>
+        <source>it is a link that leads to no file</source>
+        <translation>это ссылка, которая никуда не ведёт</translation>
+    </message>
+    <message>
+        <source>it is a link of another user&apos;s in a shared sticky folder, which is not followed</source>
+        <translation>это ссылка другого пользователя в общей папке с битом sticky; по ней не переходят</translation>
+    </message>
+    <message>
+        <source>too many levels of links</source>
+        <translation>слишком много уровней ссылок</translation>
+    </message>
+    <message>
+        <source>cannot create %1: %2</source>
+        <translation>не удаётся создать %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: %2</source>
+        <translation>не удаётся заменить %1: %2</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлено</translation>
+    </message>
+    <message>
+        <source>cannot write %1</source>
+        <translation>не удаётся записать %1</translation>
+    </message>
+    <message>
+        <source>not a key: %1 (argument %2)</source>
+        <translation>не ключ: %1 (аргумент %2)</translation>
+    </message>
+    <message>
+        <source>option &apos;--lang&apos; needs a language: ru or en</source>
+        <translation>параметру &apos;--lang&apos; нужен язык: ru или en</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name</source>
+        <translation>параметру &apos;%1&apos; нужно имя файла</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file name, not an empty one</source>
+        <translation>параметру &apos;%1&apos; нужно имя файла, а не пустая строка</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 keys added</source>
+        <translation>добавлено ключей: %1 из %2</translation>
+    </message>
+    <message>
+        <source>Nothing seems to be found, or there is no path longer than 0...</source>
+        <translation>Похоже, ничего не найдено или нет пути больше 0...</translation>
+    </message>
+    <message>
+        <source>Try &apos;treeview --help&apos;.</source>
+        <translation>Подробнее: &apos;treeview --help&apos;.</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s file must end in %1: %2</source>
+        <translation>файл рисунка должен оканчиваться на %1: %2</translation>
+    </message>
+    <message>
+        <source>--export %1 would overwrite the keys file</source>
+        <translation>--export %1 перезаписал бы файл ключей</translation>
+    </message>
+    <message>
+        <source>the last tree was not kept: %1</source>
+        <translation>последнее дерево не сохранено: %1</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>add the keys in FILE too, separated by white space or commas (- reads standard input); a tree file saved from the window builds the same tree</source>
+        <translation>добавить и ключи из ФАЙЛА, разделённые пробелами или запятыми (- читает стандартный ввод); файл дерева, сохранённый из окна, строит то же дерево</translation>
+    </message>
+    <message>
+        <source>then find the longest path, as the Solve button does</source>
+        <translation>затем найти самый длинный путь, как кнопка «Решить»</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <translation>ЯЗЫК</translation>
+    </message>
+    <message>
+        <source>show the window and speak on the terminal in LANG, ru (Russian) or en (English), whatever the locale</source>
+        <translation>показывать окно и писать в терминал на ЯЗЫКЕ, ru (русский) или en (английский), какой бы ни была локаль</translation>
+    </message>
+    <message>
+        <source>write the whole picture to FILE (%1) and exit without opening a window; works with no display</source>
+        <translation>записать весь рисунок в ФАЙЛ (%1) и выйти, не открывая окна; работает и без дисплея</translation>
+    </message>
+    <message>
+        <source>print this help and exit</source>
+        <translation>показать эту справку и выйти</translation>
+    </message>
+    <message>
+        <source>print the version and exit</source>
+        <translation>показать версию и выйти</translation>
+    </message>
+    <message>
+        <source>the window was closed, the picture written, or help or the version printed</source>
+        <translation>окно закрыто, рисунок записан или показаны справка или версия</translation>
+    </message>
+    <message>
+        <source>a file could not be read or written, or there is no display</source>
+        <translation>файл не удалось прочитать или записать, или нет дисплея</translation>
+    </message>
+    <message>
+        <source>a bad option or key</source>
+        <translation>неверный параметр или ключ</translation>
+    </message>
+    <message>
+        <source>stopped by Ctrl+C (SIGINT)</source>
+        <translation>остановлено по Ctrl+C (SIGINT)</translation>
+    </message>
+    <message>
+        <source>stopped by SIGTERM</source>
+        <translation>остановлено сигналом SIGTERM</translation>
+    </message>
+    <message>
+        <source>open the window with this tree</source>
+        <translation>открыть окно с этим деревом</translation>
+    </message>
+    <message>
+        <source>write the tree with its longest path marked</source>
+        <translation>записать дерево с отмеченным самым длинным путём</translation>
+    </message>
+    <message>
+        <source>write a chain of a hundred keys read from standard input</source>
+        <translation>записать цепочку из ста ключей со стандартного ввода</translation>
+    </message>
+</context>
 </TS>

@@ -27,3 +27,11 @@ std::string AfxFormatText(std::string_view text, std::initializer_list<std::stri
 
 // The language the run shows its window in: "ru" or "en".
 LPCSTR AfxGetLanguage();
+
+// The terminal's texts follow the conventions of command-line tools: written in English, and
+// in UTF-8 in the terminal's language: Russian under a Russian locale, else English as
+// written.
+LPCSTR AfxTerminalText(LPCSTR pszContext, LPCSTR pszEnglish);
+#define AFX_TERMINAL_NOOP(context, english) english
+// The terminal's language from now on: "ru" or "en", or empty for the user's own.
+void AfxSetTerminalLanguage(LPCSTR pszLanguage);

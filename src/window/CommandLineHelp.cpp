@@ -1,6 +1,7 @@
 #include "window/CommandLineHelp.h"
 
 #include "platform/PictureExport.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +10,13 @@ namespace {
 
 constexpr std::size_t kWidth = 80, kIndent = 21;
 
+// The columns a UTF-8 text takes: one a character.
+std::size_t Columns(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 // The words of text from column nColumn on, wrapped at kWidth with the rest indented.
 std::string Wrapped(const std::string& text, std::size_t nColumn) {
     std::string out;
@@ -16,7 +24,7 @@ std::string Wrapped(const std::string& text, std::size_t nColumn) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t end = std::min(text.find(' ', i), text.size());
         const std::string word = text.substr(i, end - i);
-        if (nAt > kIndent && nAt + 1 + word.size() > kWidth) {
+        if (nAt > kIndent && nAt + 1 + Columns(word) > kWidth) {
             out += "\n" + std::string(kIndent, ' ');
             nAt = kIndent;
         } else if (nAt > nColumn || (nAt == nColumn && !out.empty())) {
@@ -24,7 +32,7 @@ std::string Wrapped(const std::string& text, std::size_t nColumn) {
             ++nAt;
         }
         out += word;
-        nAt += word.size();
+        nAt += Columns(word);
         i = end + 1;
     }
     return out;
@@ -48,9 +56,21 @@ std::string Troff(const std::string& text) {
 }
 
 // The text as a sentence of its own: a capital first, a full stop last.
+// The text as a sentence of its own: a capital first (a Latin or a Cyrillic letter), a full
+// stop last.
 std::string Sentence(std::string text) {
-    if (!text.empty())
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    if (text.empty())
+        return ".";
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    if (b0 < 0x80) {
+        text[0] = static_cast<char>(std::toupper(b0));
+    } else if (text.size() > 1 && (b0 == 0xD0 || b0 == 0xD1)) {
+        // U+0430..U+044F are U+0410..U+042F capitalised, U+0450..U+045F U+0400..U+040F.
+        unsigned u = ((b0 & 0x1Fu) << 6) | (static_cast<unsigned char>(text[1]) & 0x3Fu);
+        u = u >= 0x430 && u <= 0x44F ? u - 0x20 : u >= 0x450 && u <= 0x45F ? u - 0x50 : u;
+        text[0] = static_cast<char>(0xC0 | (u >> 6));
+        text[1] = static_cast<char>(0x80 | (u & 0x3F));
+    }
     return text + ".";
 }
 
@@ -61,7 +81,7 @@ std::string PictureExtensions() {
     std::string list;
     for (std::size_t i = 0; i < formats.size(); ++i) {
         if (i > 0)
-            list += i + 1 == formats.size() ? " or " : ", ";
+            list += i + 1 == formats.size() ? AfxTerminalText("Terminal", " or ") : ", ";
         list += std::string(".") + formats[i].pszExtension;
     }
     return list;
@@ -74,31 +94,46 @@ const CommandLineHelp& Help() {
         const std::string strLast = formats.back().pszExtension;
         CommandLineHelp h;
         h.options = {
-            {"--keys-from", "FILE",
-             "add the keys in FILE too, separated by white space or commas (- reads standard "
-             "input); a tree file saved from the window builds the same tree"},
-            {"--solve", "", "then find the longest path, as the Solve button does"},
-            {"--lang", "LANG",
-             "show the window in LANG, ru (Russian) or en (English), whatever the locale"},
-            {"--export", "FILE",
-             "write the whole picture to FILE (" + PictureExtensions() +
-                 ") and exit without opening a window; works with no display"},
-            {"-h, --help", "", "print this help and exit"},
-            {"-v, --version", "", "print the version and exit"},
+            {"--keys-from", AfxTerminalText("Terminal", "FILE"),
+             AfxTerminalText(
+                 "Terminal",
+                 "add the keys in FILE too, separated by white space or commas (- reads "
+                 "standard input); a tree file saved from the window builds the same tree")},
+            {"--solve", "",
+             AfxTerminalText("Terminal", "then find the longest path, as the Solve button does")},
+            {"--lang", AfxTerminalText("Terminal", "LANG"),
+             AfxTerminalText(
+                 "Terminal",
+                 "show the window and speak on the terminal in LANG, ru (Russian) or en "
+                 "(English), whatever the locale")},
+            {"--export", AfxTerminalText("Terminal", "FILE"),
+             AfxFormatText(
+                 AfxTerminalText("Terminal",
+                                 "write the whole picture to FILE (%1) and exit without opening "
+                                 "a window; works with no display"),
+                 {PictureExtensions()})},
+            {"-h, --help", "", AfxTerminalText("Terminal", "print this help and exit")},
+            {"-v, --version", "", AfxTerminalText("Terminal", "print the version and exit")},
         };
         h.statuses = {
-            {0, "the window was closed, the picture written, or help or the version printed"},
-            {1, "a file could not be read or written, or there is no display"},
-            {2, "a bad option or key"},
-            {130, "stopped by Ctrl+C (SIGINT)"},
-            {143, "stopped by SIGTERM"},
+            {0,
+             AfxTerminalText("Terminal",
+                             "the window was closed, the picture written, or help or the version "
+                             "printed")},
+            {1, AfxTerminalText("Terminal",
+                                "a file could not be read or written, or there is no display")},
+            {2, AfxTerminalText("Terminal", "a bad option or key")},
+            {130, AfxTerminalText("Terminal", "stopped by Ctrl+C (SIGINT)")},
+            {143, AfxTerminalText("Terminal", "stopped by SIGTERM")},
         };
         h.examples = {
-            {"treeview 50 25 75 10 30 60 90", "open the window with this tree"},
+            {"treeview 50 25 75 10 30 60 90",
+             AfxTerminalText("Terminal", "open the window with this tree")},
             {"treeview --solve --export tree." + strFirst + " 50 25 75 10 30 60 90",
-             "write the tree with its longest path marked"},
+             AfxTerminalText("Terminal", "write the tree with its longest path marked")},
             {"seq 0 99 | treeview --keys-from - --export chain." + strLast,
-             "write a chain of a hundred keys read from standard input"},
+             AfxTerminalText("Terminal",
+                             "write a chain of a hundred keys read from standard input")},
         };
         return h;
     }();
@@ -107,26 +142,28 @@ const CommandLineHelp& Help() {
 
 std::string Usage() {
     const CommandLineHelp& help = Help();
-    std::string text = "Usage: treeview [OPTION...] [KEY...]\n"
-                       "Build a binary search tree of unsigned 32-bit keys by hand and watch it "
-                       "drawn.\n\n"
-                       "Each KEY (a decimal number from 0 to 4294967295) is added in order, as if "
-                       "it had been\ntyped and added in the window.\n\n";
+    std::string text = AfxTerminalText(
+        "Terminal", "Usage: treeview [OPTION...] [KEY...]\n"
+                    "Build a binary search tree of unsigned 32-bit keys by hand and watch it "
+                    "drawn.\n\n"
+                    "Each KEY (a decimal number from 0 to 4294967295) is added in order, as if "
+                    "it had been\ntyped and added in the window.\n\n");
     for (const auto& option : help.options) {
         std::string head = "  " + option.strNames;
         if (!option.strValue.empty())
             head += " " + option.strValue;
-        head += std::string(head.size() + 1 < kIndent ? kIndent - head.size() : 1, ' ');
-        text += head + Wrapped(option.strText, head.size()) + "\n";
+        const std::size_t nHead = Columns(head);
+        head += std::string(nHead + 1 < kIndent ? kIndent - nHead : 1, ' ');
+        text += head + Wrapped(option.strText, Columns(head)) + "\n";
     }
-    text += "\nQt's own options, such as -style NAME and -platform NAME, are accepted too.\n"
-            "\nExit status:\n";
+    text += AfxTerminalText("Terminal", "\nQt's own options, such as -style NAME and -platform "
+                                        "NAME, are accepted too.\n\nExit status:\n");
     for (const auto& status : help.statuses) {
         std::string head = "  " + std::to_string(status.nStatus);
         head += std::string(kIndent - head.size(), ' ');
         text += head + Wrapped(status.strText, head.size()) + "\n";
     }
-    text += "\nExamples:\n";
+    text += AfxTerminalText("Terminal", "\nExamples:\n");
     for (const auto& example : help.examples)
         text += "  " + example.strCommand + "\n";
     return text;
@@ -134,7 +171,7 @@ std::string Usage() {
 
 std::string ManSections() {
     const CommandLineHelp& help = Help();
-    std::string troff = ".SH OPTIONS\n";
+    std::string troff = AfxFormatText(".SH %1\n", {AfxTerminalText("Terminal", "OPTIONS")});
     for (const auto& option : help.options) {
         if (option.strValue.empty())
             troff += ".TP\n.B " + Troff(option.strNames) + "\n";
@@ -142,13 +179,14 @@ std::string ManSections() {
             troff += ".TP\n.BI \"" + Troff(option.strNames) + " \" " + option.strValue + "\n";
         troff += Troff(Sentence(option.strText)) + "\n";
     }
-    troff += ".PP\nQt's own options, such as\n.B \\-style\n.I name\nand\n.B \\-platform\n"
-             ".IR name ,\nare accepted as well.\n";
-    troff += ".SH EXIT STATUS\n";
+    troff +=
+        AfxTerminalText("Terminal", ".PP\nQt's own options, such as\n.B \\-style\n.I name\n"
+                                    "and\n.B \\-platform\n.IR name ,\nare accepted as well.\n");
+    troff += AfxFormatText(".SH %1\n", {AfxTerminalText("Terminal", "EXIT STATUS")});
     for (const auto& status : help.statuses)
         troff += ".TP\n.B " + std::to_string(status.nStatus) + "\n" +
                  Troff(Sentence(status.strText)) + "\n";
-    troff += ".SH EXAMPLES\n";
+    troff += AfxFormatText(".SH %1\n", {AfxTerminalText("Terminal", "EXAMPLES")});
     for (const auto& example : help.examples)
         troff += ".PP\n" + Troff(Sentence(example.strText)) + "\n.PP\n.RS\n.B " +
                  Troff(example.strCommand) + "\n.RE\n";

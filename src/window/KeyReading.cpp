@@ -117,19 +117,27 @@ bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys, 
 
 std::string TerminalText(const KeysError& error, const std::string& strName) {
     const bool bStdin = strName == "-";
-    const std::string strSource = bStdin ? "standard input" : Quoted(strName);
+    const std::string strSource =
+        bStdin ? AfxTerminalText("Terminal", "standard input") : Quoted(strName);
     switch (error.kind) {
     case KeysError::None:
         break;
     case KeysError::BadToken:
-        return "not a key: " + Quoted(error.strToken) + " (line " + std::to_string(error.nLine) +
-               " of " + strSource + ", key " + std::to_string(error.nKey) + ")";
+        return AfxFormatText(AfxTerminalText("Terminal", "not a key: %1 (line %2 of %3, key %4)"),
+                             {Quoted(error.strToken), std::to_string(error.nLine), strSource,
+                              std::to_string(error.nKey)});
     case KeysError::Open:
+        return AfxFormatText(bStdin
+                                 ? AfxTerminalText("Terminal", "cannot open %1: %2")
+                                 : AfxTerminalText("Terminal", "cannot open the keys file %1: %2"),
+                             {strSource, std::strerror(error.nErrno)});
     case KeysError::Read:
-        return std::string(error.kind == KeysError::Open ? "cannot open " : "cannot read ") +
-               (bStdin ? "" : "the keys file ") + strSource + ": " + std::strerror(error.nErrno);
+        return AfxFormatText(bStdin
+                                 ? AfxTerminalText("Terminal", "cannot read %1: %2")
+                                 : AfxTerminalText("Terminal", "cannot read the keys file %1: %2"),
+                             {strSource, std::strerror(error.nErrno)});
     }
-    return "cannot read " + strSource;
+    return AfxFormatText(AfxTerminalText("Terminal", "cannot read %1"), {strSource});
 }
 
 std::string WindowText(const KeysError& error, const std::string& strName1251) {

@@ -20,9 +20,10 @@ int CMainApp::OnCommandLine(const std::vector<ProgramArgument>& args) {
 }
 
 int CMainApp::OnNoDisplay() {
-    std::fputs("treeview: there is no display to show the window on (DISPLAY is not set); "
-               "--export FILE writes the picture without one\n",
-               stderr);
+    std::fprintf(stderr, "treeview: %s\n",
+                 AfxTerminalText("Terminal", "there is no display to show the window on (DISPLAY "
+                                             "is not set); --export FILE writes the picture "
+                                             "without one"));
     return 1;
 }
 

@@ -58,41 +58,45 @@ std::string WindowText(const WriteError& error) {
 
 std::string TerminalText(const WriteError& error, const std::string& strFile) {
     const std::string strReason = error.nErrno ? std::strerror(error.nErrno) : "";
-    const auto cannot = [&](const char* pszOperation, const std::string& strWhy) {
-        return std::string("cannot ") + pszOperation + " " + Quoted(strFile) + ": " + strWhy;
+    const std::string strName = Quoted(strFile);
+    const auto cannotWrite = [&](const std::string& strWhy) {
+        return AfxFormatText(AfxTerminalText("Terminal", "cannot write %1: %2"), {strName, strWhy});
     };
     switch (error.kind) {
     case WriteError::None:
         break;
     case WriteError::NoPicture:
-        return "there is no picture to write";
+        return AfxTerminalText("Terminal", "there is no picture to write");
     case WriteError::TooLarge:
-        return cannot("write", "the picture is too large for PNG (" + Size(error) +
-                                   " pixels, at most " + kMaxSide + " a side and " + kMaxGiB +
-                                   " GiB in all); write it as SVG");
+        return cannotWrite(AfxFormatText(
+            AfxTerminalText("Terminal", "the picture is too large for PNG (%1 pixels, at most %2 a "
+                                        "side and %3 GiB in all); write it as SVG"),
+            {Size(error), kMaxSide, kMaxGiB}));
     case WriteError::NoMemory:
-        return cannot("write", "not enough memory for the picture");
+        return cannotWrite(AfxTerminalText("Terminal", "not enough memory for the picture"));
     case WriteError::Folder:
-        return cannot("write", "it is a folder");
+        return cannotWrite(AfxTerminalText("Terminal", "it is a folder"));
     case WriteError::Socket:
-        return cannot("write", "it is a socket");
+        return cannotWrite(AfxTerminalText("Terminal", "it is a socket"));
     case WriteError::BlockDevice:
-        return cannot("write", "it is a block device");
+        return cannotWrite(AfxTerminalText("Terminal", "it is a block device"));
     case WriteError::DanglingLink:
-        return cannot("write", "it is a link that leads to no file");
+        return cannotWrite(AfxTerminalText("Terminal", "it is a link that leads to no file"));
     case WriteError::ForeignLink:
-        return cannot("write", "it is a link of another user's in a shared sticky folder, which "
-                               "is not followed");
+        return cannotWrite(AfxTerminalText("Terminal", "it is a link of another user's in a shared "
+                                                       "sticky folder, which is not followed"));
     case WriteError::LinkLoop:
-        return cannot("write", "too many levels of links");
+        return cannotWrite(AfxTerminalText("Terminal", "too many levels of links"));
     case WriteError::Open:
-        return cannot("create", strReason);
+        return AfxFormatText(AfxTerminalText("Terminal", "cannot create %1: %2"),
+                             {strName, strReason});
     case WriteError::Write:
-        return cannot("write", strReason);
+        return cannotWrite(strReason);
     case WriteError::Replace:
-        return cannot("replace", strReason);
+        return AfxFormatText(AfxTerminalText("Terminal", "cannot replace %1: %2"),
+                             {strName, strReason});
     case WriteError::Stopped:
-        return "stopped";
+        return AfxTerminalText("Terminal", "stopped");
     }
-    return "cannot write " + Quoted(strFile);
+    return AfxFormatText(AfxTerminalText("Terminal", "cannot write %1"), {strName});
 }

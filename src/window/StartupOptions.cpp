@@ -1,5 +1,7 @@
 #include "window/StartupOptions.h"
 
+#include "platform/Translate.h"
+
 namespace {
 
 bool Fail(StartupError* pError, int nStatus, std::string strMessage) {
@@ -19,24 +21,34 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
         if (!bOption) {
             std::uint32_t nKey = 0;
             if (!ParseStrictKey(arg, &nKey))
-                return Fail(pError, 2,
-                            "not a key: " + Quoted(arg) + " (argument " +
-                                std::to_string(args[i].nPosition) + ")");
+                return Fail(
+                    pError, 2,
+                    AfxFormatText(AfxTerminalText("Terminal", "not a key: %1 (argument %2)"),
+                                  {Quoted(arg), std::to_string(args[i].nPosition)}));
             pOptions->arrKeys.push_back(nKey);
             continue;
         }
         if (arg == "--lang") {
             if (i + 1 >= args.size() ||
                 (args[i + 1].strText != "ru" && args[i + 1].strText != "en"))
-                return Fail(pError, 2, "option '--lang' needs a language: ru or en");
+                return Fail(
+                    pError, 2,
+                    AfxTerminalText("Terminal", "option '--lang' needs a language: ru or en"));
             pOptions->strLanguage = args[++i].strText;
         } else if (arg == "--keys-from" || arg == "--export") {
             // The next argument is the file, whatever it starts with.
             if (i + 1 >= args.size())
-                return Fail(pError, 2, "option '" + arg + "' needs a file name");
+                return Fail(
+                    pError, 2,
+                    AfxFormatText(AfxTerminalText("Terminal", "option '%1' needs a file name"),
+                                  {arg}));
             const std::string& file = args[++i].strText;
             if (file.empty())
-                return Fail(pError, 2, "option '" + arg + "' needs a file name, not an empty one");
+                return Fail(pError, 2,
+                            AfxFormatText(
+                                AfxTerminalText("Terminal",
+                                                "option '%1' needs a file name, not an empty one"),
+                                {arg}));
             if (arg == "--export") {
                 pOptions->bExport = true;
                 pOptions->strExport = file;
@@ -56,7 +68,9 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
         } else if (arg == "--solve") {
             pOptions->bSolve = true;
         } else {
-            return Fail(pError, 2, "unknown option " + Quoted(arg));
+            return Fail(
+                pError, 2,
+                AfxFormatText(AfxTerminalText("Terminal", "unknown option %1"), {Quoted(arg)}));
         }
     }
     return true;

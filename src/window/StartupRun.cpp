@@ -5,7 +5,6 @@
 #include "window/CommandLineHelp.h"
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
-#include "window/Messages.h"
 #include "window/PictureErrorText.h"
 
 #include <chrono>
@@ -61,7 +60,7 @@ int StoppedStatus() {
 }
 
 void SayStopped() {
-    std::fputs("treeview: stopped\n", stderr);
+    std::fprintf(stderr, "treeview: %s\n", AfxTerminalText("Terminal", "stopped"));
 }
 
 // The main dialog, which takes the command line's keys once it is set up.
@@ -113,10 +112,10 @@ bool CStartupDlg::AddKeys() {
     for (std::size_t i = 0; i + 1 < keys.size() && g_nStopSignal == 0; ++i) {
         m_tree.Insert(keys[i]);
         if ((i & 1023) == 0 && Clock::now() >= nextReport) {
-            std::fprintf(stderr,
-                         bTerminal ? "\rtreeview: %zu of %zu keys added"
-                                   : "treeview: %zu of %zu keys added\n",
-                         i + 1, keys.size());
+            const std::string strAdded =
+                AfxFormatText(AfxTerminalText("Terminal", "%1 of %2 keys added"),
+                              {std::to_string(i + 1), std::to_string(keys.size())});
+            std::fprintf(stderr, bTerminal ? "\rtreeview: %s" : "treeview: %s\n", strAdded.c_str());
             nextReport = Clock::now() + period;
             bReported = true;
         }
@@ -138,7 +137,9 @@ bool CStartupDlg::AddKeys() {
 // Solve as the button does, with the message it would show going to the terminal.
 void CStartupDlg::Solve() {
     if (path::Solve(m_tree.m_pRoot).pBest == nullptr)
-        AfxWriteError((std::string(NoPathText()) + "\n").c_str());
+        std::fprintf(stderr, "%s\n",
+                     AfxTerminalText("Terminal", "Nothing seems to be found, or there is no path "
+                                                 "longer than 0..."));
     else
         Redraw(50, 20);
 }
@@ -152,13 +153,20 @@ bool SameFile(const std::string& a, const std::string& b) {
 }
 
 int UsageError(const std::string& strMessage) {
-    std::fprintf(stderr, "treeview: %s\nTry 'treeview --help'.\n", strMessage.c_str());
+    std::fprintf(stderr, "treeview: %s\n%s\n", strMessage.c_str(),
+                 AfxTerminalText("Terminal", "Try 'treeview --help'."));
     return 2;
 }
 
 } // namespace
 
 int CStartupRun::Parse(const std::vector<ProgramArgument>& args) {
+    // The terminal speaks the language --lang names from the first message on.
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i].strText == "--lang") {
+            AfxSetTerminalLanguage(args[i + 1].strText.c_str());
+            break;
+        }
     StartupError error;
     if (!ParseStartupOptions(args, &m_options, &error)) {
         if (error.nStatus == 2)
@@ -178,11 +186,14 @@ int CStartupRun::Parse(const std::vector<ProgramArgument>& args) {
         const std::string file = Quoted(m_options.strExport);
         m_pExportFormat = PictureFormatOf(m_options.strExport.c_str());
         if (m_pExportFormat == nullptr)
-            return UsageError("the picture's file must end in " + PictureExtensions() + ": " +
-                              file);
+            return UsageError(
+                AfxFormatText(AfxTerminalText("Terminal", "the picture's file must end in %1: %2"),
+                              {PictureExtensions(), file}));
         for (const std::string& keys : m_options.arrKeyFiles)
             if (SameFile(keys, m_options.strExport))
-                return UsageError("--export " + file + " would overwrite the keys file");
+                return UsageError(AfxFormatText(
+                    AfxTerminalText("Terminal", "--export %1 would overwrite the keys file"),
+                    {file}));
     }
     return -1;
 }

@@ -126,6 +126,8 @@ void CMainDlg::KeepTree() {
         return;
     WriteError error;
     if (!KeepLastTree(m_tree, &error))
-        std::fprintf(stderr, "treeview: the last tree was not kept: %s\n",
-                     TerminalText(error, LastTreePath()).c_str());
+        std::fprintf(stderr, "treeview: %s\n",
+                     AfxFormatText(AfxTerminalText("Terminal", "the last tree was not kept: %1"),
+                                   {TerminalText(error, LastTreePath())})
+                         .c_str());
 }

@@ -10,6 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
+# The terminal speaks English under the C locale.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -77,7 +80,7 @@ if [ "$png_status" -eq 1 ] && [ "$svg_status" -eq 0 ] && [ $((svg_kb * 2)) -le $
 else fail "million keys: PNG $png_status, $png_kb kB; SVG $svg_status, $svg_kb kB"; fi
 rm -f "$work/out.svg" "$work/million.txt"
 
-message="Похоже, ничего не найдено или нет пути больше 0"
+message="Nothing seems to be found, or there is no path longer than 0"
 run "solve with no node" 0 "$message" yes --solve --export "$work/out.png"
 run "solve with one node" 0 "$message" yes --solve --export "$work/out.png" 5 5
 run "solve with many nodes" 0 "" yes --solve --export "$work/out.png" 50 25 75 10 30 60 90
@@ -115,6 +118,24 @@ status=$?
 if [ $status -eq 130 ] && grep -q 'keys added' "$work/stderr" && grep -q 'stopped' "$work/stderr" \
     && [ ! -e "$work/out.png" ]; then echo "ok: Ctrl+C stops a long run";
 else fail "Ctrl+C: status $status, $(tr '\r' '\n' <"$work/stderr" | tail -n 3)"; fi
+
+# Under a Russian locale (or --lang ru) the terminal speaks Russian, and --lang en English.
+while IFS='|' read -r locale args expected; do
+    # shellcheck disable=SC2086
+    got=$(LC_ALL=$locale "$program" $args 2>&1 </dev/null)
+    if [[ "$got" == *"$expected"* ]]; then echo "ok: $locale $args: $expected"
+    else fail "$locale $args: lacks '$expected': $(head -c 300 <<<"$got")"; fi
+done <<LOCALES
+ru_RU.UTF-8|--help|Использование: treeview [ПАРАМЕТР...] [КЛЮЧ...]
+ru_RU.UTF-8|--export x.png 5 x|treeview: не ключ: 'x' (аргумент 4)
+ru_RU.UTF-8|--bad|Подробнее: 'treeview --help'.
+ru_RU.UTF-8|--solve --export $work/solve.png|Похоже, ничего не найдено или нет пути больше 0...
+ru_RU.UTF-8|--lang en --bad|treeview: unknown option '--bad'
+C|--lang ru --bad|treeview: неизвестный параметр '--bad'
+en_US.UTF-8|--help|Usage: treeview [OPTION...] [KEY...]
+de_DE.UTF-8|--bad|treeview: unknown option '--bad'
+C|--lang xx|treeview: option '--lang' needs a language: ru or en
+LOCALES
 
 echo "cli: $failures failed"
 [ "$failures" -eq 0 ]

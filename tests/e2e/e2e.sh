@@ -3,10 +3,14 @@
 # buttons, resizes the window, and reads the screen back at the places where the tree's
 # nodes are drawn. Needs no window manager.
 #
-# usage: e2e.sh TREEVIEW [SCREENSHOT.png]
+# usage: e2e.sh TREEVIEW [SCREENSHOT.png|-] [LANGUAGE]   (LANGUAGE as --lang takes it)
 set -euo pipefail
 program=$1
 screenshot=${2:-}
+[ "$screenshot" = - ] && screenshot=""
+language=${3:-}
+language_args=()
+[ -n "$language" ] && language_args=(--lang "$language")
 work=$(mktemp -d)
 failures=0
 
@@ -37,7 +41,7 @@ window_of() { # PID
 }
 
 export QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
-"$program" >"$work/app.log" 2>&1 &
+"$program" "${language_args[@]}" >"$work/app.log" 2>&1 &
 app=$!
 win=$(window_of "$app")
 [ -n "$win" ] || { echo "FAIL: the window did not appear"; cat "$work/app.log"; exit 1; }
@@ -138,7 +142,7 @@ for _ in $(seq 50); do [ -s "$work/saved.keys" ] && break; sleep 0.1; done
 if [ "$(cat "$work/saved.keys" 2>/dev/null)" = "$(printf '30\n10')" ]; then
     echo "ok: Ctrl+S saved the tree as saved.keys"
 else echo "FAIL: Ctrl+S saved no tree ($(ls "$work"))"; failures=$((failures + 1)); fi
-"$program" --keys-from "$work/saved.keys" >"$work/second.log" 2>&1 &
+"$program" "${language_args[@]}" --keys-from "$work/saved.keys" >"$work/second.log" 2>&1 &
 second=$!
 w2=$(window_of "$second")
 if [ -n "$w2" ]; then
@@ -166,8 +170,11 @@ sleep 0.3
 
 # A US layout: the mnemonics are found by the keys' places, and Alt is never text.
 setxkbmap us
-key_box; xdotool type --delay 30 95; xdotool key alt+l; sleep 0.4; shoot
-fill "95, added by Alt+L" 3 1 $highlight
+# English texts have their own letters, matched as typed: Alt+A adds.
+add_key=alt+l
+[ "$language" = en ] && add_key=alt+a
+key_box; xdotool type --delay 30 95; xdotool key $add_key; sleep 0.4; shoot
+fill "95, added by ${add_key^}" 3 1 $highlight
 xdotool key alt+q Return; sleep 0.4; shoot
 fill "95, added again after Alt+Q" 3 1 $highlight
 outline "no key 0 from the letter q" 1 2 $grey
@@ -257,19 +264,21 @@ menu_shot() { # PROGRAM OUT.png
     wait "$pid" 2>/dev/null || true
     [ "$windows" -ge 2 ] || { echo "FAIL: no menu opened on the key box"; return 1; }
 }
-mkdir -p "$work/untranslated"
-cp "$program" "$work/untranslated/treeview"
-plugins=$(dirname "$(dirname "$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so | head -n 1)")")
-printf '[Paths]\nPrefix=/usr\nPlugins=%s\nTranslations=%s\n' "$plugins" "$work/none" \
-    >"$work/untranslated/qt.conf"
-differing=0
-if menu_shot "$program" "$work/menu-program.png" &&
-    menu_shot "$work/untranslated/treeview" "$work/menu-untranslated.png"; then
-    differing=$(compare -metric AE "$work/menu-program.png" "$work/menu-untranslated.png" null: 2>&1 || true)
+if [ "$language" != en ]; then # in English Qt's texts are its own, translated or not
+    mkdir -p "$work/untranslated"
+    cp "$program" "$work/untranslated/treeview"
+    plugins=$(dirname "$(dirname "$(ls /usr/lib/*/qt6/plugins/platforms/libqxcb.so | head -n 1)")")
+    printf '[Paths]\nPrefix=/usr\nPlugins=%s\nTranslations=%s\n' "$plugins" "$work/none" \
+        >"$work/untranslated/qt.conf"
+    differing=0
+    if menu_shot "$program" "$work/menu-program.png" &&
+        menu_shot "$work/untranslated/treeview" "$work/menu-untranslated.png"; then
+        differing=$(compare -metric AE "$work/menu-program.png" "$work/menu-untranslated.png" null: 2>&1 || true)
+    fi
+    if [ "${differing%%.*}" -gt 500 ] 2>/dev/null; then echo "ok: the key box's menu is translated ($differing pixels differ)";
+    else echo "FAIL: the key box's menu is the same without Qt's translations ($differing pixels differ)"
+        failures=$((failures + 1)); fi
 fi
-if [ "${differing%%.*}" -gt 500 ] 2>/dev/null; then echo "ok: the key box's menu is translated ($differing pixels differ)";
-else echo "FAIL: the key box's menu is the same without Qt's translations ($differing pixels differ)"
-    failures=$((failures + 1)); fi
 
 echo "e2e: $failures failed"
 [ "$failures" -eq 0 ]

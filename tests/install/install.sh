@@ -18,6 +18,7 @@ expected=(usr/bin/treeview
           "usr/share/applications/$id.desktop"
           "usr/share/metainfo/$id.metainfo.xml"
           usr/share/man/man1/treeview.1.gz
+          usr/share/man/ru/man1/treeview.1.gz
           usr/share/doc/treeview/copyright
           usr/share/doc/treeview/changelog.gz
           "usr/share/icons/hicolor/scalable/apps/$id.svg")
@@ -47,26 +48,33 @@ if out=$(appstreamcli validate --no-net --pedantic "$dest/usr/share/metainfo/$id
     echo "ok: appstreamcli validate"
     if grep -qE '^[EWIP]:' <<<"$out"; then fail "appstreamcli remarks: $out"; fi
 else fail "appstreamcli validate: $out"; fi
-# The manual says what --help says: each option, exit status and example.
-manual=$(MANWIDTH=200 man -l "$dest/usr/share/man/man1/treeview.1.gz" 2>/dev/null)
-help=$(env -u DISPLAY "$dest/usr/bin/treeview" --help)
-grep -q '^TREEVIEW(1)' <<<"$manual" || fail "the manual page does not render"
-missing=0
-while read -r line; do
-    grep -qF -- "$line" <<<"$manual" || { fail "the manual lacks '$line' of --help"; missing=1; }
-done < <(sed -n 's/^  \(-[^ ].*[^ ]\)  .*/\1/p; s/^  \([0-9][0-9]*\) .*/\1/p; s/^  \(treeview .*\|seq .*\)/\1/p' <<<"$help")
-for section in SYNOPSIS OPTIONS "EXIT STATUS" EXAMPLES FILES; do
-    grep -q "^$section" <<<"$manual" || { fail "the manual has no $section"; missing=1; }
-done
-[ $missing -eq 0 ] && echo "ok: the manual agrees with --help"
+# Each manual says what --help says in its language: each option, exit status and example.
+# manual_agrees PAGE LOCALE SECTION...
+manual_agrees() {
+    local page=$1 locale=$2 manual help missing=0
+    shift 2
+    manual=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$dest/$page" 2>/dev/null)
+    help=$(env -u DISPLAY -u LANGUAGE LC_ALL="$locale" "$dest/usr/bin/treeview" --help)
+    grep -q '^TREEVIEW(1)' <<<"$manual" || fail "$page does not render"
+    while read -r line; do
+        grep -qF -- "$line" <<<"$manual" || { fail "$page lacks '$line' of --help"; missing=1; }
+    done < <(sed -n 's/^  \(-[^ ].*[^ ]\)  .*/\1/p; s/^  \([0-9][0-9]*\) .*/\1/p; s/^  \(treeview .*\|seq .*\)/\1/p' <<<"$help")
+    for section in "$@"; do
+        grep -q "^$section" <<<"$manual" || { fail "$page has no $section"; missing=1; }
+    done
+    [ $missing -eq 0 ] && echo "ok: $page agrees with --help under $locale"
+}
+manual_agrees usr/share/man/man1/treeview.1.gz C SYNOPSIS OPTIONS "EXIT STATUS" EXAMPLES FILES
+manual_agrees usr/share/man/ru/man1/treeview.1.gz ru_RU.UTF-8 ОБЗОР ПАРАМЕТРЫ "КОД ЗАВЕРШЕНИЯ" \
+    ПРИМЕРЫ ФАЙЛЫ
 
 # Informational options need no display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$dest/usr/bin/treeview" --version)
 [ "$version" = "treeview $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$dest/usr/share/metainfo/$id.metainfo.xml")" ] \
     && echo "ok: --version says $version" || fail "--version said '$version'"
-grep -q '^Usage: treeview' <<<"$(env -u DISPLAY "$dest/usr/bin/treeview" --help)" && echo "ok: --help" || fail "--help"
+grep -q '^Usage: treeview' <<<"$(env -u DISPLAY LC_ALL=C "$dest/usr/bin/treeview" --help)" && echo "ok: --help" || fail "--help"
 set +e
-err=$(env -u DISPLAY "$dest/usr/bin/treeview" --no-such-option 2>&1 >/dev/null); status=$?
+err=$(env -u DISPLAY LC_ALL=C "$dest/usr/bin/treeview" --no-such-option 2>&1 >/dev/null); status=$?
 set -e
 if [ $status -eq 2 ] && [ "$(head -n1 <<<"$err")" = "treeview: unknown option '--no-such-option'" ]; then
     echo "ok: an unknown option"; else fail "unknown option: status $status, '$err'"; fi

@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -19,15 +20,28 @@ QTranslator* g_pQt = nullptr;      // Qt's own texts, for a language other than 
 // Each text once translated, by context and source; cleared when the language changes.
 std::map<std::pair<std::string, std::string>, std::string> g_translated;
 
+// The user's first language, as Qt reads it; empty for none.
+QString FirstLanguage() {
+    const QStringList languages = QLocale::system().uiLanguages();
+    return languages.isEmpty() ? QString() : languages.front();
+}
+
 std::string ChooseLanguage(const std::string& strLanguage) {
     if (!strLanguage.empty())
         return strLanguage;
-    const QStringList languages = QLocale::system().uiLanguages();
-    const QString first = languages.isEmpty() ? QString() : languages.front();
+    const QString first = FirstLanguage();
     if (first.isEmpty() || first == u"C" || first == u"POSIX" || first.startsWith(u"ru"))
         return "ru";
     return "en";
 }
+
+// The terminal's translation, made when first asked for: null for English.
+struct TerminalTexts {
+    bool bChosen = false;
+    std::unique_ptr<QTranslator> pTranslator;
+    std::map<std::pair<std::string, std::string>, std::string> translated;
+};
+TerminalTexts g_terminal;
 
 void Remove(QTranslator*& pTranslator) {
     if (pTranslator == nullptr)
@@ -62,6 +76,32 @@ void LoadTranslations(const std::string& strLanguage) {
 
 LPCSTR AfxGetLanguage() {
     return g_strLanguage.c_str();
+}
+
+void AfxSetTerminalLanguage(LPCSTR pszLanguage) {
+    g_terminal = TerminalTexts{};
+    g_terminal.bChosen = true;
+    const bool bRussian = pszLanguage != nullptr && *pszLanguage != '\0'
+                              ? std::string(pszLanguage) == "ru"
+                              : FirstLanguage().startsWith(u"ru");
+    if (!bRussian)
+        return;
+    g_terminal.pTranslator = std::make_unique<QTranslator>();
+    if (!g_terminal.pTranslator->load(QStringLiteral("treeview_ru"), QStringLiteral(":/i18n")))
+        g_terminal.pTranslator.reset();
+}
+
+LPCSTR AfxTerminalText(LPCSTR pszContext, LPCSTR pszEnglish) {
+    if (!g_terminal.bChosen)
+        AfxSetTerminalLanguage(nullptr);
+    if (!g_terminal.pTranslator)
+        return pszEnglish;
+    auto [it, bNew] = g_terminal.translated.try_emplace({pszContext, pszEnglish});
+    if (bNew) {
+        const QString text = g_terminal.pTranslator->translate(pszContext, pszEnglish);
+        it->second = text.isEmpty() ? pszEnglish : text.toStdString();
+    }
+    return it->second.c_str();
 }
 
 LPCSTR AfxTranslate(LPCSTR pszContext, LPCSTR pszUtf8) {
