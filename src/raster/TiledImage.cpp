@@ -42,6 +42,7 @@ int CTiledImage::Prepare(Tile& tile, QRgb color) {
     if (!tile.Stored()) {
         tile.indices = Block(m_spareIndices, kTilePixels);
         std::fill_n(tile.indices.get(), kTilePixels, std::uint8_t{0});
+        tile.palette.reserve(8); // a tile of the tree's picture has a handful of colours
         tile.palette.assign(1, tile.color);
         m_nWritten += kTilePixels;
     }
@@ -80,7 +81,7 @@ void CTiledImage::Flatten(Tile& tile, QRgb color) {
         m_spareIndices.push_back(std::move(tile.indices));
     if (tile.pixels)
         m_spare.push_back(std::move(tile.pixels));
-    tile.palette = std::vector<QRgb>();
+    tile.palette.clear(); // its room is kept for the next redraw
 }
 
 QRgb CTiledImage::Pixel(int x, int y) const {
@@ -207,8 +208,9 @@ std::size_t CTiledImage::StoredTiles() const {
 std::size_t CTiledImage::StoredBytes() const {
     std::size_t nBytes = 0;
     for (const Tile& tile : m_tiles)
-        nBytes += (tile.indices ? kTilePixels : 0) +
-                  (tile.pixels ? kTilePixels * sizeof(QRgb) : 0) +
-                  tile.palette.capacity() * sizeof(QRgb);
+        if (tile.Stored())
+            nBytes += (tile.indices ? kTilePixels : 0) +
+                      (tile.pixels ? kTilePixels * sizeof(QRgb) : 0) +
+                      tile.palette.capacity() * sizeof(QRgb);
     return nBytes;
 }

@@ -42,7 +42,7 @@ public:
     // Paints the part from of the bitmap (clipped to it) with its top-left corner at to.
     void Paint(QPainter& painter, QPoint to, const QRect& from) const;
 
-    // Pixel blocks in use, and the bytes they hold, for measuring memory.
+    // Pixel blocks in use, and the bytes they hold (with their palettes), for measuring memory.
     std::size_t StoredTiles() const;
     std::size_t StoredBytes() const;
     // Pixels stored since the count was last cleared (a whole tile made one colour again
