@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -17,8 +18,9 @@ namespace {
 std::string g_strLanguage = "ru";
 QTranslator* g_pProgram = nullptr; // the program's texts, for a language other than its own
 QTranslator* g_pQt = nullptr;      // Qt's own texts, for a language other than English
-// Each text once translated, by context and source; cleared when the language changes.
-std::map<std::pair<std::string, std::string>, std::string> g_translated;
+// Each text once translated, by language, context and source: a text handed out stays valid
+// when the language changes.
+std::map<std::tuple<std::string, std::string, std::string>, std::string> g_translated;
 
 // The user's first language, as Qt reads it; empty for none.
 QString FirstLanguage() {
@@ -35,13 +37,14 @@ std::string ChooseLanguage(const std::string& strLanguage) {
     return "en";
 }
 
-// The terminal's translation, made when first asked for: null for English.
+// The terminal's translation, made when first asked for: null for English. Its texts stay
+// valid for the whole program, whatever language comes later.
 struct TerminalTexts {
     bool bChosen = false;
     std::unique_ptr<QTranslator> pTranslator;
-    std::map<std::pair<std::string, std::string>, std::string> translated;
 };
 TerminalTexts g_terminal;
+std::map<std::pair<std::string, std::string>, std::string> g_terminalTexts; // Russian ones
 
 void Remove(QTranslator*& pTranslator) {
     if (pTranslator == nullptr)
@@ -64,7 +67,6 @@ QTranslator* Install(const QString& file, const QString& folder) {
 void LoadTranslations(const std::string& strLanguage) {
     Remove(g_pProgram);
     Remove(g_pQt);
-    g_translated.clear();
     g_strLanguage = ChooseLanguage(strLanguage);
     if (g_strLanguage == "ru")
         g_pQt = Install(QStringLiteral("qtbase_ru"),
@@ -96,7 +98,7 @@ LPCSTR AfxTerminalText(LPCSTR pszContext, LPCSTR pszEnglish) {
         AfxSetTerminalLanguage(nullptr);
     if (!g_terminal.pTranslator)
         return pszEnglish;
-    auto [it, bNew] = g_terminal.translated.try_emplace({pszContext, pszEnglish});
+    auto [it, bNew] = g_terminalTexts.try_emplace({pszContext, pszEnglish});
     if (bNew) {
         const QString text = g_terminal.pTranslator->translate(pszContext, pszEnglish);
         it->second = text.isEmpty() ? pszEnglish : text.toStdString();
@@ -105,7 +107,7 @@ LPCSTR AfxTerminalText(LPCSTR pszContext, LPCSTR pszEnglish) {
 }
 
 LPCSTR AfxTranslate(LPCSTR pszContext, LPCSTR pszUtf8) {
-    auto [it, bNew] = g_translated.try_emplace({pszContext, pszUtf8});
+    auto [it, bNew] = g_translated.try_emplace({g_strLanguage, pszContext, pszUtf8});
     if (bNew)
         it->second = ToAnsi(QCoreApplication::translate(pszContext, pszUtf8));
     return it->second.c_str();
