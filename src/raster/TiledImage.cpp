@@ -62,15 +62,19 @@ int CTiledImage::Prepare(Tile& tile, QRgb color) {
     m_nWritten += kTilePixels;
     m_spareIndices.push_back(std::move(tile.indices));
     tile.palette = std::vector<QRgb>();
+    tile.nLastIndex = -1;
     return -1;
 }
 
-void CTiledImage::Store(Tile& tile, std::size_t i, std::size_t n, QRgb color) {
+void CTiledImage::StoreThroughPalette(Tile& tile, std::size_t i, std::size_t n, QRgb color) {
     const int nIndex = Prepare(tile, color);
-    if (nIndex >= 0)
+    if (nIndex >= 0) {
         std::fill_n(tile.indices.get() + i, n, static_cast<std::uint8_t>(nIndex));
-    else
+        tile.lastColor = color;
+        tile.nLastIndex = nIndex;
+    } else {
         std::fill_n(tile.pixels.get() + i, n, color);
+    }
     m_nWritten += n;
 }
 
@@ -82,21 +86,13 @@ void CTiledImage::Flatten(Tile& tile, QRgb color) {
     if (tile.pixels)
         m_spare.push_back(std::move(tile.pixels));
     tile.palette.clear(); // its room is kept for the next redraw
+    tile.nLastIndex = -1;
 }
 
 QRgb CTiledImage::Pixel(int x, int y) const {
     const Tile& tile = TileAt(x / kTile, y / kTile);
     return tile.Stored() ? tile.At(static_cast<std::size_t>(y % kTile) * kTile + x % kTile)
                          : tile.color;
-}
-
-void CTiledImage::Plot(int x, int y, QRgb color) {
-    if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight)
-        return;
-    Tile& tile = TileAt(x / kTile, y / kTile);
-    if (!tile.Stored() && tile.color == color)
-        return;
-    Store(tile, static_cast<std::size_t>(y % kTile) * kTile + x % kTile, 1, color);
 }
 
 void CTiledImage::Span(int y, int x0, int x1, QRgb color) {

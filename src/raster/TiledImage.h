@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,7 +33,16 @@ public:
 
     QRgb Pixel(int x, int y) const;
     // Each of these is clipped to the bitmap.
-    void Plot(int x, int y, QRgb color);
+    void Plot(int x, int y, QRgb color) {
+        if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_nWidth) ||
+            static_cast<unsigned>(y) >= static_cast<unsigned>(m_nHeight))
+            return;
+        const auto ux = static_cast<unsigned>(x), uy = static_cast<unsigned>(y);
+        Tile& tile = TileAt(static_cast<int>(ux / kTile), static_cast<int>(uy / kTile));
+        if (!tile.Stored() && tile.color == color)
+            return;
+        Store(tile, (uy % kTile) * kTile + ux % kTile, 1, color);
+    }
     void Span(int y, int x0, int x1, QRgb color); // x0..x1 of row y
     void Fill(int x, int y, int cx, int cy, QRgb color);
 
@@ -60,6 +70,8 @@ private:
         std::unique_ptr<std::uint8_t[]> indices; // kTilePixels, while it has a palette
         std::vector<QRgb> palette;               // the colours the indices name
         std::unique_ptr<QRgb[]> pixels;          // kTilePixels, once it has more colours
+        QRgb lastColor = 0;                      // the colour of the last indices stored,
+        int nLastIndex = -1;                     // and its index; -1 for none
         bool Stored() const { return indices || pixels; }
         QRgb At(std::size_t i) const { return pixels ? pixels[i] : palette[indices[i]]; }
     };
@@ -70,8 +82,17 @@ private:
     const Tile& TileAt(int tx, int ty) const {
         return m_tiles[static_cast<std::size_t>(ty) * m_nColumns + tx];
     }
-    // Stores the colour at pixels [i, i + n) of the tile.
-    void Store(Tile& tile, std::size_t i, std::size_t n, QRgb color);
+    // Stores the colour at pixels [i, i + n) of the tile: at once in the colour of the last
+    // indices stored there, which a drawing repeats, else through its palette.
+    void Store(Tile& tile, std::size_t i, std::size_t n, QRgb color) {
+        if (tile.nLastIndex >= 0 && tile.lastColor == color) {
+            std::fill_n(tile.indices.get() + i, n, static_cast<std::uint8_t>(tile.nLastIndex));
+            m_nWritten += n;
+            return;
+        }
+        StoreThroughPalette(tile, i, n, color);
+    }
+    void StoreThroughPalette(Tile& tile, std::size_t i, std::size_t n, QRgb color);
     // The tile becomes one colour again; its blocks are kept for the next tiles that need one.
     void Flatten(Tile& tile, QRgb color);
 
