@@ -62,19 +62,15 @@ int CTiledImage::Prepare(Tile& tile, QRgb color) {
     m_nWritten += kTilePixels;
     m_spareIndices.push_back(std::move(tile.indices));
     tile.palette = std::vector<QRgb>();
-    tile.nLastIndex = -1;
     return -1;
 }
 
 void CTiledImage::StoreThroughPalette(Tile& tile, std::size_t i, std::size_t n, QRgb color) {
     const int nIndex = Prepare(tile, color);
-    if (nIndex >= 0) {
+    if (nIndex >= 0)
         std::fill_n(tile.indices.get() + i, n, static_cast<std::uint8_t>(nIndex));
-        tile.lastColor = color;
-        tile.nLastIndex = nIndex;
-    } else {
+    else
         std::fill_n(tile.pixels.get() + i, n, color);
-    }
     m_nWritten += n;
 }
 
@@ -86,7 +82,6 @@ void CTiledImage::Flatten(Tile& tile, QRgb color) {
     if (tile.pixels)
         m_spare.push_back(std::move(tile.pixels));
     tile.palette.clear(); // its room is kept for the next redraw
-    tile.nLastIndex = -1;
 }
 
 QRgb CTiledImage::Pixel(int x, int y) const {

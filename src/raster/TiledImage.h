@@ -70,8 +70,6 @@ private:
         std::unique_ptr<std::uint8_t[]> indices; // kTilePixels, while it has a palette
         std::vector<QRgb> palette;               // the colours the indices name
         std::unique_ptr<QRgb[]> pixels;          // kTilePixels, once it has more colours
-        QRgb lastColor = 0;                      // the colour of the last indices stored,
-        int nLastIndex = -1;                     // and its index; -1 for none
         bool Stored() const { return indices || pixels; }
         QRgb At(std::size_t i) const { return pixels ? pixels[i] : palette[indices[i]]; }
     };
@@ -82,13 +80,18 @@ private:
     const Tile& TileAt(int tx, int ty) const {
         return m_tiles[static_cast<std::size_t>(ty) * m_nColumns + tx];
     }
-    // Stores the colour at pixels [i, i + n) of the tile: at once in the colour of the last
-    // indices stored there, which a drawing repeats, else through its palette.
+    // Stores the colour at pixels [i, i + n) of the tile: at once when the tile's palette
+    // starts with it among its first few colours (a drawing of the tree has a handful), else
+    // through the palette, which it may grow or give up.
     void Store(Tile& tile, std::size_t i, std::size_t n, QRgb color) {
-        if (tile.nLastIndex >= 0 && tile.lastColor == color) {
-            std::fill_n(tile.indices.get() + i, n, static_cast<std::uint8_t>(tile.nLastIndex));
-            m_nWritten += n;
-            return;
+        if (tile.indices) {
+            const std::size_t nScan = std::min<std::size_t>(tile.palette.size(), 8);
+            for (std::size_t k = 0; k < nScan; ++k)
+                if (tile.palette[k] == color) {
+                    std::fill_n(tile.indices.get() + i, n, static_cast<std::uint8_t>(k));
+                    m_nWritten += n;
+                    return;
+                }
         }
         StoreThroughPalette(tile, i, n, color);
     }
