@@ -270,5 +270,21 @@ are accepted as well.
         <source>write a chain of a hundred keys read from standard input</source>
         <translation>записать цепочку из ста ключей со стандартного ввода</translation>
     </message>
+    <message>
+        <source>with --export, draw a PNG picture N times as large (1 to 8; 1, the window&apos;s own pixels, when not given), for slides</source>
+        <translation>с --export нарисовать рисунок PNG в N раз крупнее (от 1 до 8; без параметра 1, точки самого окна), для слайдов</translation>
+    </message>
+    <message>
+        <source>option &apos;--scale&apos; needs a whole number from 1 to 8</source>
+        <translation>параметру &apos;--scale&apos; нужно целое число от 1 до 8</translation>
+    </message>
+    <message>
+        <source>--scale needs --export FILE.png</source>
+        <translation>--scale нужен --export ФАЙЛ.png</translation>
+    </message>
+    <message>
+        <source>--scale draws PNG pictures; an SVG picture scales by itself: %1</source>
+        <translation>--scale рисует рисунки PNG; рисунок SVG масштабируется сам: %1</translation>
+    </message>
 </context>
 </TS>

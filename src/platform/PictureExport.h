@@ -38,10 +38,13 @@ const PictureFormat* PictureFormatOf(const char* pszPath);
 BOOL RecordPicture(HDC hDC);
 
 // Writes the context's picture, titled pszTitle (1251), to the file named pszPath (its bytes
-// as given, in the file system's own encoding), as CSafeFile chooses and replaces it. On
-// failure returns FALSE with the error.
+// as given, in the file system's own encoding), as CSafeFile chooses and replaces it. A
+// format that scales (PictureFormatScales) draws it nScale times as large, as shapes; at 1
+// it is exactly the bitmap's pixels. On failure returns FALSE with the error.
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
-                     LPCSTR pszTitle, WriteError* pError);
+                     LPCSTR pszTitle, WriteError* pError, int nScale = 1);
+// Whether the format draws the picture at a scale (a PNG does; an SVG scales by itself).
+BOOL PictureFormatScales(const PictureFormat& format);
 
 // Puts the context's picture on the clipboard as an image.
 BOOL CopyPictureToClipboard(HDC hDC, int nMargin, WriteError* pError);

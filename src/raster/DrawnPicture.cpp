@@ -3,6 +3,8 @@
 #include "raster/GlyphCache.h"
 #include "raster/Raster.h"
 
+#include <QPainter>
+
 using raster::DrawCall;
 
 void CDrawnPicture::Restart(QRgb background) {
@@ -60,4 +62,45 @@ QRect CDrawnPicture::Extent() const {
 void CDrawnPicture::Replay(QImage& image, QPoint o) const {
     for (const Op& op : m_ops)
         raster::Draw(image, CallOf(op).Moved(o.x(), o.y()));
+}
+
+void CDrawnPicture::ReplayScaled(QPainter& painter, QPoint o, int nScale) const {
+    const double k = nScale;
+    // A pixel's centre, scaled.
+    const auto centre = [&](int x, int y) {
+        return QPointF((x + o.x() + 0.5) * k, (y + o.y() + 0.5) * k);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Op& op : m_ops) {
+        const QPen pen(QColor::fromRgb(op.pen), k, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        switch (op.kind) {
+        case DrawCall::Fill:
+            if (op.c > 0 && op.d > 0)
+                painter.fillRect(QRectF((op.a + o.x()) * k, (op.b + o.y()) * k, op.c * k, op.d * k),
+                                 QColor::fromRgb(op.pen));
+            break;
+        case DrawCall::Line:
+            painter.setPen(pen);
+            painter.drawLine(centre(op.a, op.b), centre(op.c, op.d));
+            break;
+        case DrawCall::Ellipse:
+            if (op.c <= op.a || op.d <= op.b)
+                break;
+            painter.setPen(pen);
+            painter.setBrush(QColor::fromRgb(op.brush));
+            painter.drawEllipse(QRectF(centre(op.a, op.b), centre(op.c - 1, op.d - 1)));
+            break;
+        case DrawCall::Text: {
+            QFont font = m_pFont->Font();
+            font.setPixelSize(m_pFont->Font().pixelSize() * nScale);
+            painter.setFont(font);
+            painter.setPen(QColor::fromRgb(op.pen));
+            painter.drawText(QPointF((op.a + o.x()) * k, (op.b + o.y() + m_pFont->Ascent()) * k),
+                             m_pFont->Unicode(m_text.data() + op.c, op.d));
+            break;
+        }
+        }
+    }
+    painter.restore();
 }

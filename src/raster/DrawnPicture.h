@@ -16,6 +16,7 @@
 #include <vector>
 
 class CGlyphCache;
+class QPainter;
 
 class CDrawnPicture {
 public:
@@ -34,6 +35,11 @@ public:
     QRect Extent() const;
     // Draws the calls into image with their origin moved to offset (pixels as the bitmap's).
     void Replay(QImage& image, QPoint offset) const;
+    // Draws the calls as shapes, nScale times as large, with their origin moved to offset
+    // (in the picture's own pixels): lines and outlines nScale pixels wide through the
+    // centres of the pixels the bitmap sets, and each text in its font at nScale times its
+    // size. The picture of a slide, sharp at any size.
+    void ReplayScaled(QPainter& painter, QPoint offset, int nScale) const;
     // Calls visit(call) for each call, in the order they were drawn.
     template <class Visit> void ForEach(Visit visit) const {
         for (const Op& op : m_ops)

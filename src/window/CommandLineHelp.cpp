@@ -112,6 +112,10 @@ const CommandLineHelp& Help() {
                                  "write the whole picture to FILE (%1) and exit without opening "
                                  "a window; works with no display"),
                  {PictureExtensions()})},
+            {"--scale", "N",
+             AfxTerminalText("Terminal", "with --export, draw a PNG picture N times as large (1 "
+                                         "to 8; 1, the window's own pixels, when not given), "
+                                         "for slides")},
             {"-h, --help", "", AfxTerminalText("Terminal", "print this help and exit")},
             {"-v, --version", "", AfxTerminalText("Terminal", "print the version and exit")},
         };

@@ -38,8 +38,10 @@ public:
     std::string GetAccessibleDescription() const override;
     // The dialog's accelerators, wherever the focus is.
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // Writes the whole picture as the last redraw drew it; FALSE with the error.
-    BOOL SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError);
+    // Writes the whole picture as the last redraw drew it, nScale times as large where the
+    // format scales; FALSE with the error.
+    BOOL SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
+                     int nScale = 1);
 
     CButton m_wndGroup; // frame of the tree view; its rectangle defines the view
     CScrollBar m_wndVScroll;

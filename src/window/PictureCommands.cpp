@@ -61,8 +61,10 @@ void CMainDlg::OnSavePicture() {
             nullptr, MB_OK | MB_ICONWARNING);
 }
 
-BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError) {
+BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
+                           int nScale) {
     char szTitle[80];
     FormatStatusCaption(szTitle, m_tree.m_nNodes, m_tree.m_nMaxDepth);
-    return SavePictureFile(m_dcCanvas.m_hDC, PictureMargin(), pszPath, format, szTitle, pError);
+    return SavePictureFile(m_dcCanvas.m_hDC, PictureMargin(), pszPath, format, szTitle, pError,
+                           nScale);
 }

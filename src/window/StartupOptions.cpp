@@ -28,7 +28,16 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
             pOptions->arrKeys.push_back(nKey);
             continue;
         }
-        if (arg == "--lang") {
+        if (arg == "--scale") {
+            std::uint32_t nScale = 0;
+            if (i + 1 >= args.size() || !ParseStrictKey(args[i + 1].strText, &nScale) ||
+                nScale < 1 || nScale > 8)
+                return Fail(pError, 2,
+                            AfxTerminalText("Terminal", "option '--scale' needs a whole number "
+                                                        "from 1 to 8"));
+            pOptions->nScale = static_cast<int>(nScale);
+            ++i;
+        } else if (arg == "--lang") {
             if (i + 1 >= args.size() ||
                 (args[i + 1].strText != "ru" && args[i + 1].strText != "en"))
                 return Fail(

@@ -18,6 +18,7 @@ struct StartupOptions {
     bool bExport = false;    // --export was given
     std::string strExport;   // the picture file to write, with no window, as given (any bytes)
     std::string strLanguage; // --lang: "ru" or "en"; empty for the user's own
+    int nScale = 1;          // --scale: the PNG picture's size, 1 to 8 times the window's
     bool bHelp = false;
     bool bVersion = false;
 

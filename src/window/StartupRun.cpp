@@ -182,6 +182,8 @@ int CStartupRun::Parse(const std::vector<ProgramArgument>& args) {
         std::printf("treeview %s\n", TREEVIEW_VERSION);
         return 0;
     }
+    if (m_options.nScale != 1 && !m_options.bExport)
+        return UsageError(AfxTerminalText("Terminal", "--scale needs --export FILE.png"));
     if (m_options.bExport) {
         const std::string file = Quoted(m_options.strExport);
         m_pExportFormat = PictureFormatOf(m_options.strExport.c_str());
@@ -189,6 +191,11 @@ int CStartupRun::Parse(const std::vector<ProgramArgument>& args) {
             return UsageError(
                 AfxFormatText(AfxTerminalText("Terminal", "the picture's file must end in %1: %2"),
                               {PictureExtensions(), file}));
+        if (m_options.nScale != 1 && !PictureFormatScales(*m_pExportFormat))
+            return UsageError(AfxFormatText(
+                AfxTerminalText("Terminal", "--scale draws PNG pictures; an SVG picture scales "
+                                            "by itself: %1"),
+                {file}));
         for (const std::string& keys : m_options.arrKeyFiles)
             if (SameFile(keys, m_options.strExport))
                 return UsageError(AfxFormatText(
@@ -212,8 +219,8 @@ int CStartupRun::Run(CWinApp& app) {
         dlg.m_bKeepsLastTree = FALSE;
         dlg.Create(IDD_MAIN);
         WriteError error;
-        if (!dlg.m_bStopped &&
-            !dlg.SavePicture(m_options.strExport.c_str(), *m_pExportFormat, &error)) {
+        if (!dlg.m_bStopped && !dlg.SavePicture(m_options.strExport.c_str(), *m_pExportFormat,
+                                                &error, m_options.nScale)) {
             if (error.kind == WriteError::Stopped) {
                 SayStopped();
             } else {

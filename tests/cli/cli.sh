@@ -47,6 +47,22 @@ run "keys as arguments" 0 "" yes --export "$work/out.png" 50 25 75 10 30 60 90
 [ "$(colour "$work/out.png" 295 131)" = "$highlight" ] || fail "90, added last, is lit"
 [ "$(colour "$work/out.png" 145 31)" = "$grey" ] || fail "50 is plain"
 
+# --scale draws the PNG larger, as shapes: 1 is today's picture to the byte; at 3 the lit
+# fill is at the scaled place and an outline is three pixels wide, not one pixel enlarged.
+cp "$work/out.png" "$work/plain.png"
+run "scale 1" 0 "" yes --scale 1 --export "$work/out.png" 50 25 75 10 30 60 90
+cmp -s "$work/out.png" "$work/plain.png" || fail "--scale 1 differs from no --scale"
+run "scale 3" 0 "" yes --scale 3 --export "$work/out.png" 50 25 75 10 30 60 90
+[ "$(identify -format %wx%h "$work/out.png")" = 1020x570 ] || fail "the 3x picture's size"
+[ "$(colour "$work/out.png" 886 394)" = "$highlight" ] || fail "90's fill at 3x"
+# 90's left outline, at (275.5, 145.5) times 3: pixels 826 and 827 of row 436.
+[ "$(colour "$work/out.png" 826 436)$(colour "$work/out.png" 827 436)" = 0000FF0000FF ] ||
+    fail "90's outline at 3x is not three pixels wide"
+for bad in 0 9 x 1.5; do
+    run "scale $bad" 2 "needs a whole number from 1 to 8" no --scale "$bad" --export "$work/out.png" 5
+done
+run "scale an SVG" 2 "an SVG picture scales by itself" no --scale 2 --export "$work/out.svg" 5
+
 run "keys from a file" 0 "" yes --keys-from "$work/keys.txt" --export "$work/out.png"
 [ "$(identify -format %wx%h "$work/out.png")" = 340x190 ] || fail "the file's tree"
 stdin="$work/keys.txt"

@@ -9,13 +9,15 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 
 // A format's writer: the picture of a context, cropped, into a device.
 struct PictureWriter {
     // Whether the picture can be written at all, asked before any file is opened; null: yes.
-    bool (*fits)(const DcRecord& dc, int nMargin, WriteError* pError);
-    bool (*write)(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
-                  WriteError* pError);
+    bool (*fits)(const DcRecord& dc, int nMargin, int nScale, WriteError* pError);
+    bool (*write)(const DcRecord& dc, int nMargin, int nScale, const QString& title,
+                  QIODevice& device, WriteError* pError);
+    bool bScales; // whether it draws the picture at a scale other than 1
 };
 
 namespace {
@@ -41,29 +43,39 @@ Crop CropOf(const DcRecord& dc, int nMargin) {
     return Crop{extent.adjusted(-nMargin, -nMargin, nMargin, nMargin), background};
 }
 
-bool Fits(const DcRecord& dc, int nMargin, WriteError* pError) {
+bool Fits(const DcRecord& dc, int nMargin, int nScale, WriteError* pError) {
     const QRect r = CropOf(dc, nMargin).rect;
-    if (r.width() <= kMaxPngSide && r.height() <= kMaxPngSide &&
-        static_cast<long long>(r.width()) * r.height() * 4 <= kMaxPngBytes)
+    const long long w = static_cast<long long>(r.width()) * nScale;
+    const long long h = static_cast<long long>(r.height()) * nScale;
+    if (w <= kMaxPngSide && h <= kMaxPngSide && w * h * 4 <= kMaxPngBytes)
         return true;
-    *pError = WriteError{WriteError::TooLarge, 0, r.width(), r.height()};
+    *pError = WriteError{WriteError::TooLarge, 0, w, h};
     return false;
 }
 
 // The picture as pixels, or a null image with the reason.
-QImage Render(const DcRecord& dc, int nMargin, WriteError* pError) {
-    if (!Fits(dc, nMargin, pError))
+// At scale 1 exactly the bitmap's pixels; at any other, the shapes drawn at that size.
+QImage Render(const DcRecord& dc, int nMargin, int nScale, WriteError* pError) {
+    if (!Fits(dc, nMargin, nScale, pError))
         return QImage();
     const Crop crop = CropOf(dc, nMargin);
     const QRect& r = crop.rect;
-    QImage image(r.size(), QImage::Format_RGB32);
+    QImage image(r.size() * nScale, QImage::Format_RGB32);
     if (image.isNull()) {
         pError->kind = WriteError::NoMemory;
         return image;
     }
     image.fill(crop.background);
-    if (const CDrawnPicture* record = CompleteRecord(dc)) {
+    const CDrawnPicture* record = CompleteRecord(dc);
+    if (record && nScale != 1) {
+        QPainter painter(&image);
+        record->ReplayScaled(painter, -r.topLeft(), nScale);
+    } else if (record) {
         record->Replay(image, -r.topLeft());
+    } else if (nScale != 1) {
+        const CTiledImage& bitmap = *dc.Target();
+        QPainter painter(&image);
+        painter.drawImage(QRect(-r.topLeft() * nScale, bitmap.size() * nScale), bitmap.copy());
     } else {
         const CTiledImage& bitmap = *dc.Target();
         raster::Copy(image, -r.x(), -r.y(), bitmap.width(), bitmap.height(), bitmap.copy(), 0, 0);
@@ -71,24 +83,24 @@ QImage Render(const DcRecord& dc, int nMargin, WriteError* pError) {
     return image;
 }
 
-bool WritePng(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
+bool WritePng(const DcRecord& dc, int nMargin, int nScale, const QString& title, QIODevice& device,
               WriteError* pError) {
-    QImage image = Render(dc, nMargin, pError);
+    QImage image = Render(dc, nMargin, nScale, pError);
     if (image.isNull())
         return false;
     image.setText(QStringLiteral("Title"), title);
     return image.save(&device, "PNG");
 }
 
-bool WriteSvg(const DcRecord& dc, int nMargin, const QString& title, QIODevice& device,
+bool WriteSvg(const DcRecord& dc, int nMargin, int, const QString& title, QIODevice& device,
               WriteError*) {
     const Crop crop = CropOf(dc, nMargin);
     return WriteSvgPicture(CompleteRecord(dc), *dc.Target(), crop.rect, crop.background, title,
                            device);
 }
 
-const PictureWriter kPngWriter{Fits, WritePng};
-const PictureWriter kSvgWriter{nullptr, WriteSvg};
+const PictureWriter kPngWriter{Fits, WritePng, true};
+const PictureWriter kSvgWriter{nullptr, WriteSvg, false}; // a drawing scales by itself
 
 // The formats: a new one is a row here and a writer above.
 const PictureFormat kFormats[] = {
@@ -126,12 +138,18 @@ BOOL RecordPicture(HDC hDC) {
     return TRUE;
 }
 
+BOOL PictureFormatScales(const PictureFormat& format) {
+    return format.pWriter->bScales;
+}
+
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
-                     LPCSTR pszTitle, WriteError* pError) {
+                     LPCSTR pszTitle, WriteError* pError, int nScale) {
     *pError = WriteError{};
     if (!Usable(hDC, pError))
         return FALSE;
-    if (format.pWriter->fits && !format.pWriter->fits(*hDC, nMargin, pError))
+    if (!format.pWriter->bScales)
+        nScale = 1;
+    if (format.pWriter->fits && !format.pWriter->fits(*hDC, nMargin, nScale, pError))
         return FALSE;
     ClearFileWriteStop();
     CSafeFile file;
@@ -140,7 +158,7 @@ BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFor
     // Written as it is made; every write is checked, so a disk that takes less than it was
     // given (full, or a size limit) is an error.
     CDescriptorDevice device(file.Descriptor());
-    if (!format.pWriter->write(*hDC, nMargin, FromAnsi(pszTitle), device, pError)) {
+    if (!format.pWriter->write(*hDC, nMargin, nScale, FromAnsi(pszTitle), device, pError)) {
         if (device.Error().kind != WriteError::None)
             *pError = device.Error();
         else if (pError->kind == WriteError::None)
@@ -154,7 +172,7 @@ BOOL CopyPictureToClipboard(HDC hDC, int nMargin, WriteError* pError) {
     *pError = WriteError{};
     if (!Usable(hDC, pError))
         return FALSE;
-    const QImage image = Render(*hDC, nMargin, pError);
+    const QImage image = Render(*hDC, nMargin, 1, pError);
     if (image.isNull())
         return FALSE;
     QGuiApplication::clipboard()->setImage(image);
