@@ -16,30 +16,6 @@ CTreeNode* CSearchTree::CreateNode(std::uint32_t nKey) {
     return pNode;
 }
 
-CTreeNode* CSearchTree::Locate(bool bCreate, CTreeNode* pStart, std::uint32_t nKey) {
-    if (pStart == nullptr)
-        return nullptr;
-    // The depth and the last node passed are kept in locals on the way down and stored once;
-    // each step takes one of the two links without a branch on the side.
-    std::uint32_t nDepth = m_nDepth;
-    CTreeNode* pParent = m_pParent;
-    CTreeNode* pNode = pStart;
-    while (pNode != nullptr && pNode->m_nKey != nKey) {
-        ++nDepth;
-        pParent = pNode;
-        pNode = pNode->m_nKey < nKey ? pNode->m_pGreater : pNode->m_pSmaller;
-    }
-    m_nDepth = nDepth;
-    m_pParent = pParent;
-    if (!bCreate)
-        return pNode;
-    if (pNode != nullptr) {
-        ++pNode->m_nCount;
-        return pNode;
-    }
-    return LinkNewChild(pParent, nKey);
-}
-
 CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey) {
     CTreeNode*& pLink = pParent->m_nKey < nKey ? pParent->m_pGreater : pParent->m_pSmaller;
     pLink = CreateNode(nKey);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class CTreeNode;
+#include "tree/TreeNode.h"
 
 // An unbalanced binary search tree of unsigned 32-bit keys in which a repeated key is
 // counted in its node. Besides the root it keeps the number of nodes, a depth high-water
@@ -67,3 +67,28 @@ private:
 
     End m_least, m_greatest;
 };
+
+// Inline, as every Find, Delete and Insert walks through it.
+inline CTreeNode* CSearchTree::Locate(bool bCreate, CTreeNode* pStart, std::uint32_t nKey) {
+    if (pStart == nullptr)
+        return nullptr;
+    // The depth and the last node passed are kept in locals on the way down and stored once;
+    // each step takes one of the two links without a branch on the side.
+    std::uint32_t nDepth = m_nDepth;
+    CTreeNode* pParent = m_pParent;
+    CTreeNode* pNode = pStart;
+    while (pNode != nullptr && pNode->m_nKey != nKey) {
+        ++nDepth;
+        pParent = pNode;
+        pNode = pNode->m_nKey < nKey ? pNode->m_pGreater : pNode->m_pSmaller;
+    }
+    m_nDepth = nDepth;
+    m_pParent = pParent;
+    if (!bCreate)
+        return pNode;
+    if (pNode != nullptr) {
+        ++pNode->m_nCount;
+        return pNode;
+    }
+    return LinkNewChild(pParent, nKey);
+}
