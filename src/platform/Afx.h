@@ -3,7 +3,6 @@
 // Everything the program takes from the window and drawing services.
 
 #include "platform/Button.h"
-#include "platform/Console.h"
 #include "platform/Cp1251.h"
 #include "platform/Dc.h"
 #include "platform/Dialog.h"

@@ -2,8 +2,8 @@
 
 #include "platform/Translate.h"
 
-// What Solve says when the tree has no path longer than 0: in its message box, or on the
-// terminal when the command line asked for it.
+// What Solve's message box says when the tree has no path longer than 0. The command line
+// says the same on the terminal, in the terminal's own words.
 inline const char* NoPathText() {
     return AfxTranslate("Window", "Похоже, ничего не найдено или нет пути больше 0...");
 }
