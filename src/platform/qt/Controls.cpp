@@ -43,9 +43,10 @@ QRect ItemGeometry(const DialogItemTemplate& item) {
     return QRect(l, t, r - l, b - t);
 }
 
-QWidget* NewWidget(CHostDialog* host, WndRecord& record, const DialogItemTemplate& item) {
+// The control of the template's item, with its text in the user's language.
+QWidget* NewWidget(CHostDialog* host, WndRecord& record, const DialogItemTemplate& item,
+                   const QString& text) {
     record.kind = KindOf(item);
-    const QString text = TranslatedText(kTemplateTexts, item.text);
     switch (record.kind) {
     case WndKind::Edit:
         return new QLineEdit(text, host);
@@ -75,13 +76,14 @@ QWidget* NewWidget(CHostDialog* host, WndRecord& record, const DialogItemTemplat
 } // namespace
 
 void MakeControl(CHostDialog* host, WndRecord& record, const DialogItemTemplate& item) {
-    QWidget* widget = NewWidget(host, record, item);
+    const QString text = TranslatedText(kTemplateTexts, item.text);
+    QWidget* widget = NewWidget(host, record, item, text);
     widget->setGeometry(ItemGeometry(item));
     widget->setFocusPolicy(item.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
     widget->setVisible(item.style & WS_VISIBLE);
     widget->setAccessibleName(item.accessibleName
                                   ? TranslatedText(kTemplateTexts, item.accessibleName)
-                                  : TranslatedText(kTemplateTexts, item.text).remove(u'&'));
+                                  : QString(text).remove(u'&'));
     record.widget = widget;
 }
 
