@@ -3,6 +3,7 @@
 
 #include "dialog/DialogFixture.h"
 #include "platform/qt/Translation.h"
+#include "support/FileSizeLimit.h"
 #include "window/PictureErrorText.h"
 
 #include <QComboBox>
@@ -15,9 +16,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -328,14 +327,11 @@ TEST_F(ExportTest, FailedSavesSayWhyAndLeaveOldFiles) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("the old picture");
     old.close();
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tiny = saved;
-    tiny.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const std::string strError = Save(Path("old.png"));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    std::string strError;
+    {
+        const CFileSizeLimit limit(64);
+        strError = Save(Path("old.png"));
+    }
     EXPECT_FALSE(bSaved);
     EXPECT_NE(strError, "");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));

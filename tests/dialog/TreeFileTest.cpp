@@ -1,6 +1,7 @@
 #include "window/TreeFile.h"
 #include "dialog/DialogFixture.h"
 #include "platform/WinApp.h"
+#include "support/FileSizeLimit.h"
 #include "window/LastTree.h"
 
 #include <QComboBox>
@@ -11,38 +12,14 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <random>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using treecheck::Shape;
 
 namespace {
-
-// While it lives, writes past 4 KiB into a file fail with EFBIG, for root too.
-class CSmallFileLimit {
-public:
-    CSmallFileLimit() {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit small = m_old;
-        small.rlim_cur = 4096;
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~CSmallFileLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    CSmallFileLimit(const CSmallFileLimit&) = delete;
-    CSmallFileLimit& operator=(const CSmallFileLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 class TreeFileTest : public DialogTest {
 protected:
@@ -224,7 +201,7 @@ TEST_F(TreeFileTest, FailedSaveKeepsTheOldFile) {
     WriteError error;
     bool bSaved = true;
     {
-        const CSmallFileLimit limit;
+        const CFileSizeLimit limit(4096);
         bSaved = SaveTreeFile(path.c_str(), dlg->m_tree, &error);
     }
     EXPECT_FALSE(bSaved);
@@ -360,7 +337,7 @@ TEST_F(TreeFileTest, LastTreeWriteFailureStillCloses) {
         d.m_bKeepsLastTree = TRUE;
         std::string said;
         {
-            const CSmallFileLimit limit;
+            const CFileSizeLimit limit(4096);
             ::testing::internal::CaptureStderr();
             EXPECT_TRUE(d.DestroyWindow());
             said = ::testing::internal::GetCapturedStderr();
