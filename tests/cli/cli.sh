@@ -8,13 +8,7 @@ set -uo pipefail
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
-# The terminal speaks English under the C locale.
-unset LANGUAGE LC_MESSAGES
-export LC_ALL=C
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/environment.sh"
 
 # run NAME STATUS STDERR-PATTERN FILE-WRITTEN(yes/no) ARGS... ; standard input from $stdin
 stdin=/dev/null

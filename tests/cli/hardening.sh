@@ -8,13 +8,7 @@ set -uo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
-# The terminal speaks English under the C locale.
-unset LANGUAGE LC_MESSAGES
-export LC_ALL=C
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/environment.sh"
 ok() { echo "ok: $*"; }
 
 # check NAME STATUS STDERR-PATTERN ARGS... ; runs in $work, standard input from $stdin

@@ -11,13 +11,7 @@ runs=${2:-2000}
 RANDOM=${3:-20261222}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-unset DISPLAY WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
-# The terminal speaks English under the C locale.
-unset LANGUAGE LC_MESSAGES
-export LC_ALL=C
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/environment.sh"
 
 pieces=('0' '7' '42' '4294967295' '4294967296' '0000000007' '000000000000000000001'
         '12345678901' '-1' '+5' '0x10' 'abc' 'ключ' '\0' '\x01' '\x1b[31m' '\x7f' '\xff'
