@@ -1,8 +1,5 @@
 #include "platform/qt/EndSignals.h"
 
-#include "platform/WinApp.h"
-#include "platform/Wnd.h"
-
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -24,7 +21,7 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP};
 
 } // namespace
 
-CEndSignals::CEndSignals(CWinApp* pApp) : m_pApp(pApp) {
+CEndSignals::CEndSignals() {
     if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     g_nSignalPipe = m_pipe[1];
@@ -61,8 +58,6 @@ void CEndSignals::OnSignal() {
         m_nSignal = b;
     if (m_nSignal == 0)
         return;
-    if (m_pApp->m_pMainWnd != nullptr && m_pApp->m_pMainWnd->m_hWnd != nullptr)
-        m_pApp->m_pMainWnd->SendMessageA(WM_ENDSESSION, TRUE, 0);
     QCoreApplication::exit(128 + m_nSignal);
 }
 

@@ -126,7 +126,7 @@ int AfxWinMain(int argc, char** argv) {
         if (pApp->m_pMainWnd != nullptr && pApp->m_pMainWnd->m_hWnd != nullptr)
             pApp->m_pMainWnd->SendMessageA(WM_ENDSESSION, TRUE, 0);
     });
-    const CEndSignals endSignals(pApp);
+    const CEndSignals endSignals;
     const int nStatus = pApp->InitInstance() ? QApplication::exec() : pApp->ExitInstance();
     endSignals.EndBySignal();
     return nStatus;
