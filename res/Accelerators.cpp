@@ -13,6 +13,14 @@ const ACCEL kEntries[] = {
     {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
     {FVIRTKEY | FCONTROL, 'O', ID_TREE_OPEN},
     {FVIRTKEY | FCONTROL, 'S', ID_TREE_SAVE},
+    // Plus is = with Shift on many layouts, and a key of its own on others and the keypad.
+    {FVIRTKEY | FCONTROL, VK_OEM_PLUS, ID_VIEW_ZOOM_IN},
+    {FVIRTKEY | FCONTROL | FSHIFT, VK_OEM_PLUS, ID_VIEW_ZOOM_IN},
+    {FVIRTKEY | FCONTROL, VK_ADD, ID_VIEW_ZOOM_IN},
+    {FVIRTKEY | FCONTROL, VK_OEM_MINUS, ID_VIEW_ZOOM_OUT},
+    {FVIRTKEY | FCONTROL, VK_SUBTRACT, ID_VIEW_ZOOM_OUT},
+    {FVIRTKEY | FCONTROL, '9', ID_VIEW_ZOOM_FIT},
+    {FVIRTKEY | FCONTROL, '0', ID_VIEW_ZOOM_RESET},
 };
 
 } // namespace

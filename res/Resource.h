@@ -26,3 +26,7 @@
 #define ID_TREE_OPEN_LAST 32777
 #define ID_TREE_RECENT_FIRST 32780 // the recent files, the most recent first
 #define ID_TREE_RECENT_LAST 32784
+#define ID_VIEW_ZOOM_IN 32790
+#define ID_VIEW_ZOOM_OUT 32791
+#define ID_VIEW_ZOOM_FIT 32792
+#define ID_VIEW_ZOOM_RESET 32793

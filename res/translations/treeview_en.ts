@@ -180,6 +180,22 @@
         <source>Недавние деревья</source>
         <translation>Recent trees</translation>
     </message>
+    <message>
+        <source>Увеличить	Ctrl++</source>
+        <translation>Zoom in	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Уменьшить	Ctrl+-</source>
+        <translation>Zoom out	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Весь рисунок	Ctrl+9</source>
+        <translation>Whole picture	Ctrl+9</translation>
+    </message>
+    <message>
+        <source>Масштаб 100 %	Ctrl+0</source>
+        <translation>Zoom 100 %	Ctrl+0</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -228,6 +244,10 @@
     <message>
         <source> и ещё %1</source>
         <translation> and %1 more</translation>
+    </message>
+    <message>
+        <source>Масштаб %1 %. </source>
+        <translation>Zoom %1 %. </translation>
     </message>
 </context>
 <context>

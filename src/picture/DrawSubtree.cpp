@@ -116,6 +116,7 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
     if (nMark == MARK_HIGHLIGHT) {
         m_bLit = true;
         m_nLitKey = pNode->m_nKey;
+        m_ptLit = POINT{static_cast<LONG>(cx), static_cast<LONG>(cy)};
     }
     CBrush brush(nodestyle::Fill(nMark, m_crBack));
     CBrush* pOldBrush = m_dcCanvas.SelectObject(&brush);

@@ -1,4 +1,3 @@
-#include "picture/StatusCaption.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 
@@ -18,10 +17,10 @@ void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
         DrawSubtree(0, 1, m_tree.m_pRoot);
 
     const RECT rcFrame = FrameRect();
-    char szCaption[80];
-    FormatStatusCaption(szCaption, m_tree.m_nNodes, m_tree.m_nMaxDepth);
-    SetDlgItemTextA(IDC_VIEW, szCaption);
+    ShowStatusCaption();
     GetDlgItem(IDC_KEY)->SendMessageA(EM_SETSEL, 0, 40);
+    if (m_dZoom != 1.0)
+        ZoomedScroll(); // the zoomed view ranges over the new picture
     InvalidateView(rcFrame);
 
     m_pLevels = nullptr;

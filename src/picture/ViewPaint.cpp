@@ -13,6 +13,14 @@ void CMainDlg::OnPaint() {
         return;
     }
     const RECT rcView = ViewRect(FrameRect());
+    if (m_dZoom != 1.0) {
+        // The whole picture as shapes, at the zoom.
+        double x, y;
+        ViewOrigin(rcView, x, y);
+        PlayPicture(dc.m_hDC, rcView, m_dcCanvas.m_hDC, x, y, m_dZoom);
+        Default();
+        return;
+    }
     BitBlt(dc.m_hDC, rcView.left, rcView.top, rcView.right - rcView.left,
            rcView.bottom - rcView.top, m_dcCanvas.m_hDC, m_nHPos, m_nVPos, SRCCOPY);
     Default();

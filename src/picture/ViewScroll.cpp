@@ -37,7 +37,8 @@ bool Step(UINT nSBCode, UINT nPos, int nPage, int nLimit, int& nOffset) {
 void CMainDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
     const int nPage = rcView.right - rcView.left;
-    const int nLimit = m_nXScale * m_rcClient.right - nPage;
+    const int nLimit =
+        m_dZoom == 1.0 ? m_nXScale * m_rcClient.right - nPage : ZoomedLimit(rcView, false);
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nHPos))
         return;
     InvalidateView(rcFrame);
@@ -48,7 +49,8 @@ void CMainDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
 void CMainDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
     const int nPage = rcView.bottom - rcView.top;
-    const int nLimit = m_nYScale * m_rcClient.bottom - nPage;
+    const int nLimit =
+        m_dZoom == 1.0 ? m_nYScale * m_rcClient.bottom - nPage : ZoomedLimit(rcView, true);
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nVPos))
         return;
     InvalidateView(rcFrame);

@@ -22,6 +22,7 @@ union AfxHandler {
     void (CWnd::*vWp)(CWnd*, POINT);
     void (CWnd::*vb)(BOOL);
     void (CWnd::*vD)(HDROP);
+    BOOL (CWnd::*bwsp)(UINT, short, POINT);
 };
 
 // How the arguments of a message reach a handler.
@@ -35,6 +36,7 @@ enum AfxSig : UINT {
     AfxSig_vWp,  // void (CWnd* window, POINT screen position)
     AfxSig_vb,   // void (BOOL)
     AfxSig_vD,   // void (HDROP dropped files)
+    AfxSig_bwsp, // BOOL (UINT keys, short turn, POINT screen position)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -102,6 +104,9 @@ protected:                                                                      
 #define ON_WM_ENDSESSION()                                                                         \
     {WM_ENDSESSION, 0, 0, AfxSig_vb,                                                               \
      AFX_HANDLER(vb, void(CWnd::*)(BOOL), &ThisClass::OnEndSession)},
+#define ON_WM_MOUSEWHEEL()                                                                         \
+    {WM_MOUSEWHEEL, 0, 0, AfxSig_bwsp,                                                             \
+     AFX_HANDLER(bwsp, BOOL(CWnd::*)(UINT, short, POINT), &ThisClass::OnMouseWheel)},
 #define ON_WM_DROPFILES()                                                                          \
     {WM_DROPFILES, 0, 0, AfxSig_vD, AFX_HANDLER(vD, void(CWnd::*)(HDROP), &ThisClass::OnDropFiles)},
 #define ON_COMMAND(id, memberFxn)                                                                  \

@@ -37,6 +37,7 @@ struct POINT {
     LONG y;
     friend bool operator==(const POINT&, const POINT&) = default;
 };
+using LPPOINT = POINT*;
 
 struct SIZE {
     LONG cx;
@@ -119,8 +120,14 @@ constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT EM_SETSEL = 0x00B1;
+
+// WM_MOUSEWHEEL: the keys held, and the turn in eighths of a degree, 120 to a notch.
+constexpr UINT MK_SHIFT = 0x0004;
+constexpr UINT MK_CONTROL = 0x0008;
+constexpr short WHEEL_DELTA = 120;
 
 // WM_SIZE types.
 constexpr UINT SIZE_RESTORED = 0;
@@ -142,7 +149,11 @@ using LPMSG = MSG*;
 
 // Virtual keys beyond the letters and digits, which are their upper-case ASCII codes.
 constexpr UINT VK_APPS = 0x5D;
+constexpr UINT VK_ADD = 0x6B;      // + on the keypad
+constexpr UINT VK_SUBTRACT = 0x6D; // - on the keypad
 constexpr UINT VK_F10 = 0x79;
+constexpr UINT VK_OEM_PLUS = 0xBB; // the key of = and +
+constexpr UINT VK_OEM_MINUS = 0xBD;
 
 // Accelerators: a key and the modifiers held with it, for a command.
 struct ACCEL {

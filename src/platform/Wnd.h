@@ -22,6 +22,7 @@ public:
     void GetWindowRect(LPRECT lpRect) const;
     void GetClientRect(LPRECT lpRect) const;
     void ScreenToClient(LPRECT lpRect) const;
+    void ScreenToClient(LPPOINT lpPoint) const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     BOOL ShowWindow(int nCmdShow);
     BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);

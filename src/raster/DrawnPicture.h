@@ -12,14 +12,19 @@
 #include <QRect>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class CGlyphCache;
+class CPictureIndex;
 class QPainter;
 
 class CDrawnPicture {
 public:
+    CDrawnPicture();
+    ~CDrawnPicture();
+
     // A fill of the whole bitmap: everything before it is gone.
     void Restart(QRgb background);
     // A call drawn on the bitmap, kept with its text (one font draws every text).
@@ -31,8 +36,17 @@ public:
     bool Complete() const { return m_bComplete; }
 
     QRgb Background() const { return m_background; }
+    // The font of every text, null before the first.
+    const CGlyphCache* Font() const { return m_pFont; }
     // Every pixel the calls since the last whole fill set; empty when they set none.
     QRect Extent() const;
+    std::size_t Count() const { return m_ops.size(); }
+    raster::DrawCall Call(std::size_t i) const { return CallOf(m_ops[i]); }
+    // The pixels the call i may set; empty when it sets none.
+    QRect Bounds(std::size_t i) const { return BoundsOf(m_ops[i]); }
+    // The calls indexed by the area they cover, built the first time it is asked for after
+    // a change.
+    const CPictureIndex& Index() const;
     // Draws the calls into image with their origin moved to offset (pixels as the bitmap's).
     void Replay(QImage& image, QPoint offset) const;
     // Draws the calls as shapes, nScale times as large, with their origin moved to offset
@@ -54,10 +68,12 @@ private:
         QRgb pen, brush;
     };
     raster::DrawCall CallOf(const Op& op) const;
+    QRect BoundsOf(const Op& op) const;
 
     std::vector<Op> m_ops;
     std::string m_text; // the texts of the text calls, one after another
     const CGlyphCache* m_pFont = nullptr;
     QRgb m_background = 0;
     bool m_bComplete = true;
+    mutable std::unique_ptr<CPictureIndex> m_pIndex;
 };

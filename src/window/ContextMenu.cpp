@@ -1,3 +1,4 @@
+#include "picture/ZoomSteps.h"
 #include "platform/Translate.h"
 #include "window/LastTree.h"
 #include "window/MainDlg.h"
@@ -8,8 +9,8 @@
 #include <unistd.h>
 
 // A right click on the view offers the commands that work on the whole picture and tree:
-// copying and saving the picture, undo and redo, and the tree files. The key after the tab is
-// shown beside the command; the accelerators give it.
+// copying and saving the picture, undo and redo, the zoom, and the tree files. The key after the
+// tab is shown beside the command; the accelerators give it.
 
 void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     if (pWnd == nullptr || pWnd->m_hWnd != m_wndGroup.m_hWnd)
@@ -26,6 +27,14 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
                      AfxTranslate("Menu", "Отменить\tCtrl+Z"));
     menu.AppendMenuA(grayedUnless(m_history.CanRedo()), ID_EDIT_REDO,
                      AfxTranslate("Menu", "Повторить\tCtrl+Shift+Z"));
+    menu.AppendMenuA(MF_SEPARATOR);
+    menu.AppendMenuA(grayedUnless(m_dZoom < zoom::kLargest), ID_VIEW_ZOOM_IN,
+                     AfxTranslate("Menu", "Увеличить\tCtrl++"));
+    menu.AppendMenuA(grayedUnless(zoom::Smaller(m_dZoom, FittingZoom()) < m_dZoom),
+                     ID_VIEW_ZOOM_OUT, AfxTranslate("Menu", "Уменьшить\tCtrl+-"));
+    menu.AppendMenuA(MF_STRING, ID_VIEW_ZOOM_FIT, AfxTranslate("Menu", "Весь рисунок\tCtrl+9"));
+    menu.AppendMenuA(grayedUnless(m_dZoom != 1.0), ID_VIEW_ZOOM_RESET,
+                     AfxTranslate("Menu", "Масштаб 100 %\tCtrl+0"));
     menu.AppendMenuA(MF_SEPARATOR);
     menu.AppendMenuA(MF_STRING, ID_TREE_OPEN, AfxTranslate("Menu", "Открыть дерево…\tCtrl+O"));
     menu.AppendMenuA(MF_STRING, ID_TREE_SAVE, AfxTranslate("Menu", "Сохранить дерево…\tCtrl+S"));

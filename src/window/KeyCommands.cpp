@@ -13,6 +13,7 @@ void CMainDlg::OnAdd() {
         m_tree.Insert(nKey)->m_pInfo->nMark = MARK_HIGHLIGHT;
         Redraw(50, 20);
     });
+    BringLitIntoView();
 }
 
 void CMainDlg::OnFind() {
@@ -22,6 +23,7 @@ void CMainDlg::OnFind() {
         return;
     pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
     Redraw(50, 20);
+    BringLitIntoView();
 }
 
 // Only a key that left the tree changes the picture; a lowered count shows nowhere.

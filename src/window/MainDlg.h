@@ -65,10 +65,21 @@ public:
     BYTE m_bTie = 0;
     bool m_bLit = false; // the last redraw lit the node of m_nLitKey
     std::uint32_t m_nLitKey = 0;
+    POINT m_ptLit{0, 0};  // and drew it centred here on the canvas
+    double m_dZoom = 1.0; // of the view: 1 shows the canvas as it is
+    int m_nWheel = 0;     // the turn of the wheel with Ctrl not yet a zoom step
     CUndoHistory m_history;
     std::string m_strAnnounced; // what the last undo or redo did, for a screen reader (1251)
     CRecentTrees m_recentTrees;
     BOOL m_bKeepsLastTree = TRUE; // the tree is kept as the last one when the window closes
+
+    // The client point where the canvas's point (0, 0) is shown, at the zoom and offsets.
+    void ViewOrigin(const RECT& rcView, double& x, double& y) const;
+    // The picture of the last redraw with its margin, in the canvas's pixels: what an export
+    // writes.
+    RECT PictureRect() const;
+    // The view inside the tree-view frame, in client coordinates.
+    RECT ViewRectangle() const { return ViewRect(FrameRect()); }
 
     // Replaces the tree by the keys of the file (as one step to undo), or says why the file
     // is not a tree; with bRecent the file becomes the most recent. Whether it opened.
@@ -99,6 +110,11 @@ protected:
     void OnDropFiles(HDROP hDrop);
     void OnDestroy();
     void OnEndSession(BOOL bEnding);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomFit();
+    void OnZoomReset();
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);
 
     DECLARE_MESSAGE_MAP()
 
@@ -111,6 +127,21 @@ protected:
     }
 
 private:
+    // The zoomed view. At any zoom but 1 it ranges over the whole picture of the last
+    // redraw with its margin, centred where it is smaller than the view.
+    RECT ZoomedContent(double dZoom) const;
+    // Zooms to dZoom keeping the picture's point under the client point pt where it is, as
+    // far as the scroll ranges allow.
+    void ZoomTo(double dZoom, POINT pt);
+    // The scroll ranges and offsets of a zoomed view, after its picture or size changed.
+    void ZoomedScroll();
+    // The greatest offset of a zoomed view along one side.
+    int ZoomedLimit(const RECT& rcView, bool bVertical) const;
+    // Centres the view on the node the last redraw lit, when it lies outside the view.
+    void BringLitIntoView();
+    double FittingZoom() const;
+    void ShowStatusCaption();
+
     // Keeps the tree as the last one, if this window does; a failure is said on the terminal.
     void KeepTree();
     WindowState CaptureWindow() const;

@@ -1,3 +1,4 @@
+#include "picture/ZoomSteps.h"
 #include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
@@ -16,7 +17,11 @@ constexpr std::uint32_t kMaxKeysSaid = 1000;
 // The keys in ascending order, "10, 25 (количество 2), 30 путь": a count when above one, and
 // "путь" for a node drawn on the marked path. After an undo or a redo, what it did comes first.
 std::string CMainDlg::GetAccessibleDescription() const {
-    const std::string strAnnounced = m_strAnnounced.empty() ? "" : m_strAnnounced + ". ";
+    std::string strAnnounced = m_strAnnounced.empty() ? "" : m_strAnnounced + ". ";
+    if (m_dZoom != 1.0)
+        strAnnounced += AfxFormatText(
+            AfxTranslate("Reader", "Масштаб %1 %. "),
+            {zoom::Percent(m_dZoom, std::string(AfxGetLanguage()) == "ru" ? ',' : '.')});
     if (m_tree.m_pRoot == nullptr)
         return strAnnounced + AfxTranslate("Reader", "Дерево пусто");
     std::string text;

@@ -151,6 +151,10 @@ TEST_F(InputTest, MenuKeysOverThePictureOpenItsMenu) {
                                       QString::fromUtf8("Сохранить рисунок…\tCtrl+Shift+S"),
                                       QString(), QString::fromUtf8("Отменить\tCtrl+Z"),
                                       QString::fromUtf8("Повторить\tCtrl+Shift+Z"), QString(),
+                                      QString::fromUtf8("Увеличить\tCtrl++"),
+                                      QString::fromUtf8("Уменьшить\tCtrl+-"),
+                                      QString::fromUtf8("Весь рисунок\tCtrl+9"),
+                                      QString::fromUtf8("Масштаб 100 %\tCtrl+0"), QString(),
                                       QString::fromUtf8("Открыть дерево…\tCtrl+O"),
                                       QString::fromUtf8("Сохранить дерево…\tCtrl+S"),
                                       QString::fromUtf8("Недавние деревья")}))

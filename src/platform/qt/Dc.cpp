@@ -5,6 +5,7 @@
 #include "platform/qt/Records.h"
 #include "raster/GlyphCache.h"
 #include "raster/Raster.h"
+#include "raster/ScaledReplay.h"
 
 #include <QPainter>
 
@@ -119,8 +120,17 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
     // Only the part of the block that lies inside the source is read.
     const QRect block = QRect(x1, y1, cx, cy) & src->rect();
     if (!block.isEmpty()) {
+        QPainter& painter = *hdc->painter;
         const QPoint to(x + block.x() - x1, y + block.y() - y1);
-        src->Paint(*hdc->painter, to, block);
+        const CDrawnPicture* record = hdcSrc->recording.get();
+        if (painter.device()->devicePixelRatioF() > 1 && record && record->Complete()) {
+            // A screen of more pixels than the bitmap's: the same picture drawn at them.
+            const QRect shown(to, block.size());
+            painter.fillRect(shown, QColor::fromRgb(record->Background()));
+            raster::DrawScaled(painter, *record, QPointF(x - x1, y - y1), 1.0, shown);
+        } else {
+            src->Paint(painter, to, block);
+        }
         hdc->wnd->painted += QRect(to, block.size());
     }
     return TRUE;

@@ -134,6 +134,11 @@ void CHostDialog::SendContextMenu(WndRecord* control, QPoint at) {
          MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
 }
 
+bool CHostDialog::SendWheel(UINT keys, int nDelta, QPoint at) {
+    return Send(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(keys), static_cast<WORD>(nDelta)),
+                MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y()))) != 0;
+}
+
 void CHostDialog::SetIcon(WPARAM which, HICON hIcon) {
     if (which == ICON_BIG)
         m_bigIcon = hIcon ? hIcon->big : QImage();

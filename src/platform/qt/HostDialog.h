@@ -40,6 +40,8 @@ public:
     void SendScroll(UINT message, WndRecord* bar, UINT code, int pos);
     // A request for the context menu of a control, at a point of the screen.
     void SendContextMenu(WndRecord* control, QPoint at);
+    // A turn of the wheel with keys held, as WM_MOUSEWHEEL; whether the dialog took it.
+    bool SendWheel(UINT keys, int nDelta, QPoint at);
     // The paint message over region of the client surface; what the dialog leaves unpainted
     // there gets the dialog's colour.
     void PaintClient(QPainter& painter, const QRegion& region);

@@ -62,6 +62,11 @@ UINT VirtualKeyOf(const QKeyEvent& e) {
         return '0' + static_cast<UINT>(k - Qt::Key_0);
     if (k == Qt::Key_F10)
         return VK_F10;
+    const bool bKeypad = e.modifiers() & Qt::KeypadModifier;
+    if (k == Qt::Key_Plus || k == Qt::Key_Equal)
+        return bKeypad ? VK_ADD : VK_OEM_PLUS;
+    if (k == Qt::Key_Minus || k == Qt::Key_Underscore)
+        return bKeypad ? VK_SUBTRACT : VK_OEM_MINUS;
     if (k == Qt::Key_Menu)
         return VK_APPS;
     if (const QChar c = mnemonics::LatinLetterAtX11Key(e.nativeScanCode()); !c.isNull())
@@ -140,6 +145,14 @@ bool CHostInput::Wheel(QObject* watched, QWheelEvent* e) {
     if (over == nullptr || (over->kind != WndKind::GroupBox && over->kind != WndKind::ScrollBar))
         return false;
     const QPoint angle = e->angleDelta(), pixels = e->pixelDelta();
+    // With Ctrl the turn is the dialog's own (a zoom); the wheel then never scrolls.
+    if (e->modifiers() & Qt::ControlModifier) {
+        if (angle.y() != 0)
+            m_pHost->SendWheel(MK_CONTROL | (e->modifiers() & Qt::ShiftModifier ? MK_SHIFT : 0),
+                               angle.y(), e->globalPosition().toPoint());
+        e->accept();
+        return true;
+    }
     const bool bSideways = angle.x() != 0 && angle.y() == 0;
     const bool bHorizontal = bSideways || (e->modifiers() & Qt::ShiftModifier) ||
                              (over->kind == WndKind::ScrollBar && !(over->style & SBS_VERT));

@@ -73,6 +73,11 @@ void CWnd::ScreenToClient(LPRECT lpRect) const {
     *lpRect = RECT{tl.x(), tl.y(), br.x(), br.y()};
 }
 
+void CWnd::ScreenToClient(LPPOINT lpPoint) const {
+    const QPoint p = m_hWnd->widget->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
+    *lpPoint = POINT{p.x(), p.y()};
+}
+
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
     QWidget* w = m_hWnd->widget;
     if (w->isWindow())
@@ -191,6 +196,13 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case AfxSig_vD:
             (this->*e->pfn.vD)(reinterpret_cast<HDROP>(wParam));
             break;
+        case AfxSig_bwsp: {
+            const auto at = static_cast<WPARAM>(lParam);
+            const POINT pt{static_cast<std::int16_t>(LOWORD(at)),
+                           static_cast<std::int16_t>(HIWORD(at))};
+            result = (this->*e->pfn.bwsp)(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), pt);
+            break;
+        }
         case AfxSig_end:
             break;
         }

@@ -1,0 +1,116 @@
+#include "picture/StatusCaption.h"
+#include "picture/ZoomSteps.h"
+#include "window/MainDlg.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A side of the content at the zoom, in view pixels; a hair of rounding is not a pixel.
+int Zoomed(LONG nSide, double dZoom) {
+    return static_cast<int>(std::ceil(nSide * dZoom - 1e-6));
+}
+
+} // namespace
+
+RECT CMainDlg::PictureRect() const {
+    RECT rc{0, 0, 0, 0};
+    GetPictureRect(m_dcCanvas.m_hDC, PictureMargin(), &rc);
+    return rc;
+}
+
+RECT CMainDlg::ZoomedContent(double dZoom) const {
+    if (dZoom == 1.0)
+        return RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom};
+    return PictureRect();
+}
+
+void CMainDlg::ViewOrigin(const RECT& rcView, double& x, double& y) const {
+    const RECT rc = ZoomedContent(m_dZoom);
+    const int nPadX =
+        std::max(0, (rcView.right - rcView.left) - Zoomed(rc.right - rc.left, m_dZoom));
+    const int nPadY =
+        std::max(0, (rcView.bottom - rcView.top) - Zoomed(rc.bottom - rc.top, m_dZoom));
+    x = rcView.left + nPadX / 2 - m_nHPos - rc.left * m_dZoom;
+    y = rcView.top + nPadY / 2 - m_nVPos - rc.top * m_dZoom;
+}
+
+int CMainDlg::ZoomedLimit(const RECT& rcView, bool bVertical) const {
+    const RECT rc = ZoomedContent(m_dZoom);
+    if (bVertical)
+        return std::max(0, Zoomed(rc.bottom - rc.top, m_dZoom) - (rcView.bottom - rcView.top));
+    return std::max(0, Zoomed(rc.right - rc.left, m_dZoom) - (rcView.right - rcView.left));
+}
+
+void CMainDlg::ZoomTo(double dZoom, POINT pt) {
+    if (dZoom == m_dZoom)
+        return;
+    const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
+    double x, y;
+    ViewOrigin(rcView, x, y);
+    // The canvas point under pt, which stays there.
+    const double wx = (pt.x - x) / m_dZoom, wy = (pt.y - y) / m_dZoom;
+    m_dZoom = dZoom;
+    m_nHPos = m_nVPos = 0;
+    double x0, y0;
+    ViewOrigin(rcView, x0, y0); // with the offsets at 0
+    m_nHPos = static_cast<int>(std::lround(x0 - (pt.x - wx * dZoom)));
+    m_nVPos = static_cast<int>(std::lround(y0 - (pt.y - wy * dZoom)));
+    if (dZoom == 1.0) {
+        // The canvas's own ranges, as a new canvas sets them.
+        const int nLimitX = m_nXScale * m_rcClient.right - (rcView.right - rcView.left);
+        const int nLimitY = m_nYScale * m_rcClient.bottom - (rcView.bottom - rcView.top);
+        m_nHPos = std::clamp(m_nHPos, 0, std::max(0, nLimitX));
+        m_nVPos = std::clamp(m_nVPos, 0, std::max(0, nLimitY));
+        m_wndHScroll.SetScrollRange(0, nLimitX, TRUE);
+        m_wndVScroll.SetScrollRange(0, nLimitY, TRUE);
+        m_wndHScroll.SetScrollPos(m_nHPos, TRUE);
+        m_wndVScroll.SetScrollPos(m_nVPos, TRUE);
+    } else {
+        ZoomedScroll();
+    }
+    InvalidateView(rcFrame);
+    ShowStatusCaption(); // the view's description tells the zoom
+}
+
+void CMainDlg::ShowStatusCaption() {
+    char szCaption[80];
+    FormatStatusCaption(szCaption, m_tree.m_nNodes, m_tree.m_nMaxDepth);
+    SetDlgItemTextA(IDC_VIEW, szCaption);
+}
+
+void CMainDlg::ZoomedScroll() {
+    const RECT rcView = ViewRect(FrameRect());
+    const int nLimitX = ZoomedLimit(rcView, false), nLimitY = ZoomedLimit(rcView, true);
+    m_nHPos = std::clamp(m_nHPos, 0, nLimitX);
+    m_nVPos = std::clamp(m_nVPos, 0, nLimitY);
+    m_wndHScroll.SetScrollRange(0, nLimitX, TRUE);
+    m_wndVScroll.SetScrollRange(0, nLimitY, TRUE);
+    m_wndHScroll.SetScrollPos(m_nHPos, TRUE);
+    m_wndVScroll.SetScrollPos(m_nVPos, TRUE);
+}
+
+void CMainDlg::BringLitIntoView() {
+    if (m_dZoom == 1.0 || !m_bLit)
+        return;
+    const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
+    double x, y;
+    ViewOrigin(rcView, x, y);
+    const double cx = x + m_ptLit.x * m_dZoom, cy = y + m_ptLit.y * m_dZoom;
+    const double r = m_nRadius * m_dZoom;
+    if (cx - r >= rcView.left && cx + r <= rcView.right && cy - r >= rcView.top &&
+        cy + r <= rcView.bottom)
+        return;
+    m_nHPos += static_cast<int>(std::lround(cx - (rcView.left + rcView.right) / 2.0));
+    m_nVPos += static_cast<int>(std::lround(cy - (rcView.top + rcView.bottom) / 2.0));
+    ZoomedScroll();
+    InvalidateView(rcFrame);
+}
+
+double CMainDlg::FittingZoom() const {
+    const RECT rcView = ViewRect(FrameRect());
+    const RECT rc = PictureRect();
+    return zoom::Fitting(rc.right - rc.left, rc.bottom - rc.top, rcView.right - rcView.left,
+                         rcView.bottom - rcView.top);
+}

@@ -1,0 +1,50 @@
+#include "picture/ZoomSteps.h"
+#include "window/MainDlg.h"
+
+// The zoom commands: each zooms about the centre of the view, and the wheel with Ctrl about
+// the point under the pointer. Only they change the zoom.
+
+namespace {
+
+POINT CentreOf(const RECT& rc) {
+    return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+}
+
+} // namespace
+
+void CMainDlg::OnZoomIn() {
+    ZoomTo(zoom::Larger(m_dZoom), CentreOf(ViewRect(FrameRect())));
+}
+
+void CMainDlg::OnZoomOut() {
+    ZoomTo(zoom::Smaller(m_dZoom, FittingZoom()), CentreOf(ViewRect(FrameRect())));
+}
+
+// The whole picture fits the view, centred.
+void CMainDlg::OnZoomFit() {
+    ZoomTo(FittingZoom(), CentreOf(ViewRect(FrameRect())));
+    if (m_dZoom != 1.0) {
+        m_nHPos = m_nVPos = 0;
+        ZoomedScroll();
+        InvalidateView(FrameRect());
+    }
+}
+
+void CMainDlg::OnZoomReset() {
+    ZoomTo(1.0, CentreOf(ViewRect(FrameRect())));
+}
+
+BOOL CMainDlg::OnMouseWheel(UINT nFlags, short zDelta, POINT pt) {
+    if (!(nFlags & MK_CONTROL))
+        return FALSE;
+    ScreenToClient(&pt);
+    // Turned back, the part of a notch not yet used is dropped.
+    if ((m_nWheel > 0 && zDelta < 0) || (m_nWheel < 0 && zDelta > 0))
+        m_nWheel = 0;
+    m_nWheel += zDelta;
+    for (; m_nWheel >= WHEEL_DELTA; m_nWheel -= WHEEL_DELTA)
+        ZoomTo(zoom::Larger(m_dZoom), pt);
+    for (; m_nWheel <= -WHEEL_DELTA; m_nWheel += WHEEL_DELTA)
+        ZoomTo(zoom::Smaller(m_dZoom, FittingZoom()), pt);
+    return TRUE;
+}
