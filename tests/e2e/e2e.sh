@@ -4,7 +4,9 @@
 # nodes are drawn. Needs no window manager.
 #
 # usage: e2e.sh TREEVIEW [SCREENSHOT.png|-] [LANGUAGE]   (LANGUAGE as --lang takes it)
+# Under QT_SCALE_FACTOR=N (a whole number) every place on screen is N times as far.
 set -euo pipefail
+scale=${QT_SCALE_FACTOR:-1}
 program=$1
 screenshot=${2:-}
 [ "$screenshot" = - ] && screenshot=""
@@ -49,8 +51,9 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
 echo "window $win at $X,$Y size ${WIDTH}x$HEIGHT"
 
-# Client coordinates of the controls' centres.
-click() { xdotool mousemove $((X + $1)) $((Y + $2)); sleep 0.05; xdotool click 1; sleep 0.3; }
+# Client coordinates of the controls' centres, in the dialog's own pixels.
+move() { xdotool mousemove $((X + scale * $1)) $((Y + scale * $2)); }
+click() { move "$1" "$2"; sleep 0.05; xdotool click 1; sleep 0.3; }
 key_box() { click 48 17; xdotool key ctrl+a; }
 enter_key() { key_box; xdotool type --delay 30 "$1"; xdotool key Return; sleep 0.3; }
 button() {
@@ -62,21 +65,37 @@ button() {
 shoot() { sleep 0.2; import -window root "$work/shot.png"; }
 
 # The colour on screen of canvas point (x, y): the view starts at client (118, 22).
-pixel() { convert "$work/shot.png" -format "%[hex:p{$((X + 118 + $1)),$((Y + 22 + $2))}]" info:; }
-client_pixel() { convert "$work/shot.png" -format "%[hex:p{$((X + $1)),$((Y + $2))}]" info:; }
+pixel() { client_pixel $((118 + $1)) $((22 + $2)); }
+client_pixel() {
+    convert "$work/shot.png" -format "%[hex:p{$((X + scale * $1)),$((Y + scale * $2))}]" info:
+}
+# Whether two RRGGBB colours match: exactly at scale 1, where the view is the canvas; within
+# the smoothing of an outline's edge above it, where the shapes are drawn at the screen's pixels.
+same_colour() {
+    [ "${1^^}" = "${2^^}" ] && return 0
+    [ "$scale" -gt 1 ] || return 1
+    local i a b
+    for i in 0 2 4; do
+        a=$((16#${1:i:2})) b=$((16#${2:i:2}))
+        [ $((a > b ? a - b : b - a)) -le 8 ] || return 1
+    done
+}
 expect() { # what, canvas x, canvas y, RRGGBB
     local got tries=0
     got=$(pixel "$2" "$3")
     # A slow machine may not have repainted yet: look again for a while before failing.
-    while [ "${got^^}" != "${4^^}" ] && [ $tries -lt 10 ]; do
+    while ! same_colour "$got" "$4" && [ $tries -lt 10 ]; do
         sleep 0.2; shoot; got=$(pixel "$2" "$3"); tries=$((tries + 1))
     done
-    if [ "${got^^}" = "${4^^}" ]; then echo "ok: $1"; else
+    if same_colour "$got" "$4"; then echo "ok: $1"; else
         echo "FAIL: $1: at canvas ($2, $3) got #$got, expected #$4"; failures=$((failures + 1)); fi
 }
 grey=C0C0C0 blue=0000FF highlight=8E8EFF path=E8E8FF
 # The view (without its frame) from the last shot, and whether it equals an earlier one.
-view_crop() { convert "$work/shot.png" -crop "370x190+$((X + 118))+$((Y + 22))" +repage "$1"; }
+view_crop() {
+    convert "$work/shot.png" -crop "$((scale * 370))x$((scale * 190))+$((X + scale * 118))+$((Y + scale * 22))" \
+        +repage "$1"
+}
 same_view() { # what, earlier crop
     local differing
     view_crop "$work/now.png"
@@ -89,7 +108,7 @@ same_view() { # what, earlier crop
 fill() { expect "$1 fill" $((50 * $2)) $((50 * ($3 + 1) - 14)) "$4"; }
 outline() { expect "$1 outline" $((50 * $2 - 20)) $((50 * ($3 + 1))) "$4"; }
 
-xdotool mousemove $((X + 48)) $((Y + 17))
+move 48 17
 for k in 50 25 75 10 30 60 90; do enter_key "$k"; done
 shoot
 fill "90, just added" 6 2 $highlight
@@ -180,7 +199,7 @@ fill "95, added again after Alt+Q" 3 1 $highlight
 outline "no key 0 from the letter q" 1 2 $grey
 
 # The wheel over the view moves the picture, and back.
-xdotool mousemove $((X + 118 + 200)) $((Y + 22 + 120))
+move $((118 + 200)) $((22 + 120))
 expect "30's outline before the wheel" 80 50 $blue
 xdotool click 5; sleep 0.3; shoot
 got=$(pixel 80 50)
@@ -188,10 +207,10 @@ if [ "${got^^}" = "$grey" ]; then echo "ok: the wheel moved the picture"; else
     echo "FAIL: the wheel did not move the picture (#$got)"; failures=$((failures + 1)); fi
 xdotool click 4; sleep 0.3; shoot
 expect "30's outline after the wheel back" 80 50 $blue
-xdotool mousemove $((X + 48)) $((Y + 17))
+move 48 17
 
 # The picture's context menu: its first command copies the whole tree to the clipboard.
-xdotool mousemove $((X + 118 + 200)) $((Y + 22 + 120)); sleep 0.1
+move $((118 + 200)) $((22 + 120)); sleep 0.1
 xdotool click 3; sleep 0.5
 xdotool key Down Return; sleep 0.5
 if xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>/dev/null &&
@@ -199,7 +218,7 @@ if xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>/dev/null &&
     echo "ok: the picture reached the clipboard"
 else echo "FAIL: the clipboard holds no 190x140 picture ($(identify -format %wx%h "$work/clip.png" 2>&1))"
     failures=$((failures + 1)); fi
-xdotool mousemove $((X + 48)) $((Y + 17))
+move 48 17
 
 # The same command by its key, with the focus in the key box.
 echo "not a picture" | xclip -selection clipboard -i
@@ -209,9 +228,38 @@ if xclip -selection clipboard -t image/png -o >"$work/clip.png" 2>/dev/null &&
     echo "ok: Ctrl+Shift+C copied the picture"
 else echo "FAIL: Ctrl+Shift+C left no 190x140 picture on the clipboard"; failures=$((failures + 1)); fi
 
+# Zoomed, the view shows the whole picture scaled. The tree is now 30 over 10 and 95, a picture
+# of 190 by 140 from (5, 5) of the canvas; 95 is lit at (150, 100).
+key_box; xdotool type --delay 30 95; button find; shoot
+view_crop "$work/hundred.png"
+# Where the canvas's point shows at a zoom, the picture centred in the 352 by 188 view where
+# it is the smaller.
+zoom_pixel() { # what, zoom, canvas x, canvas y, RRGGBB
+    local at
+    at=$(awk -v z="$2" -v x="$3" -v y="$4" 'function ceil(v) { return v == int(v) ? v : int(v) + 1 }
+        function pad(side, view) { s = ceil(side * z - 1e-6); return s < view ? int((view - s) / 2) : 0 }
+        BEGIN { printf "%d %d", 118 + pad(190, 352) + (x - 5) * z, 22 + pad(140, 188) + (y - 5) * z }')
+    set -- "$1" "$2" ${at} "$5"
+    local got tries=0
+    got=$(client_pixel "$3" "$4")
+    while ! same_colour "$got" "$5" && [ $tries -lt 10 ]; do
+        sleep 0.2; shoot; got=$(client_pixel "$3" "$4"); tries=$((tries + 1))
+    done
+    if same_colour "$got" "$5"; then echo "ok: $1"; else
+        echo "FAIL: $1: at client ($3, $4) got #$got, expected #$5"; failures=$((failures + 1)); fi
+}
+key_box; xdotool key ctrl+minus; sleep 0.3; shoot
+zoom_pixel "Ctrl+minus: 95 lit at 80 %" 0.8 150 86 $highlight
+zoom_pixel "Ctrl+minus: the canvas around the picture" 0.8 -40 -40 $grey
+xdotool key ctrl+9; sleep 0.3; shoot
+zoom_pixel "Ctrl+9: 95 lit in the fitted picture" "$(awk 'BEGIN { print 188 / 140 }')" 150 86 $highlight
+zoom_pixel "Ctrl+9: 10 in the fitted picture" "$(awk 'BEGIN { print 188 / 140 }')" 50 86 $grey
+xdotool key ctrl+0; sleep 0.3; shoot
+same_view "Ctrl+0 gave back the picture at 100 %" "$work/hundred.png"
+
 # A wider and taller window: the view grows with it.
 before=$(client_pixel 540 100)
-xdotool windowsize "$win" 600 320
+xdotool windowsize "$win" $((scale * 600)) $((scale * 320))
 for _ in $(seq 15); do
     sleep 0.2; shoot; after=$(client_pixel 540 100)
     [ "${after^^}" = "$grey" ] && break
@@ -250,7 +298,7 @@ menu_shot() { # PROGRAM OUT.png
     fi
     sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$w")"
-    xdotool mousemove $((X + 48)) $((Y + 17)); sleep 0.3
+    move 48 17; sleep 0.3
     xdotool click 3
     # The menu is a window of its own; the shot waits for it.
     for _ in $(seq 100); do
@@ -259,7 +307,7 @@ menu_shot() { # PROGRAM OUT.png
         sleep 0.1
     done
     sleep 0.3
-    import -window root -crop "300x220+$((X + 48))+$((Y + 17))" +repage "$2"
+    import -window root -crop "$((scale * 300))x$((scale * 220))+$((X + scale * 48))+$((Y + scale * 17))" +repage "$2"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [ "$windows" -ge 2 ] || { echo "FAIL: no menu opened on the key box"; return 1; }
