@@ -16,6 +16,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <X11/Xlib.h>
 
 #include <benchmark/benchmark.h>
 
@@ -216,14 +219,21 @@ WorkloadMaker ViewPaints() {
     };
 }
 
+// A one-pixel scroll as the program does it, up to what reaches the screen: the update it
+// asks for is painted and flushed, and the server has done what it was sent.
 WorkloadMaker ScrollSteps() {
     return []() -> std::optional<Workload> {
+        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr)
+            return std::nullopt;
         auto dlg = DialogWithTree(502, 100);
+        QWidget* host = probe::Widget(*dlg);
         auto right = std::make_shared<bool>(true);
-        return Workload{[dlg, right] {
+        return Workload{[dlg, host, x11, right] {
             dlg->Scroll(*right ? SB_LINERIGHT : SB_LINELEFT);
             *right = !*right;
-            dlg->Surface()->repaint(118, 22, 352, 188);
+            QCoreApplication::sendPostedEvents(host, QEvent::UpdateRequest);
+            XSync(x11->display(), False);
         }};
     };
 }

@@ -34,14 +34,26 @@ bool Step(UINT nSBCode, UINT nPos, int nPage, int nLimit, int& nOffset) {
 
 } // namespace
 
+// What the view shows moves with the offset, and only what the move uncovers is painted; a
+// step that leaves the offset where it was repaints the view.
+void CMainDlg::ScrollView(RECT rcFrame, int dx, int dy) {
+    if (dx == 0 && dy == 0) {
+        InvalidateView(rcFrame);
+        return;
+    }
+    const RECT rcView = ViewRect(rcFrame);
+    ScrollWindow(dx, dy, &rcView, &rcView);
+}
+
 void CMainDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
     const int nPage = rcView.right - rcView.left;
     const int nLimit =
         m_dZoom == 1.0 ? m_nXScale * m_rcClient.right - nPage : ZoomedLimit(rcView, false);
+    const int nOld = m_nHPos;
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nHPos))
         return;
-    InvalidateView(rcFrame);
+    ScrollView(rcFrame, nOld - m_nHPos, 0);
     m_wndHScroll.SetScrollPos(m_nHPos, TRUE);
     CDialog::OnHScroll(nSBCode, nPos, pScrollBar);
 }
@@ -51,9 +63,10 @@ void CMainDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const int nPage = rcView.bottom - rcView.top;
     const int nLimit =
         m_dZoom == 1.0 ? m_nYScale * m_rcClient.bottom - nPage : ZoomedLimit(rcView, true);
+    const int nOld = m_nVPos;
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nVPos))
         return;
-    InvalidateView(rcFrame);
+    ScrollView(rcFrame, 0, nOld - m_nVPos);
     m_wndVScroll.SetScrollPos(m_nVPos, TRUE);
     CDialog::OnVScroll(nSBCode, nPos, pScrollBar);
 }

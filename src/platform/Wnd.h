@@ -34,6 +34,10 @@ public:
     void SetDlgItemTextA(int nID, LPCSTR lpszString);
     LRESULT SendMessageA(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
+    // Moves what the window shows inside lpRect by (xAmount, yAmount), keeping what lands
+    // inside lpClipRect, and invalidates what the move uncovers there.
+    void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr,
+                      LPCRECT lpClipRect = nullptr);
     int MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
     // Whether files dropped on the window reach it as WM_DROPFILES.
     void DragAcceptFiles(BOOL bAccept = TRUE);

@@ -30,6 +30,8 @@ public:
 
     void Redraw(UINT nStep, UINT nRadius);
     void InvalidateView(RECT rcFrame);
+    // Moves the view's pixels by (dx, dy) as its offsets change, painting what it uncovers.
+    void ScrollView(RECT rcFrame, int dx, int dy);
     void RebuildCanvas(BYTE bFirst);
     UINT ComputeHeights(CTreeNode* pNode);
     void MarkChain(CTreeNode* pNode);

@@ -117,8 +117,10 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
     }
     if (hdc->kind != DcRecord::Paint || hdc->painter == nullptr)
         return FALSE;
-    // Only the part of the block that lies inside the source is read.
-    const QRect block = QRect(x1, y1, cx, cy) & src->rect();
+    // Only the part of the block that lies inside the source, and that the paint is asked
+    // for, is read.
+    const QRect asked = hdc->wnd->paintRect.translated(x1 - x, y1 - y);
+    const QRect block = QRect(x1, y1, cx, cy) & src->rect() & asked;
     if (!block.isEmpty()) {
         QPainter& painter = *hdc->painter;
         const QPoint to(x + block.x() - x1, y + block.y() - y1);

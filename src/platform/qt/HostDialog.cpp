@@ -154,6 +154,7 @@ void CHostDialog::SetIcon(WPARAM which, HICON hIcon) {
 void CHostDialog::PaintClient(QPainter& painter, const QRegion& region) {
     m_self.painter = &painter;
     m_self.painted = QRegion();
+    m_self.paintRect = region.boundingRect();
     Send(WM_PAINT, 0, 0);
     m_self.painter = nullptr;
     for (const QRect& r : region - m_self.painted)

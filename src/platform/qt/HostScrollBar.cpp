@@ -41,6 +41,9 @@ UINT CodeOf(int action) {
 
 CHostScrollBar::CHostScrollBar(Qt::Orientation orientation, CHostDialog* host, WndRecord* record)
     : QScrollBar(orientation, host), m_pHost(host), m_pRecord(record) {
+    // The paint fills all it is asked for, so the dialog's surface beneath is not painted
+    // first at every step of the thumb.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (const UINT code = CodeOf(action); code != kNoCode)
             Report(code, sliderPosition());

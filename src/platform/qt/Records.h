@@ -37,6 +37,7 @@ struct WndRecord {
     QRegion invalid;                 // waiting to be painted (dialog only)
     QPainter* painter = nullptr;     // the client surface while a paint message runs
     QRegion painted;                 // what the paint message running now has painted
+    QRect paintRect;                 // and what it is asked to paint
 };
 
 // A pen, brush, bitmap or font.

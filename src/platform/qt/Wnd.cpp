@@ -141,6 +141,18 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
     ::InvalidateRect(m_hWnd, lpRect, bErase);
 }
 
+void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClipRect) {
+    if (m_hWnd == nullptr || m_hWnd->kind != WndKind::Dialog || lpRect == nullptr ||
+        (lpClipRect && !(*lpClipRect == *lpRect)))
+        AfxUnsupported("ScrollWindow: only a rectangle of the dialog, clipped to itself");
+    const QRect r = ToQRect(*lpRect);
+    // The pixels already shown move in the window's backing store (on X11 a copy inside the
+    // server), and only the strips they leave are painted anew.
+    const QRegion uncovered = QRegion(r) - r.translated(xAmount, yAmount);
+    m_hWnd->invalid += uncovered;
+    m_hWnd->host->scroll(xAmount, yAmount, r);
+}
+
 int CWnd::MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
     if ((nType & ~MB_ICONWARNING) != MB_OK)
         AfxUnsupported("MessageBoxA: only MB_OK, with or without MB_ICONWARNING");
