@@ -29,6 +29,7 @@ public:
     };
     std::vector<std::pair<std::string, Pair>> pairs;
     std::map<std::string, double> resident; // name -> MiB, of the resident-memory probes
+    std::map<std::string, double> perNode;  // name -> bytes a node, of the index's size
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred ||
@@ -41,6 +42,8 @@ public:
             };
             if (counter("MiB") >= 0)
                 resident[run.run_name.str()] = counter("MiB");
+            if (counter("bytes_per_node") >= 0)
+                perNode[run.run_name.str()] = counter("bytes_per_node");
             if (counter("ratio") >= 0)
                 pairs.emplace_back(run.run_name.str(),
                                    Pair{counter("figure_us"), counter("floor_us"), counter("ratio"),
@@ -151,6 +154,10 @@ int main(int argc, char** argv) {
                           target);
         std::printf("%-44s %9.1f MiB %s\n", name.c_str(), mib, verdict);
     }
+    // The picture's index, per node (target: 64 bytes).
+    for (const auto& [name, bytes] : recorder.perNode)
+        std::printf("%-44s %9.1f B/node %s\n", name.c_str(), bytes,
+                    bytes <= 64 ? "ok 64 B" : "MISS 64 B");
     benchmark::Shutdown();
     return 0;
 }

@@ -9,31 +9,36 @@
 
 using raster::DrawCall;
 
-CDrawnPicture::CDrawnPicture() = default;
+CDrawnPicture::CDrawnPicture() : m_pIndex(std::make_unique<CPictureIndex>()) {}
 CDrawnPicture::~CDrawnPicture() = default;
 
 void CDrawnPicture::Restart(QRgb background) {
-    m_pIndex.reset();
+    m_bIndexed = false;
     m_ops.clear();
     m_text.clear();
+    m_inks.clear();
     m_background = background;
     m_bComplete = true;
 }
 
 void CDrawnPicture::Append(const DrawCall& call) {
-    m_pIndex.reset();
+    m_bIndexed = false;
     Op op{call.kind, call.a, call.b, call.c, call.d, call.pen, call.brush};
     if (call.kind == DrawCall::Text) {
         // One font draws the picture's labels; a picture in several would need one per text.
         m_pFont = call.pFont;
         op.c = static_cast<int>(m_text.size());
         m_text.append(call.psz, static_cast<std::size_t>(call.d));
+        // Its ink, measured once here, where the glyphs were just stamped.
+        op.brush = static_cast<QRgb>(m_inks.size());
+        m_inks.push_back(m_pFont->InkRect(call.psz, call.d));
     }
     m_ops.push_back(op);
 }
 
 DrawCall CDrawnPicture::CallOf(const Op& op) const {
-    DrawCall call{op.kind, op.a, op.b, op.c, op.d, op.pen, op.brush};
+    DrawCall call{
+        op.kind, op.a, op.b, op.c, op.d, op.pen, op.kind == DrawCall::Text ? QRgb{0} : op.brush};
     if (op.kind == DrawCall::Text) {
         call.psz = m_text.data() + op.c;
         call.pFont = m_pFont;
@@ -56,13 +61,13 @@ QRect CDrawnPicture::BoundsOf(const Op& op) const {
             return QRect();
         return QRect(QPoint(op.a, op.b), QPoint(op.c - 1, op.d - 1));
     case DrawCall::Text:
-        return m_pFont->InkRect(m_text.data() + op.c, op.d).translated(op.a, op.b);
+        return m_inks[op.brush].translated(op.a, op.b);
     }
     return QRect();
 }
 
 QRect CDrawnPicture::Extent() const {
-    if (m_pIndex)
+    if (m_bIndexed)
         return m_pIndex->Extent();
     QRect extent;
     for (const Op& op : m_ops)
@@ -71,8 +76,10 @@ QRect CDrawnPicture::Extent() const {
 }
 
 const CPictureIndex& CDrawnPicture::Index() const {
-    if (!m_pIndex)
-        m_pIndex = std::make_unique<CPictureIndex>(*this);
+    if (!m_bIndexed) {
+        m_pIndex->Build(*this);
+        m_bIndexed = true;
+    }
     return *m_pIndex;
 }
 

@@ -61,7 +61,8 @@ public:
     }
 
 private:
-    // A call as kept: a text's characters are in m_text from offset c, its font is m_pFont.
+    // A call as kept: a text's characters are in m_text from offset c, its font is m_pFont,
+    // and the pixels it sets (from its corner) are m_inks[brush].
     struct Op {
         raster::DrawCall::Kind kind;
         int a, b, c, d;
@@ -72,8 +73,10 @@ private:
 
     std::vector<Op> m_ops;
     std::string m_text; // the texts of the text calls, one after another
+    std::vector<QRect> m_inks;
     const CGlyphCache* m_pFont = nullptr;
     QRgb m_background = 0;
     bool m_bComplete = true;
-    mutable std::unique_ptr<CPictureIndex> m_pIndex;
+    std::unique_ptr<CPictureIndex> m_pIndex; // kept, with its memory, from one build to the next
+    mutable bool m_bIndexed = false;         // and built for the calls there are now
 };

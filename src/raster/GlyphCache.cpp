@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 
 CGlyphCache::CGlyphCache(const QFont& font) : m_font(font) {}
 
@@ -71,14 +72,19 @@ int CGlyphCache::Ascent() const {
 }
 
 QRect CGlyphCache::InkRect(const char* psz, int n) const {
-    QRect ink;
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     int x = 0;
     for (int i = 0; i < n; ++i) {
         const Glyph& glyph = GlyphOf(psz[i]);
-        ink |= glyph.ink.translated(x, 0);
+        if (!glyph.ink.isEmpty()) {
+            left = std::min(left, x + glyph.ink.left());
+            right = std::max(right, x + glyph.ink.right());
+            top = std::min(top, glyph.ink.top());
+            bottom = std::max(bottom, glyph.ink.bottom());
+        }
         x += glyph.nAdvance;
     }
-    return ink;
+    return left <= right ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
 }
 
 QString CGlyphCache::Unicode(const char* psz, int n) const {

@@ -4,79 +4,98 @@
 #include "raster/DrawnPicture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
 
 // About this many calls to a cell, and cells no smaller than this.
-constexpr double kCallsPerCell = 2.0;
+constexpr double kCallsPerCell = 8.0;
 constexpr int kMinCell = 16;
 
 } // namespace
 
-CPictureIndex::CPictureIndex(const CDrawnPicture& picture) {
+// Buffers are kept from one build to the next: a picture drawn again is indexed again in the
+// memory its last index had, which the system then need not map and clear once more.
+void CPictureIndex::Build(const CDrawnPicture& picture) {
     const std::size_t nCalls = picture.Count();
-    std::vector<QRect> bounds(nCalls);
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
     for (std::size_t i = 0; i < nCalls; ++i) {
-        bounds[i] = picture.Bounds(i);
-        m_extent |= bounds[i];
+        const QRect r = picture.Bounds(i);
+        if (r.isEmpty())
+            continue;
+        x0 = std::min(x0, r.left());
+        y0 = std::min(y0, r.top());
+        x1 = std::max(x1, r.right());
+        y1 = std::max(y1, r.bottom());
     }
+    m_extent = x0 <= x1 ? QRect(QPoint(x0, y0), QPoint(x1, y1)) : QRect();
     m_seen.assign(nCalls, 0);
-    Level grid;
+    m_nQuery = 0;
+    m_levels.resize(1);
+    Level& base = m_levels.front();
+    base.nColumns = base.nRows = 0;
+    m_nShift = 0;
     if (!m_extent.isEmpty()) {
         const double area = static_cast<double>(m_extent.width()) * m_extent.height();
         const double cells = std::max(1.0, static_cast<double>(nCalls) / kCallsPerCell);
-        m_nCell = std::max(kMinCell, static_cast<int>(std::ceil(std::sqrt(area / cells))));
-        grid.nColumns = (m_extent.width() + m_nCell - 1) / m_nCell;
-        grid.nRows = (m_extent.height() + m_nCell - 1) / m_nCell;
+        // A power of two, so that finding a cell is a shift.
+        const int side = std::max(kMinCell, static_cast<int>(std::ceil(std::sqrt(area / cells))));
+        while (m_nShift < 30 && (1 << m_nShift) < side)
+            ++m_nShift;
     }
-    const std::size_t nCells = static_cast<std::size_t>(grid.nColumns) * grid.nRows;
-    m_levels.push_back(std::move(grid));
-    Level& base = m_levels.front();
+    m_nCell = 1 << m_nShift;
+    if (!m_extent.isEmpty()) {
+        base.nColumns = (m_extent.width() + m_nCell - 1) >> m_nShift;
+        base.nRows = (m_extent.height() + m_nCell - 1) >> m_nShift;
+    }
+    const std::size_t nCells = static_cast<std::size_t>(base.nColumns) * base.nRows;
     base.top.assign(nCells, 0);
 
-    // Two passes: count each cell's calls, then place them.
-    m_start.assign(nCells + 1, 0);
-    // A call's cells: those its bounds meet, and for a line only those of its bounds that
-    // the line crosses, row by row of cells.
+    // A call's cells, row by row: those its bounds meet, and for a line across several rows
+    // those of each row's band that the line crosses, widened by a pixel each way.
     const auto eachCell = [&](std::size_t i, auto visit) {
-        const QRect cells = GridCells(bounds[i]);
-        const raster::DrawCall call = picture.Call(i);
-        for (int row = cells.top(); row <= cells.bottom(); ++row) {
-            int left = cells.left(), right = cells.right();
-            if (call.kind == raster::DrawCall::Line && call.b != call.d) {
-                // Where the line runs through the row's band, widened by a pixel each way.
-                const double top = m_extent.top() + static_cast<double>(row) * m_nCell;
-                const double t0 = std::clamp((top - 1 - call.b) / (call.d - call.b), 0.0, 1.0);
-                const double t1 =
-                    std::clamp((top + m_nCell + 1 - call.b) / (call.d - call.b), 0.0, 1.0);
-                const double x0 = call.a + t0 * (call.c - call.a);
-                const double x1 = call.a + t1 * (call.c - call.a);
-                const QRect band = GridCells(
-                    QRect(QPoint(static_cast<int>(std::min(x0, x1)) - 1, static_cast<int>(top)),
-                          QPoint(static_cast<int>(std::max(x0, x1)) + 1, static_cast<int>(top))));
-                if (band.isEmpty())
-                    continue;
-                left = std::max(left, band.left());
-                right = std::min(right, band.right());
+        const QRect r = picture.Bounds(i);
+        if (r.isEmpty())
+            return;
+        const int left = (r.left() - x0) >> m_nShift, top = (r.top() - y0) >> m_nShift;
+        const int right = (r.right() - x0) >> m_nShift, bottom = (r.bottom() - y0) >> m_nShift;
+        raster::DrawCall call{};
+        bool bSloped = false;
+        if (top != bottom && left != right) {
+            call = picture.Call(i);
+            bSloped = call.kind == raster::DrawCall::Line;
+        }
+        for (int row = top; row <= bottom; ++row) {
+            int from = left, to = right;
+            if (bSloped) {
+                const double y = y0 + static_cast<double>(row) * m_nCell;
+                const double dy = call.d - call.b;
+                const double t0 = std::clamp((y - 1 - call.b) / dy, 0.0, 1.0);
+                const double t1 = std::clamp((y + m_nCell + 1 - call.b) / dy, 0.0, 1.0);
+                const double xa = call.a + t0 * (call.c - call.a);
+                const double xb = call.a + t1 * (call.c - call.a);
+                from = std::max(from, (static_cast<int>(std::min(xa, xb)) - 1 - x0) >> m_nShift);
+                to = std::min(to, (static_cast<int>(std::max(xa, xb)) + 1 - x0) >> m_nShift);
             }
-            for (int column = left; column <= right; ++column)
-                visit(static_cast<std::size_t>(row) * base.nColumns + column);
+            const std::size_t first = static_cast<std::size_t>(row) * base.nColumns;
+            for (int column = from; column <= to; ++column)
+                visit(first + column);
         }
     };
+    // Two passes: count each cell's calls, then place them.
+    m_start.assign(nCells + 1, 0);
     for (std::size_t i = 0; i < nCalls; ++i)
-        if (!bounds[i].isEmpty())
-            eachCell(i, [&](std::size_t cell) { ++m_start[cell + 1]; });
+        eachCell(i, [&](std::size_t cell) { ++m_start[cell + 1]; });
     for (std::size_t cell = 0; cell < nCells; ++cell)
         m_start[cell + 1] += m_start[cell];
     m_calls.resize(m_start[nCells]);
-    std::vector<std::uint32_t> next(m_start.begin(), m_start.end() - 1);
+    m_next.assign(m_start.begin(), m_start.end() - 1);
     for (std::size_t i = 0; i < nCalls; ++i)
-        if (!bounds[i].isEmpty())
-            eachCell(i, [&](std::size_t cell) {
-                m_calls[next[cell]++] = static_cast<std::uint32_t>(i);
-                base.top[cell] = static_cast<std::uint32_t>(i + 1);
-            });
+        eachCell(i, [&](std::size_t cell) {
+            m_calls[m_next[cell]++] = static_cast<std::uint32_t>(i);
+            base.top[cell] = static_cast<std::uint32_t>(i + 1);
+        });
 
     // Each coarser level keeps the latest of the four cells beneath each of its cells.
     while (m_levels.back().nColumns > 1 || m_levels.back().nRows > 1) {
@@ -135,7 +154,8 @@ std::vector<std::uint32_t> CPictureIndex::CallsIn(const QRect& area) const {
 }
 
 std::size_t CPictureIndex::Bytes() const {
-    std::size_t n = sizeof(*this) + (m_start.capacity() + m_calls.capacity() + m_seen.capacity()) *
+    std::size_t n = sizeof(*this) + (m_start.capacity() + m_calls.capacity() + m_seen.capacity() +
+                                     m_next.capacity()) *
                                         sizeof(std::uint32_t);
     for (const Level& level : m_levels)
         n += sizeof(Level) + level.top.capacity() * sizeof(std::uint32_t);

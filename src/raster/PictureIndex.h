@@ -16,7 +16,8 @@ class CDrawnPicture;
 
 class CPictureIndex {
 public:
-    explicit CPictureIndex(const CDrawnPicture& picture);
+    // Indexes the picture's calls afresh, in place of whatever was indexed before.
+    void Build(const CDrawnPicture& picture);
 
     // Every pixel the calls set; empty when they set none.
     QRect Extent() const { return m_extent; }
@@ -52,9 +53,11 @@ private:
     QRect GridCells(const QRect& r) const { return CellsIn(0, r); }
 
     QRect m_extent;
-    int m_nCell = 1;                    // the side of a grid cell
+    int m_nShift = 0;                   // a grid cell's side is 2 to this power
+    int m_nCell = 1;                    // and this
     std::vector<std::uint32_t> m_start; // cell i lists m_calls[m_start[i] .. m_start[i + 1])
     std::vector<std::uint32_t> m_calls;
+    std::vector<std::uint32_t> m_next; // where a build puts each cell's next call
     std::vector<Level> m_levels;
     mutable std::vector<std::uint32_t> m_seen; // the query that last listed each call
     mutable std::uint32_t m_nQuery = 0;
