@@ -102,4 +102,30 @@ TEST_F(HiDpiTest, OutlinesAndLabelsAreNotAnEnlargedImage) {
     EXPECT_GT(nThin, 0) << "single dark device pixels in the label";
 }
 
+// The frame around the view has its four sides equally wide in the screen's pixels, at any
+// ratio: each side is drawn on the screen's own pixel grid.
+TEST_F(HiDpiTest, FrameSidesAreEquallyWide) {
+    QWidget* frame = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    const QRgb mid = frame->palette().color(QPalette::Mid).rgb();
+    const QRect r(frame->mapTo(Host(), QPoint(0, 0)), frame->size());
+    // Mid pixels in a run of device pixels from (x, y) on, by (dx, dy), for n steps.
+    const auto count = [&](int x, int y, int dx, int dy, int n) {
+        int nMid = 0;
+        for (int i = 0; i < n; ++i)
+            nMid += shot.pixel(x + i * dx, y + i * dy) == mid;
+        return nMid;
+    };
+    const int midRow = static_cast<int>((r.top() + r.height() / 2) * ratio);
+    const int midColumn = static_cast<int>((r.left() + r.width() * 3 / 4) * ratio);
+    const int left = count(static_cast<int>(r.left() * ratio) - 3, midRow, 1, 0, 10);
+    const int right = count(static_cast<int>((r.right() + 1) * ratio) - 7, midRow, 1, 0, 10);
+    const int bottom = count(midColumn, static_cast<int>((r.bottom() + 1) * ratio) - 7, 0, 1, 10);
+    const int top = count(midColumn, static_cast<int>(r.top() * ratio), 0, 1,
+                          static_cast<int>(frame->fontMetrics().height() * ratio));
+    EXPECT_GE(left, 1);
+    EXPECT_EQ(right, left);
+    EXPECT_EQ(top, left);
+    EXPECT_EQ(bottom, left);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/qt/GroupFrame.h"
 
+#include "platform/qt/DeviceLines.h"
 #include "platform/qt/ViewAccessible.h"
 
 #include <QAccessible>
@@ -44,10 +45,8 @@ void CGroupFrame::paintEvent(QPaintEvent* e) {
     const QRect frame(0, m_nFrameTop, width() - 2, height() - m_nFrameTop - 2);
     // A paint well inside both lines, as the view's at every scroll step, draws neither.
     if (!frame.adjusted(2, 2, -2, -2).contains(e->rect())) {
-        painter.setPen(palette().color(QPalette::Mid));
-        painter.drawRect(frame);
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawRect(frame.translated(1, 1));
+        devicelines::Outline(painter, frame, palette().color(QPalette::Mid));
+        devicelines::Outline(painter, frame.translated(1, 1), palette().color(QPalette::Light));
     }
     const QRect& title = m_titleRect;
     if (!e->region().intersects(title))

@@ -1,5 +1,6 @@
 #include "platform/qt/HostScrollBar.h"
 
+#include "platform/qt/DeviceLines.h"
 #include "platform/qt/HostDialog.h"
 
 #include <QPaintEvent>
@@ -106,12 +107,11 @@ void CHostScrollBar::RaisedBox(QPainter& painter, const QRect& r) const {
     if (r.isEmpty())
         return;
     painter.fillRect(r, palette().color(QPalette::Button));
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(palette().color(QPalette::Dark));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    const QColor light = palette().color(QPalette::Light), dark = palette().color(QPalette::Dark);
+    devicelines::Fill(painter, r.left(), r.top(), r.right(), r.top(), light);
+    devicelines::Fill(painter, r.left(), r.top(), r.left(), r.bottom(), light);
+    devicelines::Fill(painter, r.left(), r.bottom(), r.right(), r.bottom(), dark);
+    devicelines::Fill(painter, r.right(), r.top(), r.right(), r.bottom(), dark);
 }
 
 // A triangle h wide along the bar and about h across it, pointing the bar's way.
