@@ -32,6 +32,16 @@ bool Step(UINT nSBCode, UINT nPos, int nPage, int nLimit, int& nOffset) {
     }
 }
 
+// A message carries the thumb's place in 16 bits; a zoomed picture may range further, and
+// then the bar tells the whole of it.
+UINT TrackPosition(CScrollBar& bar, UINT nSBCode, UINT nPos, int nLimit) {
+    if (nSBCode != SB_THUMBTRACK || nLimit <= 0xFFFF)
+        return nPos;
+    SCROLLINFO si{};
+    bar.GetScrollInfo(&si, SIF_TRACKPOS);
+    return static_cast<UINT>(si.nTrackPos);
+}
+
 } // namespace
 
 // What the view shows moves with the offset, and only what the move uncovers is painted; a
@@ -51,6 +61,7 @@ void CMainDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const int nLimit =
         m_dZoom == 1.0 ? m_nXScale * m_rcClient.right - nPage : ZoomedLimit(rcView, false);
     const int nOld = m_nHPos;
+    nPos = TrackPosition(m_wndHScroll, nSBCode, nPos, nLimit);
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nHPos))
         return;
     ScrollView(rcFrame, nOld - m_nHPos, 0);
@@ -64,6 +75,7 @@ void CMainDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const int nLimit =
         m_dZoom == 1.0 ? m_nYScale * m_rcClient.bottom - nPage : ZoomedLimit(rcView, true);
     const int nOld = m_nVPos;
+    nPos = TrackPosition(m_wndVScroll, nSBCode, nPos, nLimit);
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nVPos))
         return;
     ScrollView(rcFrame, 0, nOld - m_nVPos);

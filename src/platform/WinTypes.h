@@ -185,6 +185,24 @@ constexpr UINT SB_RIGHT = 7, SB_BOTTOM = 7;
 constexpr UINT SB_ENDSCROLL = 8;
 constexpr int SB_CTL = 2;
 
+// What GetScrollInfo fills in: the range, the page, the position, and the thumb's place while
+// it is dragged, which a scroll message carries in only 16 bits.
+constexpr UINT SIF_RANGE = 0x0001;
+constexpr UINT SIF_PAGE = 0x0002;
+constexpr UINT SIF_POS = 0x0004;
+constexpr UINT SIF_TRACKPOS = 0x0010;
+constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+struct SCROLLINFO {
+    UINT cbSize;
+    UINT fMask;
+    int nMin;
+    int nMax;
+    UINT nPage;
+    int nPos;
+    int nTrackPos;
+};
+using LPSCROLLINFO = SCROLLINFO*;
+
 // Window styles.
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;

@@ -88,6 +88,7 @@ LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
 int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw);
 BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw);
+BOOL GetScrollInfo(HWND hWnd, int nBar, LPSCROLLINFO lpsi);
 int GetSystemMetrics(int nIndex);
 // A key message that is one of the table's accelerators becomes that command, sent to
 // hWnd as WM_COMMAND with the code 1; returns whether it was one.

@@ -356,4 +356,23 @@ TEST_F(ZoomTest, BarsRangeOverTheZoomedPicture) {
     EXPECT_NEAR(Shown(QPointF(rc.right, 0)).x(), kViewX + kViewW, 1.0);
 }
 
+// Dragging the thumb over a zoomed picture wider than a scroll message's 16 bits of position
+// reaches every offset.
+TEST_F(ZoomTest, ThumbReachesPastSixteenBits) {
+    std::vector<unsigned> keys(2000);
+    std::mt19937 rng(17);
+    for (unsigned& k : keys)
+        k = rng();
+    Fill(keys);
+    for (int i = 0; i < 12; ++i)
+        Key(Qt::Key_Equal);
+    ASSERT_DOUBLE_EQ(dlg->m_dZoom, 8.0);
+    QScrollBar* bar = Bar(IDC_HSCROLL);
+    ASSERT_GT(bar->maximum(), 200000);
+    for (int at : {70000, 65535, 65536, 131072 + 17, bar->maximum()}) {
+        bar->setSliderPosition(at);
+        EXPECT_EQ(dlg->m_nHPos, at);
+    }
+}
+
 } // namespace

@@ -27,6 +27,23 @@ int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL) {
     return old;
 }
 
+BOOL GetScrollInfo(HWND hWnd, int nBar, LPSCROLLINFO lpsi) {
+    const QScrollBar* bar = BarOf(hWnd, nBar);
+    if (lpsi == nullptr)
+        return FALSE;
+    if (lpsi->fMask & SIF_RANGE) {
+        lpsi->nMin = bar->minimum();
+        lpsi->nMax = bar->maximum();
+    }
+    if (lpsi->fMask & SIF_PAGE)
+        lpsi->nPage = static_cast<UINT>(bar->pageStep());
+    if (lpsi->fMask & SIF_POS)
+        lpsi->nPos = bar->value();
+    if (lpsi->fMask & SIF_TRACKPOS)
+        lpsi->nTrackPos = bar->sliderPosition();
+    return TRUE;
+}
+
 BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL) {
     QScrollBar* bar = BarOf(hWnd, nBar);
     const QSignalBlocker blocker(bar);
