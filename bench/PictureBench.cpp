@@ -18,8 +18,6 @@
 #include <QScrollBar>
 #include <QtGui/qguiapplication_platform.h>
 
-#include <X11/Xlib.h>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -220,20 +218,19 @@ WorkloadMaker ViewPaints() {
 }
 
 // A one-pixel scroll as the program does it, up to what reaches the screen: the update it
-// asks for is painted and flushed, and the server has done what it was sent.
+// asks for is painted and flushed. The server has then done the step before, since Qt waits
+// for that before it paints over what it last sent: one round trip a step, as the floor's.
 WorkloadMaker ScrollSteps() {
     return []() -> std::optional<Workload> {
-        auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 == nullptr)
+        if (qApp->nativeInterface<QNativeInterface::QX11Application>() == nullptr)
             return std::nullopt;
         auto dlg = DialogWithTree(502, 100);
         QWidget* host = probe::Widget(*dlg);
         auto right = std::make_shared<bool>(true);
-        return Workload{[dlg, host, x11, right] {
+        return Workload{[dlg, host, right] {
             dlg->Scroll(*right ? SB_LINERIGHT : SB_LINELEFT);
             *right = !*right;
             QCoreApplication::sendPostedEvents(host, QEvent::UpdateRequest);
-            XSync(x11->display(), False);
         }};
     };
 }
