@@ -226,10 +226,16 @@ WorkloadMaker ScrollSteps() {
             return std::nullopt;
         auto dlg = DialogWithTree(502, 100);
         QWidget* host = probe::Widget(*dlg);
+        // Across the whole range and back, so that the thumb moves as often as it does when a
+        // user holds an arrow down.
         auto right = std::make_shared<bool>(true);
         return Workload{[dlg, host, right] {
+            const int nFrom = dlg->m_nHPos;
             dlg->Scroll(*right ? SB_LINERIGHT : SB_LINELEFT);
-            *right = !*right;
+            if (dlg->m_nHPos == nFrom) {
+                *right = !*right;
+                dlg->Scroll(*right ? SB_LINERIGHT : SB_LINELEFT);
+            }
             QCoreApplication::sendPostedEvents(host, QEvent::UpdateRequest);
         }};
     };

@@ -74,7 +74,9 @@ void CHostScrollBar::sliderChange(SliderChange change) {
         QScrollBar::sliderChange(change);
         return;
     }
-    update(m_thumbPainted | ThumbRect());
+    // A step too small to move the thumb by a pixel repaints nothing.
+    if (const QRect thumb = ThumbRect(); thumb != m_thumbPainted)
+        update(m_thumbPainted | thumb);
 }
 
 // A plain classic bar: raised arrow buttons and thumb on a light trough, at the places the
