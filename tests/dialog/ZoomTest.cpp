@@ -19,6 +19,13 @@ constexpr int kViewX = 118, kViewY = 22, kViewW = 352, kViewH = 188;
 
 class ZoomTest : public DialogTest {
 protected:
+    static std::vector<unsigned> RandomKeys(std::size_t n, unsigned seed) {
+        std::vector<unsigned> keys(n);
+        std::mt19937 rng(seed);
+        for (unsigned& k : keys)
+            k = rng();
+        return keys;
+    }
     // Keys put straight into the tree, then one redraw.
     void Fill(const std::vector<unsigned>& keys) {
         for (unsigned k : keys)
@@ -98,11 +105,7 @@ TEST_F(ZoomTest, KeysStepThroughTheZooms) {
 
 // A tree wider than 10 % can show: zooming out goes on to the fit, no further.
 TEST_F(ZoomTest, TheFitIsTheSmallestWhenBelowTenPercent) {
-    std::vector<unsigned> keys(1000);
-    std::mt19937 rng(7);
-    for (unsigned& k : keys)
-        k = rng();
-    Fill(keys);
+    Fill(RandomKeys(1000, 7));
     Key(Qt::Key_9);
     const double fit = dlg->m_dZoom;
     ASSERT_LT(fit, 0.1);
@@ -188,10 +191,8 @@ TEST_F(ZoomTest, MenuZooms) {
 
 // The fit shows every node of a wide tree and of a deep one, each at its place, scaled.
 TEST_F(ZoomTest, FitShowsEveryNode) {
-    std::vector<unsigned> wide(300), deep(70);
-    std::mt19937 rng(3);
-    for (unsigned& k : wide)
-        k = rng();
+    std::vector<unsigned> wide = RandomKeys(300, 3);
+    std::vector<unsigned> deep(70);
     for (unsigned i = 0; i < deep.size(); ++i)
         deep[i] = i;
     for (const auto* keys : {&wide, &deep}) {
@@ -359,11 +360,7 @@ TEST_F(ZoomTest, BarsRangeOverTheZoomedPicture) {
 // Dragging the thumb over a zoomed picture wider than a scroll message's 16 bits of position
 // reaches every offset.
 TEST_F(ZoomTest, ThumbReachesPastSixteenBits) {
-    std::vector<unsigned> keys(2000);
-    std::mt19937 rng(17);
-    for (unsigned& k : keys)
-        k = rng();
-    Fill(keys);
+    Fill(RandomKeys(2000, 17));
     for (int i = 0; i < 12; ++i)
         Key(Qt::Key_Equal);
     ASSERT_DOUBLE_EQ(dlg->m_dZoom, 8.0);

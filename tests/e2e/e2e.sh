@@ -80,16 +80,17 @@ same_colour() {
         [ $((a > b ? a - b : b - a)) -le 8 ] || return 1
     done
 }
-expect() { # what, canvas x, canvas y, RRGGBB
+expect_client() { # what, client x, client y, RRGGBB
     local got tries=0
-    got=$(pixel "$2" "$3")
+    got=$(client_pixel "$2" "$3")
     # A slow machine may not have repainted yet: look again for a while before failing.
     while ! same_colour "$got" "$4" && [ $tries -lt 10 ]; do
-        sleep 0.2; shoot; got=$(pixel "$2" "$3"); tries=$((tries + 1))
+        sleep 0.2; shoot; got=$(client_pixel "$2" "$3"); tries=$((tries + 1))
     done
     if same_colour "$got" "$4"; then echo "ok: $1"; else
-        echo "FAIL: $1: at canvas ($2, $3) got #$got, expected #$4"; failures=$((failures + 1)); fi
+        echo "FAIL: $1: at client ($2, $3) got #$got, expected #$4"; failures=$((failures + 1)); fi
 }
+expect() { expect_client "$1" $((118 + $2)) $((22 + $3)) "$4"; } # what, canvas x, canvas y, RRGGBB
 grey=C0C0C0 blue=0000FF highlight=8E8EFF path=E8E8FF
 # The view (without its frame) from the last shot, and whether it equals an earlier one.
 view_crop() {
@@ -239,14 +240,7 @@ zoom_pixel() { # what, zoom, canvas x, canvas y, RRGGBB
     at=$(awk -v z="$2" -v x="$3" -v y="$4" 'function ceil(v) { return v == int(v) ? v : int(v) + 1 }
         function pad(side, view) { s = ceil(side * z - 1e-6); return s < view ? int((view - s) / 2) : 0 }
         BEGIN { printf "%d %d", 118 + pad(190, 352) + (x - 5) * z, 22 + pad(140, 188) + (y - 5) * z }')
-    set -- "$1" "$2" ${at} "$5"
-    local got tries=0
-    got=$(client_pixel "$3" "$4")
-    while ! same_colour "$got" "$5" && [ $tries -lt 10 ]; do
-        sleep 0.2; shoot; got=$(client_pixel "$3" "$4"); tries=$((tries + 1))
-    done
-    if same_colour "$got" "$5"; then echo "ok: $1"; else
-        echo "FAIL: $1: at client ($3, $4) got #$got, expected #$5"; failures=$((failures + 1)); fi
+    expect_client "$1" ${at} "$5"
 }
 key_box; xdotool key ctrl+minus; sleep 0.3; shoot
 zoom_pixel "Ctrl+minus: 95 lit at 80 %" 0.8 150 86 $highlight
