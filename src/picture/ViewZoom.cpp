@@ -57,19 +57,7 @@ void CMainDlg::ZoomTo(double dZoom, POINT pt) {
     ViewOrigin(rcView, x0, y0); // with the offsets at 0
     m_nHPos = static_cast<int>(std::lround(x0 - (pt.x - wx * dZoom)));
     m_nVPos = static_cast<int>(std::lround(y0 - (pt.y - wy * dZoom)));
-    if (dZoom == 1.0) {
-        // The canvas's own ranges, as a new canvas sets them.
-        const int nLimitX = m_nXScale * m_rcClient.right - (rcView.right - rcView.left);
-        const int nLimitY = m_nYScale * m_rcClient.bottom - (rcView.bottom - rcView.top);
-        m_nHPos = std::clamp(m_nHPos, 0, std::max(0, nLimitX));
-        m_nVPos = std::clamp(m_nVPos, 0, std::max(0, nLimitY));
-        m_wndHScroll.SetScrollRange(0, nLimitX, TRUE);
-        m_wndVScroll.SetScrollRange(0, nLimitY, TRUE);
-        m_wndHScroll.SetScrollPos(m_nHPos, TRUE);
-        m_wndVScroll.SetScrollPos(m_nVPos, TRUE);
-    } else {
-        ZoomedScroll();
-    }
+    ZoomedScroll(); // at 1, the canvas's own ranges, as a new canvas sets them
     InvalidateView(rcFrame);
     ShowStatusCaption(); // the view's description tells the zoom
 }

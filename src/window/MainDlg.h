@@ -135,9 +135,10 @@ private:
     // Zooms to dZoom keeping the picture's point under the client point pt where it is, as
     // far as the scroll ranges allow.
     void ZoomTo(double dZoom, POINT pt);
-    // The scroll ranges and offsets of a zoomed view, after its picture or size changed.
+    // The scroll ranges and offsets of the view at its zoom, after the zoom, its picture or
+    // its size changed: each offset within its range.
     void ZoomedScroll();
-    // The greatest offset of a zoomed view along one side.
+    // The greatest offset of the view at its zoom along one side.
     int ZoomedLimit(const RECT& rcView, bool bVertical) const;
     // Centres the view on the node the last redraw lit, when it lies outside the view.
     void BringLitIntoView();
