@@ -10,6 +10,8 @@
 #include "window/MainDlg.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,6 +82,19 @@ protected:
     void Add(std::initializer_list<unsigned> keys) {
         for (unsigned k : keys)
             Command(IDC_ADD, QString::number(k));
+    }
+
+    // Fills in a file dialog as a user does: a filter chosen from its list (from 1), then the
+    // name typed and Enter pressed.
+    static void ChooseFilterAndType(QFileDialog& files, int nFilter, const QString& name) {
+        auto* types = files.findChild<QComboBox*>("fileTypeCombo");
+        types->setCurrentIndex(nFilter - 1);
+        // What a choice in the list sends.
+        emit types->activated(nFilter - 1);
+        emit types->textActivated(types->currentText());
+        auto* edit = files.findChild<QLineEdit*>("fileNameEdit");
+        edit->setText(name);
+        QTest::keyClick(edit, Qt::Key_Return);
     }
 
     // Whether the view was invalidated since the last call.

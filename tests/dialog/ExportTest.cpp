@@ -6,7 +6,6 @@
 #include "support/FileSizeLimit.h"
 #include "window/PictureErrorText.h"
 
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -219,14 +218,7 @@ protected:
                 files->reject();
                 return;
             }
-            auto* types = files->findChild<QComboBox*>("fileTypeCombo");
-            types->setCurrentIndex(nFilter - 1);
-            // What a choice in the list sends.
-            emit types->activated(nFilter - 1);
-            emit types->textActivated(types->currentText());
-            auto* edit = files->findChild<QLineEdit*>("fileNameEdit");
-            edit->setText(name);
-            QTest::keyClick(edit, Qt::Key_Return);
+            ChooseFilterAndType(*files, nFilter, name);
         });
         QTest::keyClick(KeyBox(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         return seen;

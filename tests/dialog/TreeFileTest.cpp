@@ -4,7 +4,6 @@
 #include "support/FileSizeLimit.h"
 #include "window/LastTree.h"
 
-#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
@@ -243,13 +242,7 @@ TEST_F(TreeFileTest, SaveDialogAddsTheExtensionOnlyToABareName) {
             ASSERT_NE(files, nullptr);
             EXPECT_EQ(files->nameFilters(), (QStringList{QString::fromUtf8("Деревья (*.keys)"),
                                                          QString::fromUtf8("Все файлы (*)")}));
-            auto* types = files->findChild<QComboBox*>("fileTypeCombo");
-            types->setCurrentIndex(c.nFilter - 1);
-            emit types->activated(c.nFilter - 1);
-            emit types->textActivated(types->currentText());
-            auto* edit = files->findChild<QLineEdit*>("fileNameEdit");
-            edit->setText(QString::fromStdString(Path(c.typed)));
-            QTest::keyClick(edit, Qt::Key_Return);
+            ChooseFilterAndType(*files, c.nFilter, QString::fromStdString(Path(c.typed)));
         });
         QTest::keyClick(KeyBox(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(Contents(Path(c.written)), "7\n3\n") << c.typed;
