@@ -7,13 +7,16 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <climits>
+
 using raster::DrawCall;
 
 CDrawnPicture::CDrawnPicture() : m_pIndex(std::make_unique<CPictureIndex>()) {}
 CDrawnPicture::~CDrawnPicture() = default;
 
 void CDrawnPicture::Restart(QRgb background) {
-    m_bIndexed = false;
+    m_bIndexed = m_bMeasured = false;
     m_ops.clear();
     m_text.clear();
     m_inks.clear();
@@ -22,7 +25,7 @@ void CDrawnPicture::Restart(QRgb background) {
 }
 
 void CDrawnPicture::Append(const DrawCall& call) {
-    m_bIndexed = false;
+    m_bIndexed = m_bMeasured = false;
     Op op{call.kind, call.a, call.b, call.c, call.d, call.pen, call.brush};
     if (call.kind == DrawCall::Text) {
         // One font draws the picture's labels; a picture in several would need one per text.
@@ -67,12 +70,21 @@ QRect CDrawnPicture::BoundsOf(const Op& op) const {
 }
 
 QRect CDrawnPicture::Extent() const {
-    if (m_bIndexed)
-        return m_pIndex->Extent();
-    QRect extent;
-    for (const Op& op : m_ops)
-        extent |= BoundsOf(op);
-    return extent;
+    if (m_bMeasured)
+        return m_extent;
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    for (const Op& op : m_ops) {
+        const QRect r = BoundsOf(op);
+        if (r.isEmpty())
+            continue;
+        x0 = std::min(x0, r.left());
+        y0 = std::min(y0, r.top());
+        x1 = std::max(x1, r.right());
+        y1 = std::max(y1, r.bottom());
+    }
+    m_extent = x0 <= x1 ? QRect(QPoint(x0, y0), QPoint(x1, y1)) : QRect();
+    m_bMeasured = true;
+    return m_extent;
 }
 
 const CPictureIndex& CDrawnPicture::Index() const {

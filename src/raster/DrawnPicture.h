@@ -38,7 +38,8 @@ public:
     QRgb Background() const { return m_background; }
     // The font of every text, null before the first.
     const CGlyphCache* Font() const { return m_pFont; }
-    // Every pixel the calls since the last whole fill set; empty when they set none.
+    // Every pixel the calls since the last whole fill set; empty when they set none. Measured
+    // the first time it is asked for after a change.
     QRect Extent() const;
     std::size_t Count() const { return m_ops.size(); }
     raster::DrawCall Call(std::size_t i) const { return CallOf(m_ops[i]); }
@@ -77,6 +78,8 @@ private:
     const CGlyphCache* m_pFont = nullptr;
     QRgb m_background = 0;
     bool m_bComplete = true;
+    mutable QRect m_extent;
+    mutable bool m_bMeasured = false;        // m_extent is of the calls there are now
     std::unique_ptr<CPictureIndex> m_pIndex; // kept, with its memory, from one build to the next
     mutable bool m_bIndexed = false;         // and built for the calls there are now
 };

@@ -4,7 +4,6 @@
 #include "raster/DrawnPicture.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -19,17 +18,8 @@ constexpr int kMinCell = 16;
 // memory its last index had, which the system then need not map and clear once more.
 void CPictureIndex::Build(const CDrawnPicture& picture) {
     const std::size_t nCalls = picture.Count();
-    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
-    for (std::size_t i = 0; i < nCalls; ++i) {
-        const QRect r = picture.Bounds(i);
-        if (r.isEmpty())
-            continue;
-        x0 = std::min(x0, r.left());
-        y0 = std::min(y0, r.top());
-        x1 = std::max(x1, r.right());
-        y1 = std::max(y1, r.bottom());
-    }
-    m_extent = x0 <= x1 ? QRect(QPoint(x0, y0), QPoint(x1, y1)) : QRect();
+    m_extent = picture.Extent();
+    const int x0 = m_extent.left(), y0 = m_extent.top();
     m_seen.assign(nCalls, 0);
     m_nQuery = 0;
     m_levels.resize(1);
@@ -44,10 +34,10 @@ void CPictureIndex::Build(const CDrawnPicture& picture) {
         while (m_nShift < 30 && (1 << m_nShift) < side)
             ++m_nShift;
     }
-    m_nCell = 1 << m_nShift;
+    const int nCell = 1 << m_nShift;
     if (!m_extent.isEmpty()) {
-        base.nColumns = (m_extent.width() + m_nCell - 1) >> m_nShift;
-        base.nRows = (m_extent.height() + m_nCell - 1) >> m_nShift;
+        base.nColumns = (m_extent.width() + nCell - 1) >> m_nShift;
+        base.nRows = (m_extent.height() + nCell - 1) >> m_nShift;
     }
     const std::size_t nCells = static_cast<std::size_t>(base.nColumns) * base.nRows;
     base.top.assign(nCells, 0);
@@ -69,10 +59,10 @@ void CPictureIndex::Build(const CDrawnPicture& picture) {
         for (int row = top; row <= bottom; ++row) {
             int from = left, to = right;
             if (bSloped) {
-                const double y = y0 + static_cast<double>(row) * m_nCell;
+                const double y = y0 + static_cast<double>(row) * nCell;
                 const double dy = call.d - call.b;
                 const double t0 = std::clamp((y - 1 - call.b) / dy, 0.0, 1.0);
-                const double t1 = std::clamp((y + m_nCell + 1 - call.b) / dy, 0.0, 1.0);
+                const double t1 = std::clamp((y + nCell + 1 - call.b) / dy, 0.0, 1.0);
                 const double xa = call.a + t0 * (call.c - call.a);
                 const double xb = call.a + t1 * (call.c - call.a);
                 from = std::max(from, (static_cast<int>(std::min(xa, xb)) - 1 - x0) >> m_nShift);

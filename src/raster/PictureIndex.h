@@ -27,7 +27,7 @@ public:
 
     // The coarse levels: level 0 is the grid itself.
     int Levels() const { return static_cast<int>(m_levels.size()); }
-    int CellSide(int nLevel) const { return m_nCell << nLevel; }
+    int CellSide(int nLevel) const { return 1 << (m_nShift + nLevel); }
     // The cells of a level that meet the area, as a rectangle of cell numbers.
     QRect CellsIn(int nLevel, const QRect& area) const;
     // The last call drawn in a cell of the level, plus one; 0 for an empty cell.
@@ -54,7 +54,6 @@ private:
 
     QRect m_extent;
     int m_nShift = 0;                   // a grid cell's side is 2 to this power
-    int m_nCell = 1;                    // and this
     std::vector<std::uint32_t> m_start; // cell i lists m_calls[m_start[i] .. m_start[i + 1])
     std::vector<std::uint32_t> m_calls;
     std::vector<std::uint32_t> m_next; // where a build puts each cell's next call
