@@ -37,6 +37,10 @@ const PictureFormat* PictureFormatOf(const char* pszPath);
 // From now on the memory context keeps the record of its picture.
 BOOL RecordPicture(HDC hDC);
 
+// The rectangle the context's picture covers with nMargin on each side, in the bitmap's
+// pixels: what an export of it writes.
+BOOL GetPictureRect(HDC hDC, int nMargin, RECT* pRect);
+
 // Writes the context's picture, titled pszTitle (1251), to the file named pszPath (its bytes
 // as given, in the file system's own encoding), as CSafeFile chooses and replaces it. A
 // format that scales (PictureFormatScales) draws it nScale times as large, as shapes; at 1

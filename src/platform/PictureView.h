@@ -1,13 +1,9 @@
 #pragma once
 
 // A memory context's recorded picture (RecordPicture) shown at any zoom, as shapes: the
-// picture beyond the bitmap's edges too, sharp at every size.
+// picture beyond the bitmap's edges too, sharp at every size. GetPictureRect gives its extent.
 
 #include "platform/WinTypes.h"
-
-// The rectangle of the context's picture with nMargin on each side, in the bitmap's pixels:
-// what an export of it covers. Without a whole record of the picture, the bitmap's rectangle.
-BOOL GetPictureRect(HDC hDC, int nMargin, RECT* pRect);
 
 // Shows the picture of hdcSrc in the rectangle rc of the paint context hdc, dZoom of hdc's
 // pixels to one of the picture's, with the picture's point (0, 0) at (xOrigin, yOrigin) of

@@ -148,4 +148,10 @@ void DrawScaled(QPainter& painter, const CDrawnPicture& picture, QPointF origin,
     painter.restore();
 }
 
+void ShowScaled(QPainter& painter, const CDrawnPicture& picture, QPointF origin, double k,
+                const QRectF& visible) {
+    painter.fillRect(visible, QColor::fromRgb(picture.Background()));
+    DrawScaled(painter, picture, origin, k, visible);
+}
+
 } // namespace raster

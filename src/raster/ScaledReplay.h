@@ -20,4 +20,8 @@ namespace raster {
 void DrawScaled(QPainter& painter, const CDrawnPicture& picture, QPointF origin, double k,
                 const QRectF& visible = QRectF());
 
+// The picture on its background over the whole of visible, as DrawScaled draws it there.
+void ShowScaled(QPainter& painter, const CDrawnPicture& picture, QPointF origin, double k,
+                const QRectF& visible);
+
 } // namespace raster

@@ -127,9 +127,8 @@ BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, D
         const CDrawnPicture* record = hdcSrc->recording.get();
         if (painter.device()->devicePixelRatioF() > 1 && record && record->Complete()) {
             // A screen of more pixels than the bitmap's: the same picture drawn at them.
-            const QRect shown(to, block.size());
-            painter.fillRect(shown, QColor::fromRgb(record->Background()));
-            raster::DrawScaled(painter, *record, QPointF(x - x1, y - y1), 1.0, shown);
+            raster::ShowScaled(painter, *record, QPointF(x - x1, y - y1), 1.0,
+                               QRect(to, block.size()));
         } else {
             src->Paint(painter, to, block);
         }

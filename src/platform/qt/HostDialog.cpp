@@ -29,6 +29,11 @@ Qt::WindowFlags FlagsFor(DWORD style) {
     return flags;
 }
 
+// A point of the screen as a message carries it: 16-bit coordinates in one parameter.
+LPARAM ScreenPointParam(QPoint at) {
+    return MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y()));
+}
+
 } // namespace
 
 CHostDialog::CHostDialog(CDialog* pOwner, const DialogTemplate& tmpl)
@@ -130,13 +135,12 @@ void CHostDialog::SendScroll(UINT message, WndRecord* bar, UINT code, int pos) {
 }
 
 void CHostDialog::SendContextMenu(WndRecord* control, QPoint at) {
-    Send(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control),
-         MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
+    Send(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control), ScreenPointParam(at));
 }
 
 bool CHostDialog::SendWheel(UINT keys, int nDelta, QPoint at) {
     return Send(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(keys), static_cast<WORD>(nDelta)),
-                MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y()))) != 0;
+                ScreenPointParam(at)) != 0;
 }
 
 void CHostDialog::SetIcon(WPARAM which, HICON hIcon) {

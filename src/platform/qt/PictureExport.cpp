@@ -138,6 +138,13 @@ BOOL RecordPicture(HDC hDC) {
     return TRUE;
 }
 
+BOOL GetPictureRect(HDC hDC, int nMargin, RECT* pRect) {
+    if (hDC == nullptr || hDC->Target() == nullptr || pRect == nullptr)
+        return FALSE;
+    *pRect = FromQRect(CropOf(*hDC, nMargin).rect);
+    return TRUE;
+}
+
 BOOL PictureFormatScales(const PictureFormat& format) {
     return format.pWriter->bScales;
 }

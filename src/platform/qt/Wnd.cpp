@@ -17,6 +17,16 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// A point of the screen as a message carries it: signed 16-bit coordinates.
+POINT ScreenPointOf(LPARAM lParam) {
+    const auto at = static_cast<WPARAM>(lParam);
+    return POINT{static_cast<std::int16_t>(LOWORD(at)), static_cast<std::int16_t>(HIWORD(at))};
+}
+
+} // namespace
+
 CWnd::~CWnd() {
     if (m_hWnd != nullptr && m_hWnd->permanent == this)
         m_hWnd->permanent = nullptr;
@@ -194,27 +204,19 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             (this->*e->pfn.vuii)(static_cast<UINT>(wParam), LOWORD(static_cast<WPARAM>(lParam)),
                                  HIWORD(static_cast<WPARAM>(lParam)));
             break;
-        case AfxSig_vWp: {
-            // The position comes as signed 16-bit screen coordinates.
-            const auto at = static_cast<WPARAM>(lParam);
-            const POINT pt{static_cast<std::int16_t>(LOWORD(at)),
-                           static_cast<std::int16_t>(HIWORD(at))};
-            (this->*e->pfn.vWp)(FromHandle(reinterpret_cast<HWND>(wParam)), pt);
+        case AfxSig_vWp:
+            (this->*e->pfn.vWp)(FromHandle(reinterpret_cast<HWND>(wParam)), ScreenPointOf(lParam));
             break;
-        }
         case AfxSig_vb:
             (this->*e->pfn.vb)(static_cast<BOOL>(wParam));
             break;
         case AfxSig_vD:
             (this->*e->pfn.vD)(reinterpret_cast<HDROP>(wParam));
             break;
-        case AfxSig_bwsp: {
-            const auto at = static_cast<WPARAM>(lParam);
-            const POINT pt{static_cast<std::int16_t>(LOWORD(at)),
-                           static_cast<std::int16_t>(HIWORD(at))};
-            result = (this->*e->pfn.bwsp)(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), pt);
+        case AfxSig_bwsp:
+            result = (this->*e->pfn.bwsp)(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
+                                          ScreenPointOf(lParam));
             break;
-        }
         case AfxSig_end:
             break;
         }
