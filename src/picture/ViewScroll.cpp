@@ -58,8 +58,7 @@ void CMainDlg::ScrollView(RECT rcFrame, int dx, int dy) {
 void CMainDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
     const int nPage = rcView.right - rcView.left;
-    const int nLimit =
-        m_dZoom == 1.0 ? m_nXScale * m_rcClient.right - nPage : ZoomedLimit(rcView, false);
+    const int nLimit = ZoomedLimit(rcView, false);
     const int nOld = m_nHPos;
     nPos = TrackPosition(m_wndHScroll, nSBCode, nPos, nLimit);
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nHPos))
@@ -72,8 +71,7 @@ void CMainDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
 void CMainDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
     const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
     const int nPage = rcView.bottom - rcView.top;
-    const int nLimit =
-        m_dZoom == 1.0 ? m_nYScale * m_rcClient.bottom - nPage : ZoomedLimit(rcView, true);
+    const int nLimit = ZoomedLimit(rcView, true);
     const int nOld = m_nVPos;
     nPos = TrackPosition(m_wndVScroll, nSBCode, nPos, nLimit);
     if (!Step(nSBCode, nPos, nPage, nLimit, m_nVPos))

@@ -28,19 +28,21 @@ RECT CMainDlg::ZoomedContent(double dZoom) const {
 
 void CMainDlg::ViewOrigin(const RECT& rcView, double& x, double& y) const {
     const RECT rc = ZoomedContent(m_dZoom);
-    const int nPadX =
-        std::max(0, (rcView.right - rcView.left) - Zoomed(rc.right - rc.left, m_dZoom));
-    const int nPadY =
-        std::max(0, (rcView.bottom - rcView.top) - Zoomed(rc.bottom - rc.top, m_dZoom));
+    // Where the content is the smaller, the view's room to spare, shared on both sides.
+    const int nPadX = std::max(0, -Spare(rc.right - rc.left, rcView.right - rcView.left));
+    const int nPadY = std::max(0, -Spare(rc.bottom - rc.top, rcView.bottom - rcView.top));
     x = rcView.left + nPadX / 2 - m_nHPos - rc.left * m_dZoom;
     y = rcView.top + nPadY / 2 - m_nVPos - rc.top * m_dZoom;
 }
 
 int CMainDlg::ZoomedLimit(const RECT& rcView, bool bVertical) const {
     const RECT rc = ZoomedContent(m_dZoom);
-    if (bVertical)
-        return std::max(0, Zoomed(rc.bottom - rc.top, m_dZoom) - (rcView.bottom - rcView.top));
-    return std::max(0, Zoomed(rc.right - rc.left, m_dZoom) - (rcView.right - rcView.left));
+    return std::max(0, bVertical ? Spare(rc.bottom - rc.top, rcView.bottom - rcView.top)
+                                 : Spare(rc.right - rc.left, rcView.right - rcView.left));
+}
+
+int CMainDlg::Spare(LONG nSide, LONG nView) const {
+    return Zoomed(nSide, m_dZoom) - nView;
 }
 
 void CMainDlg::ZoomTo(double dZoom, POINT pt) {

@@ -140,6 +140,8 @@ private:
     void ZoomedScroll();
     // The greatest offset of the view at its zoom along one side.
     int ZoomedLimit(const RECT& rcView, bool bVertical) const;
+    // How much a side of the content, zoomed, is longer than the view's (negative: shorter).
+    int Spare(LONG nSide, LONG nView) const;
     // Centres the view on the node the last redraw lit, when it lies outside the view.
     void BringLitIntoView();
     double FittingZoom() const;

@@ -84,16 +84,15 @@ void CMainDlg::OnDropFiles(HDROP hDrop) {
 }
 
 BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
+    const std::string strName = FileName1251(strPath);
     std::vector<std::uint32_t> keys;
     KeysError error;
     if (!ReadKeysFile(strPath, keys, &error)) {
-        MessageBoxA(WindowText(error, FileName1251(strPath)).c_str(), nullptr,
-                    MB_OK | MB_ICONWARNING);
+        MessageBoxA(WindowText(error, strName).c_str(), nullptr, MB_OK | MB_ICONWARNING);
         return FALSE;
     }
     // A long file shows how far it has come and may be cancelled, with the tree as it was.
     CDisplayTree opened;
-    const std::string strName = FileName1251(strPath);
     CProgressWnd progress(
         this, AfxFormatText(AfxTranslate("Files", "Открывается «%1»…"), {strName}).c_str(),
         static_cast<UINT>(keys.size()));

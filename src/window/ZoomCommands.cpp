@@ -20,14 +20,9 @@ void CMainDlg::OnZoomOut() {
     ZoomTo(zoom::Smaller(m_dZoom, FittingZoom()), CentreOf(ViewRect(FrameRect())));
 }
 
-// The whole picture fits the view, centred.
+// The whole picture fits the view, centred: with no room to scroll, both offsets are 0.
 void CMainDlg::OnZoomFit() {
     ZoomTo(FittingZoom(), CentreOf(ViewRect(FrameRect())));
-    if (m_dZoom != 1.0) {
-        m_nHPos = m_nVPos = 0;
-        ZoomedScroll();
-        InvalidateView(FrameRect());
-    }
 }
 
 void CMainDlg::OnZoomReset() {
