@@ -67,24 +67,30 @@ CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {
 void CSearchTree::DestroySubtree(CTreeNode* pNode) {
     if (pNode == nullptr)
         return;
-    // Each node after its children, the greater side first, is the exact reverse of taking
-    // each node before its children, the smaller side first. The pending nodes live on the
-    // heap, so that a tree of any depth is destroyed.
-    std::vector<CTreeNode*> order;
-    std::vector<CTreeNode*> pending{pNode};
-    while (!pending.empty()) {
-        CTreeNode* pNext = pending.back();
-        pending.pop_back();
-        order.push_back(pNext);
-        if (pNext->m_pGreater != nullptr)
-            pending.push_back(pNext->m_pGreater);
-        if (pNext->m_pSmaller != nullptr)
-            pending.push_back(pNext->m_pSmaller);
-    }
     const bool bWasRoot = pNode == m_pRoot;
     m_least = m_greatest = End{};
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        delete *it;
+    // Down each greater side, every node waits with the smaller subtree still to go before it;
+    // the waiting nodes live on the heap, so that a tree of any depth is destroyed. A node goes
+    // as soon as its children have, while it is still in the cache, and its payload is fetched
+    // on the way down, while the subtrees below it go.
+    struct Waiting {
+        CTreeNode* pNode;
+        CTreeNode* pSmaller;
+    };
+    std::vector<Waiting> waiting;
+    CTreeNode* pNext = pNode;
+    do {
+        for (; pNext != nullptr; pNext = pNext->m_pGreater) {
+            __builtin_prefetch(pNext->m_pInfo);
+            waiting.push_back(Waiting{pNext, pNext->m_pSmaller});
+        }
+        while (!waiting.empty() && waiting.back().pSmaller == nullptr) {
+            delete waiting.back().pNode;
+            waiting.pop_back();
+        }
+        if (!waiting.empty())
+            pNext = std::exchange(waiting.back().pSmaller, nullptr);
+    } while (!waiting.empty());
     if (bWasRoot)
         m_pRoot = nullptr;
 }
