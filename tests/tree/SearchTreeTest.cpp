@@ -1,5 +1,6 @@
 #include "support/TreeChecks.h"
 
+#include <random>
 #include <vector>
 
 using treecheck::InsertAll;
@@ -126,6 +127,40 @@ TEST(SearchTree, DestructionIsPostOrderGreaterSideFirst) {
         InsertAll(tree, {2, 1, 3});
     }
     EXPECT_EQ(destroyed, (std::vector<std::uint32_t>{3, 1, 2}));
+    g_pDestroyed = nullptr;
+}
+
+// The keys of a subtree in the order a recursive destruction takes them.
+void PostOrderGreaterFirst(const CTreeNode* pNode, std::vector<std::uint32_t>& keys) {
+    if (pNode == nullptr)
+        return;
+    PostOrderGreaterFirst(pNode->m_pGreater, keys);
+    PostOrderGreaterFirst(pNode->m_pSmaller, keys);
+    keys.push_back(pNode->m_nKey);
+}
+
+// Random trees with repeats: a subtree inside the tree, then the rest as the tree goes.
+TEST(SearchTree, RandomTreesAreDestroyedInTheRecursiveOrder) {
+    std::vector<std::uint32_t> destroyed;
+    g_pDestroyed = &destroyed;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 rng(seed);
+        std::vector<std::uint32_t> expected;
+        {
+            CCountingTree tree;
+            for (int i = 0; i < 3000; ++i)
+                tree.Insert(rng() % 2000);
+            PostOrderGreaterFirst(tree.m_pRoot->m_pSmaller, expected);
+            tree.DestroySubtree(tree.m_pRoot->m_pSmaller);
+            ASSERT_EQ(destroyed, expected) << seed;
+            tree.m_pRoot->m_pSmaller = nullptr;
+            expected.clear();
+            destroyed.clear();
+            PostOrderGreaterFirst(tree.m_pRoot, expected);
+        }
+        ASSERT_EQ(destroyed, expected) << seed;
+        destroyed.clear();
+    }
     g_pDestroyed = nullptr;
 }
 
