@@ -103,10 +103,11 @@ void CGlyphCache::Stamp(Target& target, int x, int y, const char* psz, int n, QR
     // A glyph may reach out of its cell by up to a cell's height.
     if (y + Height() <= 0 || y >= target.height() || x - Height() >= target.width())
         return;
+    auto ink = target.Ink(color);
     for (int i = 0; i < n; ++i) {
         const Glyph& glyph = GlyphOf(psz[i]);
         for (const Glyph::Run& run : glyph.runs)
-            target.Span(y + run.y, x + run.x0, x + run.x1, color);
+            ink.Span(y + run.y, x + run.x0, x + run.x1);
         x += glyph.nAdvance;
     }
 }

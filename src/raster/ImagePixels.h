@@ -33,6 +33,14 @@ struct ImagePixels {
         if (x0 <= x1)
             std::fill(Row(y) + x0, Row(y) + x1 + 1, color);
     }
+    // Writes of one colour, as a primitive makes them; the same calls as a tiled bitmap's ink.
+    struct ImageInk {
+        const ImagePixels& px;
+        QRgb color;
+        void Plot(int x, int y) const { px.Plot(x, y, color); }
+        void Span(int y, int x0, int x1) const { px.Span(y, x0, x1, color); }
+    };
+    ImageInk Ink(QRgb color) const { return {*this, color}; }
     void Fill(int x, int y, int cx, int cy, QRgb color) const {
         const int y0 = std::max(y, 0), y1 = std::min(y + cy, h);
         if (x <= 0 && x + cx >= w && stride == w) {

@@ -13,12 +13,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 class QPainter;
 
 class CTiledImage {
+    struct Tile;
+
 public:
     static constexpr int kTile = 64; // pixels on a side
 
@@ -45,6 +48,26 @@ public:
     }
     void Span(int y, int x0, int x1, QRgb color); // x0..x1 of row y
     void Fill(int x, int y, int cx, int cy, QRgb color);
+
+    // Many short rows of one colour, as a text's glyphs make them. It keeps the tile it wrote
+    // last with the colour's index there, so that another row in that tile costs a store. It
+    // lives within one text: nothing else may write to the bitmap between its rows. Each row
+    // is clipped to the bitmap.
+    class CInk {
+    public:
+        CInk(CTiledImage& image, QRgb color) : m_image(image), m_color(color) {}
+        void Span(int y, int x0, int x1); // x0..x1 of row y
+
+    private:
+        // A write to a tile other than the last one, through its palette.
+        void Write(Tile& tile, std::size_t i, std::size_t n);
+
+        CTiledImage& m_image;
+        QRgb m_color;
+        const Tile* m_pTile = nullptr; // the last tile written, when it has a palette
+        std::uint8_t m_nIndex = 0;     // the colour's index in that palette
+    };
+    CInk Ink(QRgb color) { return CInk(*this, color); }
 
     // The pixels of a rectangle inside the bitmap, as an image.
     QImage ToImage(const QRect& r) const;
@@ -96,6 +119,27 @@ private:
         StoreThroughPalette(tile, i, n, color);
     }
     void StoreThroughPalette(Tile& tile, std::size_t i, std::size_t n, QRgb color);
+    // Sets n indices from p, without a call for the short rows a glyph has.
+    static void SetIndices(std::uint8_t* p, std::size_t n, std::uint8_t nIndex) {
+        if (n > 16) {
+            std::fill_n(p, n, nIndex);
+            return;
+        }
+        // Two stores that overlap as needed cover any length up to twice theirs.
+        const auto set = [&](auto word) {
+            word = static_cast<decltype(word)>(0x0101010101010101ULL) * nIndex;
+            std::memcpy(p, &word, sizeof word);
+            std::memcpy(p + n - sizeof word, &word, sizeof word);
+        };
+        if (n >= 8)
+            set(std::uint64_t{});
+        else if (n >= 4)
+            set(std::uint32_t{});
+        else if (n >= 2)
+            set(std::uint16_t{});
+        else if (n == 1)
+            *p = nIndex;
+    }
     // The tile becomes one colour again; its blocks are kept for the next tiles that need one.
     void Flatten(Tile& tile, QRgb color);
 
@@ -105,3 +149,25 @@ private:
     std::vector<std::unique_ptr<QRgb[]>> m_spare;
     std::uint64_t m_nWritten = 0;
 };
+
+inline void CTiledImage::CInk::Span(int y, int x0, int x1) {
+    if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_image.m_nHeight))
+        return;
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, m_image.m_nWidth - 1);
+    const auto uy = static_cast<unsigned>(y);
+    const std::size_t row = static_cast<std::size_t>(uy % kTile) * kTile;
+    while (x0 <= x1) {
+        const auto ux = static_cast<unsigned>(x0);
+        const int end = std::min(x1, static_cast<int>(ux | (kTile - 1)));
+        Tile& tile = m_image.TileAt(static_cast<int>(ux / kTile), static_cast<int>(uy / kTile));
+        const std::size_t i = row + ux % kTile, n = static_cast<std::size_t>(end - x0 + 1);
+        if (&tile == m_pTile) {
+            SetIndices(tile.indices.get() + i, n, m_nIndex);
+            m_image.m_nWritten += n;
+        } else if (tile.Stored() || tile.color != m_color) {
+            Write(tile, i, n);
+        }
+        x0 = end + 1;
+    }
+}

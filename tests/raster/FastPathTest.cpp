@@ -220,6 +220,7 @@ TEST(TiledImage, PaintsWhatItHolds) {
 // then on, and every pixel reads, copies and paints as a full image's would, before and after.
 TEST(TiledImage, ManyColoursInOneTile) {
     constexpr int kTile = CTiledImage::kTile;
+    const CGlyphCache glyphs(LabelFont());
     CTiledImage tiled;
     QImage expected(3 * kTile, kTile, QImage::Format_RGB32);
     ASSERT_TRUE(tiled.Create(expected.width(), expected.height(), 0xFFC0C0C0));
@@ -245,6 +246,14 @@ TEST(TiledImage, ManyColoursInOneTile) {
     for (int nColours : {250, 10, 300}) { // the 257th colour comes part way
         for (int i = 0; i < nColours; ++i) {
             const QRgb c = 0xFF000000u | (rng() & 0xFFFFFFu);
+            // A short label in the second tile brings each colour, so that the 257th comes
+            // part way through a text.
+            const auto label = [&](const std::string& text, int lx, int ly) {
+                plain::Text(expected, lx, ly, QString::fromStdString(text), LabelFont(), c);
+                glyphs.Draw(tiled, lx, ly, text.data(), static_cast<int>(text.size()), c);
+            };
+            label(std::to_string(rng() % 1000), kTile + 2 + static_cast<int>(rng() % 30),
+                  static_cast<int>(rng() % 50));
             const int x = kTile + static_cast<int>(rng() % (kTile - 3));
             const int y = static_cast<int>(rng() % kTile);
             tiled.Plot(x, y, c);
@@ -252,6 +261,9 @@ TEST(TiledImage, ManyColoursInOneTile) {
             const int w = 1 + static_cast<int>(rng() % 3);
             raster::FillRect(tiled, x, 0, w, 2, c);
             plain::FillRect(expected, x, 0, w, 2, c);
+            if (i % 20 == 0) // and now and then a long one across both tiles
+                label(std::to_string(rng()), 10 + static_cast<int>(rng() % 30),
+                      static_cast<int>(rng() % 50));
         }
         ASSERT_EQ(tiled.copy(), expected) << nColours;
         ASSERT_EQ(paint(), expected) << nColours;
