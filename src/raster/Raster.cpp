@@ -72,6 +72,7 @@ void DrawEllipse(Target& px, int l, int t, int r, int b, QRgb pen, QRgb brush) {
     const EllipseSpans& spans = SpansOf(w, h);
     const int* left = spans.left.data();
     const int* right = spans.right.data();
+    auto rows = px.CircleRows(pen, brush);
     // Each row is one span; a pixel of a span is on the outline when the row above or below
     // does not reach over it.
     for (int i = 0; i < h; ++i) {
@@ -82,9 +83,7 @@ void DrawEllipse(Target& px, int l, int t, int r, int b, QRgb pen, QRgb brush) {
         const int innerR = std::min(i > 0 ? right[i - 1] : -1, i + 1 < h ? right[i + 1] : -1);
         const int fillL = std::max(left[i] + 1, innerL), fillR = std::min(right[i] - 1, innerR);
         if (fillL <= fillR) {
-            px.Span(y, l + left[i], l + fillL - 1, pen);
-            px.Span(y, l + fillL, l + fillR, brush);
-            px.Span(y, l + fillR + 1, l + right[i], pen);
+            rows.Row(y, l + left[i], l + fillL, l + fillR, l + right[i]);
         } else {
             px.Span(y, l + left[i], l + right[i], pen);
         }

@@ -69,6 +69,31 @@ public:
     };
     CInk Ink(QRgb color) { return CInk(*this, color); }
 
+    // The rows of a circle: the outline's colour at both ends of a row and the inside's
+    // between them. It keeps the tile it wrote last with both colours' indices there, so that
+    // a row inside that tile costs three stores. It lives within one circle: nothing else may
+    // write to the bitmap between its rows. Each row is clipped to the bitmap.
+    class CCircleRows {
+    public:
+        CCircleRows(CTiledImage& image, QRgb pen, QRgb brush)
+            : m_image(image), m_pen(pen), m_brush(brush) {}
+        // Pen over x0..x1 - 1, brush over x1..x2 and pen over x2 + 1..x3 of row y, each at
+        // least a pixel.
+        void Row(int y, int x0, int x1, int x2, int x3);
+
+    private:
+        // A row that is not wholly inside the last tile.
+        void Resolve(int y, int x0, int x1, int x2, int x3);
+
+        CTiledImage& m_image;
+        QRgb m_pen, m_brush;
+        const Tile* m_pTile = nullptr;        // the last tile written, when it has a palette
+        int m_nLeft = 0, m_nTop = 0;          // its corner
+        unsigned m_nColumns = 0, m_nRows = 0; // its pixels inside the bitmap
+        std::uint8_t m_nPen = 0, m_nBrush = 0;
+    };
+    CCircleRows CircleRows(QRgb pen, QRgb brush) { return CCircleRows(*this, pen, brush); }
+
     // The pixels of a rectangle inside the bitmap, as an image.
     QImage ToImage(const QRect& r) const;
     QImage copy() const { return ToImage(rect()); }
@@ -170,4 +195,17 @@ inline void CTiledImage::CInk::Span(int y, int x0, int x1) {
         }
         x0 = end + 1;
     }
+}
+
+inline void CTiledImage::CCircleRows::Row(int y, int x0, int x1, int x2, int x3) {
+    const auto dx = static_cast<unsigned>(x0 - m_nLeft), dy = static_cast<unsigned>(y - m_nTop);
+    if (dy >= m_nRows || dx >= m_nColumns || static_cast<unsigned>(x3 - m_nLeft) >= m_nColumns) {
+        Resolve(y, x0, x1, x2, x3);
+        return;
+    }
+    std::uint8_t* p = m_pTile->indices.get() + std::size_t{dy} * kTile + dx;
+    SetIndices(p, static_cast<std::size_t>(x1 - x0), m_nPen);
+    SetIndices(p + (x1 - x0), static_cast<std::size_t>(x2 - x1 + 1), m_nBrush);
+    SetIndices(p + (x2 + 1 - x0), static_cast<std::size_t>(x3 - x2), m_nPen);
+    m_image.m_nWritten += static_cast<std::size_t>(x3 - x0 + 1);
 }
