@@ -33,11 +33,10 @@ struct ImagePixels {
         if (x0 <= x1)
             std::fill(Row(y) + x0, Row(y) + x1 + 1, color);
     }
-    // Writes of one colour, as a primitive makes them; the same calls as a tiled bitmap's ink.
+    // A text's rows of one colour, as a tiled bitmap's ink writes them.
     struct ImageInk {
         const ImagePixels& px;
         QRgb color;
-        void Plot(int x, int y) const { px.Plot(x, y, color); }
         void Span(int y, int x0, int x1) const { px.Span(y, x0, x1, color); }
     };
     ImageInk Ink(QRgb color) const { return {*this, color}; }

@@ -144,7 +144,7 @@ private:
         StoreThroughPalette(tile, i, n, color);
     }
     void StoreThroughPalette(Tile& tile, std::size_t i, std::size_t n, QRgb color);
-    // Sets n indices from p, without a call for the short rows a glyph has.
+    // Sets n indices from p, without a call for the short rows of a glyph or an outline.
     static void SetIndices(std::uint8_t* p, std::size_t n, std::uint8_t nIndex) {
         if (n > 16) {
             std::fill_n(p, n, nIndex);
