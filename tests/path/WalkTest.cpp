@@ -42,14 +42,6 @@ void RemoveMarked(CSearchTree& tree, CTreeNode* pNode) {
     }
 }
 
-void DestructionOrder(const CTreeNode* pNode, std::vector<std::uint32_t>& order) {
-    if (pNode == nullptr)
-        return;
-    DestructionOrder(pNode->m_pGreater, order);
-    DestructionOrder(pNode->m_pSmaller, order);
-    order.push_back(pNode->m_nKey);
-}
-
 } // namespace reference
 
 // Seeded trees of every kind of shape: random keys over a wide and a narrow range (so with
@@ -155,7 +147,7 @@ TEST(Walks, DestructionAgreesWithTheRecursiveOrder) {
         {
             treecheck::CCountingTree tree;
             treecheck::InsertAll(tree, RandomKeys(nSeed));
-            reference::DestructionOrder(tree.m_pRoot, expected);
+            treecheck::DestructionOrder(tree.m_pRoot, expected);
         }
         treecheck::g_pDestroyed = nullptr;
         ASSERT_EQ(destroyed, expected) << nSeed;

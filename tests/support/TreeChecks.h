@@ -55,6 +55,16 @@ inline void InOrder(const CTreeNode* pNode, std::map<std::uint32_t, std::uint32_
     InOrder(pNode->m_pGreater, out);
 }
 
+// The keys of a subtree in the order a recursive destruction takes them: each node after its
+// greater and then its smaller subtree.
+inline void DestructionOrder(const CTreeNode* pNode, std::vector<std::uint32_t>& order) {
+    if (pNode == nullptr)
+        return;
+    DestructionOrder(pNode->m_pGreater, order);
+    DestructionOrder(pNode->m_pSmaller, order);
+    order.push_back(pNode->m_nKey);
+}
+
 inline std::map<std::uint32_t, std::uint32_t> Counts(const CSearchTree& tree) {
     std::map<std::uint32_t, std::uint32_t> out;
     InOrder(tree.m_pRoot, out);

@@ -130,15 +130,6 @@ TEST(SearchTree, DestructionIsPostOrderGreaterSideFirst) {
     g_pDestroyed = nullptr;
 }
 
-// The keys of a subtree in the order a recursive destruction takes them.
-void PostOrderGreaterFirst(const CTreeNode* pNode, std::vector<std::uint32_t>& keys) {
-    if (pNode == nullptr)
-        return;
-    PostOrderGreaterFirst(pNode->m_pGreater, keys);
-    PostOrderGreaterFirst(pNode->m_pSmaller, keys);
-    keys.push_back(pNode->m_nKey);
-}
-
 // Random trees with repeats: a subtree inside the tree, then the rest as the tree goes.
 TEST(SearchTree, RandomTreesAreDestroyedInTheRecursiveOrder) {
     std::vector<std::uint32_t> destroyed;
@@ -150,13 +141,13 @@ TEST(SearchTree, RandomTreesAreDestroyedInTheRecursiveOrder) {
             CCountingTree tree;
             for (int i = 0; i < 3000; ++i)
                 tree.Insert(rng() % 2000);
-            PostOrderGreaterFirst(tree.m_pRoot->m_pSmaller, expected);
+            treecheck::DestructionOrder(tree.m_pRoot->m_pSmaller, expected);
             tree.DestroySubtree(tree.m_pRoot->m_pSmaller);
             ASSERT_EQ(destroyed, expected) << seed;
             tree.m_pRoot->m_pSmaller = nullptr;
             expected.clear();
             destroyed.clear();
-            PostOrderGreaterFirst(tree.m_pRoot, expected);
+            treecheck::DestructionOrder(tree.m_pRoot, expected);
         }
         ASSERT_EQ(destroyed, expected) << seed;
         destroyed.clear();
