@@ -6,27 +6,28 @@
 
 namespace {
 
-POINT CentreOf(const RECT& rc) {
+POINT ViewCentre(const CMainDlg& dlg) {
+    const RECT rc = dlg.ViewRectangle();
     return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
 }
 
 } // namespace
 
 void CMainDlg::OnZoomIn() {
-    ZoomTo(zoom::Larger(m_dZoom), CentreOf(ViewRect(FrameRect())));
+    ZoomTo(zoom::Larger(m_dZoom), ViewCentre(*this));
 }
 
 void CMainDlg::OnZoomOut() {
-    ZoomTo(zoom::Smaller(m_dZoom, FittingZoom()), CentreOf(ViewRect(FrameRect())));
+    ZoomTo(zoom::Smaller(m_dZoom, FittingZoom()), ViewCentre(*this));
 }
 
 // The whole picture fits the view, centred: with no room to scroll, both offsets are 0.
 void CMainDlg::OnZoomFit() {
-    ZoomTo(FittingZoom(), CentreOf(ViewRect(FrameRect())));
+    ZoomTo(FittingZoom(), ViewCentre(*this));
 }
 
 void CMainDlg::OnZoomReset() {
-    ZoomTo(1.0, CentreOf(ViewRect(FrameRect())));
+    ZoomTo(1.0, ViewCentre(*this));
 }
 
 BOOL CMainDlg::OnMouseWheel(UINT nFlags, short zDelta, POINT pt) {
