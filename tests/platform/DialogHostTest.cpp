@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -193,6 +194,39 @@ TEST(DialogHost, ScrollPositionFromCodeWins) {
                      [hBar] { SetScrollPos(hBar, SB_CTL, 42, TRUE); });
     h->triggerAction(QAbstractSlider::SliderPageStepAdd);
     EXPECT_EQ(h->value(), 42);
+}
+
+// The bar paints all of itself, so a move of its thumb leaves the dialog's own paint alone,
+// however the style has polished the bar.
+TEST(DialogHost, ThumbMovesWithoutPaintingTheDialog) {
+    CProbeDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_MAIN));
+    for (int nBar : {IDC_HSCROLL, IDC_VSCROLL}) {
+        HWND hBar = dlg.GetDlgItem(nBar)->m_hWnd;
+        SetScrollRange(hBar, SB_CTL, 0, 100, TRUE);
+        QApplication::processEvents();
+        dlg.log.clear();
+        auto* bar = probe::Widget<QScrollBar>(dlg, nBar);
+        for (int nPos : {40, 0, 100}) {
+            SetScrollPos(hBar, SB_CTL, nPos, TRUE);
+            QCoreApplication::sendPostedEvents(probe::Widget(dlg), QEvent::UpdateRequest);
+            EXPECT_EQ(bar->value(), nPos);
+        }
+        EXPECT_TRUE(Only(dlg.log, WM_PAINT).empty()) << nBar;
+        // What the steps left on the screen is the bar drawn whole at its last place.
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(probe::Widget(dlg)->winId(), bar->x(), bar->y(),
+                                              bar->width(), bar->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, bar->grab().toImage().convertToFormat(QImage::Format_RGB32)) << nBar;
+    }
+    // The same way to the screen does paint the dialog where it is asked to.
+    dlg.log.clear();
+    const RECT rc{118, 22, 470, 210};
+    dlg.InvalidateRect(&rc, TRUE);
+    QCoreApplication::sendPostedEvents(probe::Widget(dlg), QEvent::UpdateRequest);
+    EXPECT_EQ(Only(dlg.log, WM_PAINT).size(), 1u);
 }
 
 TEST(DialogHost, DeliversButtonClicksAndEnter) {

@@ -42,15 +42,22 @@ UINT CodeOf(int action) {
 
 CHostScrollBar::CHostScrollBar(Qt::Orientation orientation, CHostDialog* host, WndRecord* record)
     : QScrollBar(orientation, host), m_pHost(host), m_pRecord(record) {
-    // The paint fills all it is asked for, so the dialog's surface beneath is not painted
-    // first at every step of the thumb.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
         if (const UINT code = CodeOf(action); code != kNoCode)
             Report(code, sliderPosition());
     });
     connect(this, &QAbstractSlider::sliderReleased, this,
             [this] { Report(SB_THUMBPOSITION, sliderPosition()); });
+}
+
+// The paint fills all it is asked for, so the dialog's surface beneath is not painted at every
+// step of the thumb. The style clears the attribute each time it polishes the bar, so it is
+// set again after that.
+bool CHostScrollBar::event(QEvent* e) {
+    const bool bHandled = QScrollBar::event(e);
+    if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return bHandled;
 }
 
 void CHostScrollBar::Report(UINT code, int pos) {

@@ -18,6 +18,7 @@ public:
     CHostScrollBar(Qt::Orientation orientation, CHostDialog* host, WndRecord* record);
 
 protected:
+    bool event(QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     // A move of the thumb repaints where it was and where it is, not the whole bar.
