@@ -14,8 +14,8 @@ constexpr bool kPooled = false;
 constexpr bool kPooled = true;
 #endif
 
-// Blocks of 16, 32, 48 and 64 bytes.
-constexpr std::size_t kGrain = 16, kClasses = 4, kChunkBytes = 64 * 1024;
+// Blocks of 8, 16, 24 and so on up to 64 bytes.
+constexpr std::size_t kGrain = 8, kClasses = 8, kChunkBytes = 64 * 1024;
 
 // A pool whose blocks have all come back starts again at the front of its first chunk, so
 // that a tree built after another was destroyed lies in memory in the order of its keys'

@@ -10,7 +10,8 @@
 
 namespace nodepool {
 
-// A block of at least nBytes; sizes above the pools' go to the general allocator.
+// A block of at least nBytes, aligned for a pointer; sizes above the pools' go to the
+// general allocator.
 void* Allocate(std::size_t nBytes);
 // Gives back a block that Allocate(nBytes) returned.
 void Release(void* p, std::size_t nBytes) noexcept;

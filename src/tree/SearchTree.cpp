@@ -17,9 +17,12 @@ CTreeNode* CSearchTree::CreateNode(std::uint32_t nKey) {
 }
 
 CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey) {
-    CTreeNode*& pLink = pParent->m_nKey < nKey ? pParent->m_pGreater : pParent->m_pSmaller;
-    pLink = CreateNode(nKey);
-    return pLink;
+    CTreeNode* pNode = CreateNode(nKey);
+    if (pParent->m_nKey < nKey)
+        pParent->m_pGreater = pNode;
+    else
+        pParent->m_pSmaller = pNode;
+    return pNode;
 }
 
 void CSearchTree::FindEnds() {

@@ -26,22 +26,30 @@ std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
         return 1;
     }
     if (pNode->m_pGreater != nullptr) {
-        // The in-order successor: leftmost node of the greater subtree.
-        CTreeNode** ppHolding = &pNode->m_pGreater;
-        while ((*ppHolding)->m_pSmaller != nullptr)
-            ppHolding = &(*ppHolding)->m_pSmaller;
-        CTreeNode* pReplacement = *ppHolding;
+        // The in-order successor: leftmost node of the greater subtree, held by pNode's
+        // greater link or by the smaller link of pHolder.
+        CTreeNode* pHolder = nullptr;
+        CTreeNode* pReplacement = pNode->m_pGreater;
+        for (; pReplacement->m_pSmaller != nullptr; pReplacement = pReplacement->m_pSmaller)
+            pHolder = pReplacement;
         TakeOver(pNode, pReplacement);
-        *ppHolding = pReplacement->m_pGreater;
+        if (pHolder == nullptr)
+            pNode->m_pGreater = pReplacement->m_pGreater;
+        else
+            pHolder->m_pSmaller = pReplacement->m_pGreater;
         delete pReplacement;
     } else if (pNode->m_pSmaller != nullptr) {
-        // The in-order predecessor: rightmost node of the smaller subtree.
-        CTreeNode** ppHolding = &pNode->m_pSmaller;
-        while ((*ppHolding)->m_pGreater != nullptr)
-            ppHolding = &(*ppHolding)->m_pGreater;
-        CTreeNode* pReplacement = *ppHolding;
+        // The in-order predecessor: rightmost node of the smaller subtree, held by pNode's
+        // smaller link or by the greater link of pHolder.
+        CTreeNode* pHolder = nullptr;
+        CTreeNode* pReplacement = pNode->m_pSmaller;
+        for (; pReplacement->m_pGreater != nullptr; pReplacement = pReplacement->m_pGreater)
+            pHolder = pReplacement;
         TakeOver(pNode, pReplacement);
-        *ppHolding = pReplacement->m_pSmaller;
+        if (pHolder == nullptr)
+            pNode->m_pSmaller = pReplacement->m_pSmaller;
+        else
+            pHolder->m_pGreater = pReplacement->m_pSmaller;
         delete pReplacement;
     } else {
         if (m_pParent == nullptr && m_pRoot != nullptr)

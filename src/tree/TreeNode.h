@@ -24,9 +24,12 @@ public:
         nodepool::Release(p, nBytes);
     }
 
+    // The two links follow the key without padding, so that a node takes 40 bytes rather
+    // than 48 and a walk's nodes crowd fewer cache lines. They are read and assigned like any
+    // field; the compiler refuses a pointer or a reference to one, as it may be unaligned.
     std::uint32_t m_nKey;
-    CTreeNode* m_pGreater = nullptr; // keys greater than m_nKey; drawn to the right
-    CTreeNode* m_pSmaller = nullptr; // keys smaller than m_nKey; drawn to the left
-    std::uint32_t m_nCount = 1;      // insertions of the key not yet undone by a removal
-    NodeInfo* m_pInfo = nullptr;     // payload, owned; null for a plain node
+    [[gnu::packed]] CTreeNode* m_pGreater = nullptr; // keys greater than m_nKey; drawn right
+    [[gnu::packed]] CTreeNode* m_pSmaller = nullptr; // keys smaller than m_nKey; drawn left
+    std::uint32_t m_nCount = 1;  // insertions of the key not yet undone by a removal
+    NodeInfo* m_pInfo = nullptr; // payload, owned; null for a plain node
 };

@@ -31,7 +31,8 @@ bool Intact(const Block& b) {
 // A seeded stream of takes and gives of every size the tree asks for (and sizes beyond the
 // pools'), in which every few hundred steps all blocks go back, so that the pools start over.
 // Each live block holds a pattern of its own: a block handed out twice, or a block handed out
-// over a live one, shows up as a changed pattern or as overlapping addresses.
+// over a live one, shows up as a changed pattern or as overlapping addresses. Every block
+// must be aligned for the pointers that nodes and payloads hold.
 TEST(NodePool, LiveBlocksNeverShareMemoryAcrossEmptyingThePools) {
     std::mt19937 rng(11);
     const std::size_t sizes[] = {1, 8, 12, 16, 17, 32, 40, 48, 56, 64, 65, 200};
@@ -53,6 +54,8 @@ TEST(NodePool, LiveBlocksNeverShareMemoryAcrossEmptyingThePools) {
             const std::size_t nBytes = sizes[rng() % std::size(sizes)];
             Block b{static_cast<std::byte*>(nodepool::Allocate(nBytes)), nBytes, ++nStamp};
             ASSERT_NE(b.p, nullptr);
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(b.p) % alignof(void*), 0u)
+                << nBytes << " bytes";
             Fill(b);
             live.push_back(b);
         } else {
