@@ -24,9 +24,9 @@ public:
         nodepool::Release(p, nBytes);
     }
 
-    // The two links follow the key without padding, so that a node takes 40 bytes rather
-    // than 48 and a walk's nodes crowd fewer cache lines. They are read and assigned like any
-    // field; the compiler refuses a pointer or a reference to one, as it may be unaligned.
+    // The two links follow the key without padding, so that a node takes 40 bytes and the
+    // nodes a walk reads share fewer cache lines. They are read and assigned like any field;
+    // GCC refuses a pointer or a reference to one, as it may be unaligned.
     std::uint32_t m_nKey;
     [[gnu::packed]] CTreeNode* m_pGreater = nullptr; // keys greater than m_nKey; drawn right
     [[gnu::packed]] CTreeNode* m_pSmaller = nullptr; // keys smaller than m_nKey; drawn left
