@@ -106,8 +106,9 @@ void CGlyphCache::Stamp(Target& target, int x, int y, const char* psz, int n, QR
     auto ink = target.Ink(color);
     for (int i = 0; i < n; ++i) {
         const Glyph& glyph = GlyphOf(psz[i]);
-        for (const Glyph::Run& run : glyph.runs)
-            ink.Span(y + run.y, x + run.x0, x + run.x1);
+        if (!glyph.ink.isEmpty() && !ink.Stamp(x, y, glyph.ink, glyph.runs))
+            for (const Glyph::Run& run : glyph.runs)
+                ink.Span(y + run.y, x + run.x0, x + run.x1);
         x += glyph.nAdvance;
     }
 }

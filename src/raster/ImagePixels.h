@@ -33,11 +33,27 @@ struct ImagePixels {
         if (x0 <= x1)
             std::fill(Row(y) + x0, Row(y) + x1 + 1, color);
     }
+    // A line's pixels, as a tiled bitmap's dots write them.
+    struct ImageDots {
+        const ImagePixels& px;
+        QRgb color;
+        void Plot(int x, int y) const { px.Plot(x, y, color); }
+    };
+    ImageDots Dots(QRgb color) const { return {*this, color}; }
     // A text's rows of one colour, as a tiled bitmap's ink writes them.
     struct ImageInk {
         const ImagePixels& px;
         QRgb color;
         void Span(int y, int x0, int x1) const { px.Span(y, x0, x1, color); }
+        template <class Runs> bool Stamp(int x, int y, const QRect& box, const Runs& runs) const {
+            if (x + box.left() < 0 || y + box.top() < 0 || x + box.right() >= px.w ||
+                y + box.bottom() >= px.h)
+                return false;
+            for (const auto& run : runs)
+                std::fill(px.Row(y + run.y) + x + run.x0, px.Row(y + run.y) + x + run.x1 + 1,
+                          color);
+            return true;
+        }
     };
     ImageInk Ink(QRgb color) const { return {*this, color}; }
     // The rows of a circle, as a tiled bitmap writes them.
@@ -49,6 +65,7 @@ struct ImagePixels {
             px.Span(y, x1, x2, brush);
             px.Span(y, x2 + 1, x3, pen);
         }
+        void PenRow(int y, int x0, int x3) const { px.Span(y, x0, x3, pen); }
     };
     ImageCircleRows CircleRows(QRgb pen, QRgb brush) const { return {*this, pen, brush}; }
     void Fill(int x, int y, int cx, int cy, QRgb color) const {

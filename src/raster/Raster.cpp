@@ -21,11 +21,12 @@ template <class Target> void DrawLine(Target& px, int x0, int y0, int x1, int y1
     if (Outside(px, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)))
         return;
     // Bresenham from the start point; the loop stops before it plots the end point.
+    auto dots = px.Dots(color);
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     while (x0 != x1 || y0 != y1) {
-        px.Plot(x0, y0, color);
+        dots.Plot(x0, y0);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;

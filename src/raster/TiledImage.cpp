@@ -87,28 +87,21 @@ void CTiledImage::CInk::Write(Tile& tile, std::size_t i, std::size_t n) {
     m_image.m_nWritten += n;
 }
 
-void CTiledImage::CCircleRows::Resolve(int y, int x0, int x1, int x2, int x3) {
-    // A row inside one tile of the bitmap becomes the last tile, when both colours get an
-    // index there; any other row is written as its three spans.
-    if (y >= 0 && y < m_image.m_nHeight && x0 >= 0 && x3 < m_image.m_nWidth &&
-        x0 / kTile == x3 / kTile) {
-        Tile& tile = m_image.TileAt(x0 / kTile, y / kTile);
-        const int nPen = m_image.Prepare(tile, m_pen), nBrush = m_image.Prepare(tile, m_brush);
-        if (nPen >= 0 && nBrush >= 0 && !tile.pixels) {
-            m_pTile = &tile;
-            m_nLeft = x0 / kTile * kTile;
-            m_nTop = y / kTile * kTile;
-            m_nColumns = static_cast<unsigned>(std::min(kTile, m_image.m_nWidth - m_nLeft));
-            m_nRows = static_cast<unsigned>(std::min(kTile, m_image.m_nHeight - m_nTop));
-            m_nPen = static_cast<std::uint8_t>(nPen);
-            m_nBrush = static_cast<std::uint8_t>(nBrush);
-            Row(y, x0, x1, x2, x3);
-            return;
-        }
+void CTiledImage::CDots::Enter(unsigned nColumn, unsigned nRow) {
+    m_nColumn = nColumn;
+    m_nRow = nRow;
+    m_pIndices = nullptr;
+    m_pPixels = nullptr;
+    Tile& tile = m_image.TileAt(static_cast<int>(nColumn), static_cast<int>(nRow));
+    if (!tile.Stored() && tile.color == m_color)
+        return;
+    const int nIndex = m_image.Prepare(tile, m_color);
+    if (nIndex >= 0) {
+        m_pIndices = tile.indices.get();
+        m_nIndex = static_cast<std::uint8_t>(nIndex);
+    } else {
+        m_pPixels = tile.pixels.get();
     }
-    m_image.Span(y, x0, x1 - 1, m_pen);
-    m_image.Span(y, x1, x2, m_brush);
-    m_image.Span(y, x2 + 1, x3, m_pen);
 }
 
 void CTiledImage::Flatten(Tile& tile, QRgb color) {

@@ -49,6 +49,42 @@ public:
     void Span(int y, int x0, int x1, QRgb color); // x0..x1 of row y
     void Fill(int x, int y, int cx, int cy, QRgb color);
 
+    // The pixels of a line in one colour. It keeps the tile it wrote last with the colour's
+    // place there, so that another pixel in that tile costs a store. It lives within one
+    // line: nothing else may write to the bitmap between its pixels. Each pixel is clipped to
+    // the bitmap.
+    class CDots {
+    public:
+        CDots(CTiledImage& image, QRgb color) : m_image(image), m_color(color) {}
+        void Plot(int x, int y) {
+            if (static_cast<unsigned>(x) >= static_cast<unsigned>(m_image.m_nWidth) ||
+                static_cast<unsigned>(y) >= static_cast<unsigned>(m_image.m_nHeight))
+                return;
+            const auto ux = static_cast<unsigned>(x), uy = static_cast<unsigned>(y);
+            if (ux / kTile != m_nColumn || uy / kTile != m_nRow)
+                Enter(ux / kTile, uy / kTile);
+            const std::size_t i = (uy % kTile) * kTile + ux % kTile;
+            if (m_pIndices != nullptr)
+                m_pIndices[i] = m_nIndex;
+            else if (m_pPixels != nullptr)
+                m_pPixels[i] = m_color;
+            else
+                return; // the tile is all this colour
+            ++m_image.m_nWritten;
+        }
+
+    private:
+        void Enter(unsigned nColumn, unsigned nRow);
+
+        CTiledImage& m_image;
+        QRgb m_color;
+        unsigned m_nColumn = ~0u, m_nRow = ~0u; // the tile it writes
+        std::uint8_t* m_pIndices = nullptr;     // its indices, when it has a palette
+        QRgb* m_pPixels = nullptr;              // or its colours
+        std::uint8_t m_nIndex = 0;
+    };
+    CDots Dots(QRgb color) { return CDots(*this, color); }
+
     // Many short rows of one colour, as a text's glyphs make them. It keeps the tile it wrote
     // last with the colour's index there, so that another row in that tile costs a store. It
     // lives within one text: nothing else may write to the bitmap between its rows. Each row
@@ -57,6 +93,10 @@ public:
     public:
         CInk(CTiledImage& image, QRgb color) : m_image(image), m_color(color) {}
         void Span(int y, int x0, int x1); // x0..x1 of row y
+        // Rows {y, x0, x1} relative to (x, y), all inside box (relative too), at once when
+        // the box lies inside one tile of the bitmap that keeps a palette; false, with
+        // nothing written, otherwise.
+        template <class Runs> bool Stamp(int x, int y, const QRect& box, const Runs& runs);
 
     private:
         // A write to a tile other than the last one, through its palette.
@@ -70,27 +110,37 @@ public:
     CInk Ink(QRgb color) { return CInk(*this, color); }
 
     // The rows of a circle: the outline's colour at both ends of a row and the inside's
-    // between them. It keeps the tile it wrote last with both colours' indices there, so that
-    // a row inside that tile costs three stores. It lives within one circle: nothing else may
-    // write to the bitmap between its rows. Each row is clipped to the bitmap.
+    // between them. It keeps the tiles it wrote last, with both colours' indices there, one
+    // for each parity of the tile column, so that a row inside them, or crossing from one to
+    // the next, costs a store a part. It lives within one circle: nothing else may write to
+    // the bitmap between its rows. Each row is clipped to the bitmap.
     class CCircleRows {
     public:
         CCircleRows(CTiledImage& image, QRgb pen, QRgb brush)
             : m_image(image), m_pen(pen), m_brush(brush) {}
-        // Pen over x0..x1 - 1, brush over x1..x2 and pen over x2 + 1..x3 of row y, each at
-        // least a pixel.
+        // Pen over x0..x1 - 1, brush over x1..x2 and pen over x2 + 1..x3 of row y; any part
+        // may be empty.
         void Row(int y, int x0, int x1, int x2, int x3);
+        // Pen over x0..x3 of row y.
+        void PenRow(int y, int x0, int x3) { Row(y, x0, x3 + 1, x3, x3); }
 
     private:
-        // A row that is not wholly inside the last tile.
-        void Resolve(int y, int x0, int x1, int x2, int x3);
+        // A tile the circle writes: its indices with both colours' there, or its colours.
+        struct Slot {
+            int nColumn = -1, nRow = -1;
+            std::uint8_t* pIndices = nullptr;
+            QRgb* pPixels = nullptr;
+            std::uint8_t nPen = 0, nBrush = 0;
+        };
+        Slot& SlotFor(int nColumn, int nRow);
+        // The parts of a row that fall in from..to, a stretch inside one tile, written from
+        // p, the place of from.
+        template <class T>
+        static void Write(T* p, int from, int to, int x1, int x2, T pen, T brush);
 
         CTiledImage& m_image;
         QRgb m_pen, m_brush;
-        const Tile* m_pTile = nullptr;        // the last tile written, when it has a palette
-        int m_nLeft = 0, m_nTop = 0;          // its corner
-        unsigned m_nColumns = 0, m_nRows = 0; // its pixels inside the bitmap
-        std::uint8_t m_nPen = 0, m_nBrush = 0;
+        Slot m_slots[2];
     };
     CCircleRows CircleRows(QRgb pen, QRgb brush) { return CCircleRows(*this, pen, brush); }
 
@@ -175,6 +225,39 @@ private:
     std::uint64_t m_nWritten = 0;
 };
 
+template <class Runs>
+bool CTiledImage::CInk::Stamp(int x, int y, const QRect& box, const Runs& runs) {
+    const int left = x + box.left(), top = y + box.top();
+    const int right = x + box.right(), bottom = y + box.bottom();
+    if (left < 0 || top < 0 || right >= m_image.m_nWidth || bottom >= m_image.m_nHeight ||
+        left / kTile != right / kTile || top / kTile != bottom / kTile)
+        return false;
+    Tile& tile = m_image.TileAt(left / kTile, top / kTile);
+    if (&tile != m_pTile) {
+        if (!tile.Stored() && tile.color == m_color)
+            return true; // all of it is this colour already
+        const int nIndex = m_image.Prepare(tile, m_color);
+        if (nIndex < 0) {
+            m_pTile = nullptr;
+            return false;
+        }
+        m_pTile = &tile;
+        m_nIndex = static_cast<std::uint8_t>(nIndex);
+    }
+    // Where (x, y) falls, counted from the tile's corner.
+    const std::ptrdiff_t origin =
+        std::ptrdiff_t{y - top / kTile * kTile} * kTile + (x - left / kTile * kTile);
+    std::uint8_t* pIndices = tile.indices.get();
+    std::size_t nWritten = 0;
+    for (const auto& run : runs) {
+        const auto n = static_cast<std::size_t>(run.x1 - run.x0 + 1);
+        SetIndices(pIndices + (origin + std::ptrdiff_t{run.y} * kTile + run.x0), n, m_nIndex);
+        nWritten += n;
+    }
+    m_image.m_nWritten += nWritten;
+    return true;
+}
+
 inline void CTiledImage::CInk::Span(int y, int x0, int x1) {
     if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_image.m_nHeight))
         return;
@@ -197,15 +280,56 @@ inline void CTiledImage::CInk::Span(int y, int x0, int x1) {
     }
 }
 
+template <class T>
+void CTiledImage::CCircleRows::Write(T* p, int from, int to, int x1, int x2, T pen, T brush) {
+    // p is the pixel at from; the three parts, each cut to from..to.
+    const auto put = [&](int a, int b, T value) {
+        if (a > b)
+            return;
+        if constexpr (sizeof(T) == 1)
+            SetIndices(p + (a - from), static_cast<std::size_t>(b - a + 1), value);
+        else
+            std::fill_n(p + (a - from), b - a + 1, value);
+    };
+    put(from, std::min(to, x1 - 1), pen);
+    put(std::max(from, x1), std::min(to, x2), brush);
+    put(std::max(from, x2 + 1), to, pen);
+}
+
 inline void CTiledImage::CCircleRows::Row(int y, int x0, int x1, int x2, int x3) {
-    const auto dx = static_cast<unsigned>(x0 - m_nLeft), dy = static_cast<unsigned>(y - m_nTop);
-    if (dy >= m_nRows || dx >= m_nColumns || static_cast<unsigned>(x3 - m_nLeft) >= m_nColumns) {
-        Resolve(y, x0, x1, x2, x3);
+    if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_image.m_nHeight))
         return;
+    x0 = std::max(x0, 0);
+    x3 = std::min(x3, m_image.m_nWidth - 1);
+    if (x0 > x3)
+        return;
+    const int nRow = y / kTile;
+    const std::size_t row = static_cast<std::size_t>(y % kTile) * kTile;
+    for (int from = x0; from <= x3;) {
+        const int nColumn = from / kTile, to = std::min(x3, nColumn * kTile + kTile - 1);
+        Slot& slot = SlotFor(nColumn, nRow);
+        const std::size_t i = row + static_cast<std::size_t>(from - nColumn * kTile);
+        if (slot.pIndices != nullptr)
+            Write(slot.pIndices + i, from, to, x1, x2, slot.nPen, slot.nBrush);
+        else
+            Write(slot.pPixels + i, from, to, x1, x2, m_pen, m_brush);
+        from = to + 1;
     }
-    std::uint8_t* p = m_pTile->indices.get() + std::size_t{dy} * kTile + dx;
-    SetIndices(p, static_cast<std::size_t>(x1 - x0), m_nPen);
-    SetIndices(p + (x1 - x0), static_cast<std::size_t>(x2 - x1 + 1), m_nBrush);
-    SetIndices(p + (x2 + 1 - x0), static_cast<std::size_t>(x3 - x2), m_nPen);
     m_image.m_nWritten += static_cast<std::size_t>(x3 - x0 + 1);
+}
+
+inline CTiledImage::CCircleRows::Slot& CTiledImage::CCircleRows::SlotFor(int nColumn, int nRow) {
+    Slot& slot = m_slots[nColumn & 1];
+    if (slot.nColumn == nColumn && slot.nRow == nRow)
+        return slot;
+    // A tile the circle has not written yet: both colours get a place there.
+    Tile& tile = m_image.TileAt(nColumn, nRow);
+    const int nPen = m_image.Prepare(tile, m_pen), nBrush = m_image.Prepare(tile, m_brush);
+    slot.nColumn = nColumn;
+    slot.nRow = nRow;
+    slot.pIndices = tile.pixels ? nullptr : tile.indices.get();
+    slot.pPixels = tile.pixels.get();
+    slot.nPen = static_cast<std::uint8_t>(nPen);
+    slot.nBrush = static_cast<std::uint8_t>(nBrush);
+    return slot;
 }

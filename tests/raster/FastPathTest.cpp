@@ -171,6 +171,31 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FastPathTest,
                                     std::to_string(info.param.cy);
                          });
 
+// Labels at every offset across the seams of tiles and the edges of the image: each glyph
+// that fits in one tile, or in the image, is stamped at once, and the others row by row.
+TEST(FastPathLabels, EveryOffsetAcrossSeamsAndEdges) {
+    const CGlyphCache glyphs(LabelFont());
+    const int cx = 2 * CTiledImage::kTile + 3, cy = CTiledImage::kTile + 5;
+    QImage expected(cx, cy, QImage::Format_RGB32), image(cx, cy, QImage::Format_RGB32);
+    CTiledImage tiled;
+    ASSERT_TRUE(tiled.Create(cx, cy, 0xFFC0C0C0));
+    expected.fill(0xFFC0C0C0);
+    image.fill(0xFFC0C0C0);
+    const std::string text = "4071";
+    const int n = static_cast<int>(text.size()), w = glyphs.Width(text.data(), n);
+    QRgb color = 0xFF000000;
+    for (int y = -glyphs.Height(); y <= cy; y += 3)
+        for (int x = -w - 2; x <= cx + 1; ++x) {
+            color = 0xFF000000 | ((color * 7 + 1) & 0xF0F0F0); // up to 64 colours
+            plain::Text(expected, x, y, QString::fromStdString(text), LabelFont(), color);
+            glyphs.Draw(image, x, y, text.data(), n, color);
+            glyphs.Draw(tiled, x, y, text.data(), n, color);
+            // At once, before the next label can cover a pixel written out of place.
+            ASSERT_EQ(image, expected) << x << ", " << y;
+            ASSERT_EQ(tiled.copy(), expected) << x << ", " << y;
+        }
+}
+
 // A tile painted to the screen shows the same pixels as the full image.
 TEST(TiledImage, PaintsWhatItHolds) {
     CTiledImage tiled;
@@ -265,6 +290,15 @@ TEST(TiledImage, ManyColoursInOneTile) {
                 label(std::to_string(rng()), 10 + static_cast<int>(rng() % 30),
                       static_cast<int>(rng() % 50));
         }
+        // A circle across the seams with two colours of its own, which may be the ones that
+        // turn the tile to colours, and a line through both of them.
+        const QRgb pen = 0xFF000000u | (rng() & 0xFFFFFFu),
+                   brush = 0xFF000000u | (rng() & 0xFFFFFFu);
+        const int l = kTile - 25 + static_cast<int>(rng() % 10), t = static_cast<int>(rng() % 20);
+        raster::Ellipse(tiled, l, t, l + 40, t + 40, pen, brush);
+        plain::Ellipse(expected, l, t, l + 40, t + 40, pen, brush);
+        raster::Line(tiled, 0, t, 2 * kTile - 1, kTile - t, brush);
+        plain::Line(expected, 0, t, 2 * kTile - 1, kTile - t, brush);
         ASSERT_EQ(tiled.copy(), expected) << nColours;
         ASSERT_EQ(paint(), expected) << nColours;
         for (int y = 0; y < kTile; ++y)
@@ -279,6 +313,26 @@ TEST(TiledImage, ManyColoursInOneTile) {
     EXPECT_EQ(tiled.Pixel(kTile + 1, 1), 0xFFFFFFFFu);
     EXPECT_EQ(tiled.Pixel(kTile + 2, 1), 0xFF000000u);
     EXPECT_TRUE(holds(kIndices)) << tiled.StoredBytes();
+}
+
+// A circle whose two colours are the 256th and the 257th of a tile it crosses into: the tile
+// turns to colours between them, and the circle goes on in both tiles as a full image's.
+TEST(TiledImage, CircleThatTurnsATileToColours) {
+    constexpr int kTile = CTiledImage::kTile;
+    CTiledImage tiled;
+    QImage expected(2 * kTile, kTile, QImage::Format_RGB32);
+    ASSERT_TRUE(tiled.Create(expected.width(), expected.height(), 0xFFC0C0C0));
+    expected.fill(0xFFC0C0C0);
+    for (int i = 0; i < 254; ++i) { // with the tile's own, 255 colours
+        const QRgb c = 0xFF000000u | static_cast<QRgb>(i + 1);
+        tiled.Plot(kTile + i % kTile, 60 + i / kTile, c);
+        expected.setPixel(kTile + i % kTile, 60 + i / kTile, c);
+    }
+    for (int l : {kTile - 30, kTile - 20}) {
+        raster::Ellipse(tiled, l, 5, l + 40, 45, 0xFF0000FF, 0xFF8E8EFF + static_cast<QRgb>(l));
+        plain::Ellipse(expected, l, 5, l + 40, 45, 0xFF0000FF, 0xFF8E8EFF + static_cast<QRgb>(l));
+        ASSERT_EQ(tiled.copy(), expected) << l;
+    }
 }
 
 } // namespace
