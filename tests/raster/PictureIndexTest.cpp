@@ -122,9 +122,20 @@ TEST(PictureIndexTest, RebuiltAfterEachChange) {
     EXPECT_EQ(picture.Index().Extent(), QRect(10, 10, 95, 45));
     const std::vector<std::uint32_t> listed = picture.Index().CallsIn(QRect(100, 50, 1, 1));
     EXPECT_TRUE(std::find(listed.begin(), listed.end(), 1u) != listed.end());
+    // Texts are measured when first asked for, those drawn after a measure too.
+    const CGlyphCache font(LabelFont());
+    QRect expected = picture.Extent();
+    for (const QPoint at : {QPoint(300, 80), QPoint(-40, 200)}) {
+        picture.Append(DrawCall{DrawCall::Text, at.x(), at.y(), 0, 2, 0xFF000000, 0, "47", &font});
+        expected |= font.InkRect("47", 2).translated(at);
+        EXPECT_EQ(picture.Index().Extent(), expected);
+        EXPECT_EQ(picture.Bounds(picture.Count() - 1), font.InkRect("47", 2).translated(at));
+    }
     picture.Restart(0xFFFFFFFF);
     EXPECT_TRUE(picture.Index().Extent().isEmpty());
     EXPECT_TRUE(picture.Index().CallsIn(QRect(0, 0, 200, 200)).empty());
+    picture.Append(DrawCall{DrawCall::Text, 5, 6, 0, 1, 0xFF000000, 0, "8", &font});
+    EXPECT_EQ(picture.Extent(), font.InkRect("8", 1).translated(5, 6));
 }
 
 } // namespace
