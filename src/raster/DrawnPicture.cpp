@@ -20,7 +20,6 @@ void CDrawnPicture::Restart(QRgb background) {
     m_ops.clear();
     m_text.clear();
     m_inks.clear();
-    m_nTexts = 0;
     m_background = background;
     m_bComplete = true;
 }
@@ -33,7 +32,9 @@ void CDrawnPicture::Append(const DrawCall& call) {
         m_pFont = call.pFont;
         op.c = static_cast<int>(m_text.size());
         m_text.append(call.psz, static_cast<std::size_t>(call.d));
-        op.brush = m_nTexts++;
+        // Its ink, measured once here, where the glyphs were just stamped.
+        op.brush = static_cast<QRgb>(m_inks.size());
+        m_inks.push_back(m_pFont->InkRect(call.psz, call.d));
     }
     m_ops.push_back(op);
 }
@@ -63,19 +64,9 @@ QRect CDrawnPicture::BoundsOf(const Op& op) const {
             return QRect();
         return QRect(QPoint(op.a, op.b), QPoint(op.c - 1, op.d - 1));
     case DrawCall::Text:
-        return Inks()[op.brush].translated(op.a, op.b);
+        return m_inks[op.brush].translated(op.a, op.b);
     }
     return QRect();
-}
-
-const std::vector<QRect>& CDrawnPicture::Inks() const {
-    if (m_inks.size() == m_nTexts)
-        return m_inks;
-    m_inks.clear();
-    for (const Op& op : m_ops)
-        if (op.kind == DrawCall::Text)
-            m_inks.push_back(m_pFont->InkRect(m_text.data() + op.c, op.d));
-    return m_inks;
 }
 
 QRect CDrawnPicture::Extent() const {

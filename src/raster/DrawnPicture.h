@@ -63,7 +63,7 @@ public:
 
 private:
     // A call as kept: a text's characters are in m_text from offset c, its font is m_pFont,
-    // and the pixels it sets (from its corner) are Inks()[brush].
+    // and the pixels it sets (from its corner) are m_inks[brush].
     struct Op {
         raster::DrawCall::Kind kind;
         int a, b, c, d;
@@ -71,14 +71,10 @@ private:
     };
     raster::DrawCall CallOf(const Op& op) const;
     QRect BoundsOf(const Op& op) const;
-    // The ink of each text in turn, measured the first time a text's bounds are asked for
-    // after a change: a picture shown at its own size never needs them.
-    const std::vector<QRect>& Inks() const;
 
     std::vector<Op> m_ops;
     std::string m_text; // the texts of the text calls, one after another
-    std::uint32_t m_nTexts = 0;
-    mutable std::vector<QRect> m_inks; // of every text, once measured
+    std::vector<QRect> m_inks;
     const CGlyphCache* m_pFont = nullptr;
     QRgb m_background = 0;
     bool m_bComplete = true;
