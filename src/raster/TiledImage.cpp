@@ -74,16 +74,22 @@ void CTiledImage::StoreThroughPalette(Tile& tile, std::size_t i, std::size_t n, 
     m_nWritten += n;
 }
 
-void CTiledImage::CInk::Write(Tile& tile, std::size_t i, std::size_t n) {
+bool CTiledImage::CInk::Enter(Tile& tile) {
     const int nIndex = m_image.Prepare(tile, m_color);
-    if (nIndex >= 0) {
-        m_pTile = &tile;
-        m_nIndex = static_cast<std::uint8_t>(nIndex);
-        SetIndices(tile.indices.get() + i, n, m_nIndex);
-    } else {
+    if (nIndex < 0) {
         m_pTile = nullptr;
-        std::fill_n(tile.pixels.get() + i, n, m_color);
+        return false;
     }
+    m_pTile = &tile;
+    m_nIndex = static_cast<std::uint8_t>(nIndex);
+    return true;
+}
+
+void CTiledImage::CInk::Write(Tile& tile, std::size_t i, std::size_t n) {
+    if (Enter(tile))
+        SetIndices(tile.indices.get() + i, n, m_nIndex);
+    else
+        std::fill_n(tile.pixels.get() + i, n, m_color);
     m_image.m_nWritten += n;
 }
 

@@ -99,6 +99,9 @@ public:
         template <class Runs> bool Stamp(int x, int y, const QRect& box, const Runs& runs);
 
     private:
+        // Makes the tile the last one, with the colour's index in its palette (grown as
+        // needed); false, with no last tile, once the tile keeps colours.
+        bool Enter(Tile& tile);
         // A write to a tile other than the last one, through its palette.
         void Write(Tile& tile, std::size_t i, std::size_t n);
 
@@ -236,13 +239,8 @@ bool CTiledImage::CInk::Stamp(int x, int y, const QRect& box, const Runs& runs) 
     if (&tile != m_pTile) {
         if (!tile.Stored() && tile.color == m_color)
             return true; // all of it is this colour already
-        const int nIndex = m_image.Prepare(tile, m_color);
-        if (nIndex < 0) {
-            m_pTile = nullptr;
+        if (!Enter(tile))
             return false;
-        }
-        m_pTile = &tile;
-        m_nIndex = static_cast<std::uint8_t>(nIndex);
     }
     // Where (x, y) falls, counted from the tile's corner.
     const std::ptrdiff_t origin =
