@@ -122,7 +122,7 @@ TEST(PictureIndexTest, RebuiltAfterEachChange) {
     EXPECT_EQ(picture.Index().Extent(), QRect(10, 10, 95, 45));
     const std::vector<std::uint32_t> listed = picture.Index().CallsIn(QRect(100, 50, 1, 1));
     EXPECT_TRUE(std::find(listed.begin(), listed.end(), 1u) != listed.end());
-    // Texts are measured when first asked for, those drawn after a measure too.
+    // Texts drawn after the picture was measured are measured too, and after a restart.
     const CGlyphCache font(LabelFont());
     QRect expected = picture.Extent();
     for (const QPoint at : {QPoint(300, 80), QPoint(-40, 200)}) {
