@@ -99,7 +99,7 @@ void CTiledImage::CDots::Enter(unsigned nColumn, unsigned nRow) {
     m_pIndices = nullptr;
     m_pPixels = nullptr;
     Tile& tile = m_image.TileAt(static_cast<int>(nColumn), static_cast<int>(nRow));
-    if (!tile.Stored() && tile.color == m_color)
+    if (tile.AllOf(m_color))
         return;
     const int nIndex = m_image.Prepare(tile, m_color);
     if (nIndex >= 0) {
@@ -135,7 +135,7 @@ void CTiledImage::Span(int y, int x0, int x1, QRgb color) {
     while (x0 <= x1) {
         const int tx = x0 / kTile, end = std::min(x1, tx * kTile + kTile - 1);
         Tile& tile = TileAt(tx, ty);
-        if (tile.Stored() || tile.color != color)
+        if (!tile.AllOf(color))
             Store(tile,
                   static_cast<std::size_t>(row) * kTile + static_cast<std::size_t>(x0 % kTile),
                   static_cast<std::size_t>(end - x0 + 1), color);

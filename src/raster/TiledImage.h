@@ -42,7 +42,7 @@ public:
             return;
         const auto ux = static_cast<unsigned>(x), uy = static_cast<unsigned>(y);
         Tile& tile = TileAt(static_cast<int>(ux / kTile), static_cast<int>(uy / kTile));
-        if (!tile.Stored() && tile.color == color)
+        if (tile.AllOf(color))
             return;
         Store(tile, (uy % kTile) * kTile + ux % kTile, 1, color);
     }
@@ -172,6 +172,8 @@ private:
         std::vector<QRgb> palette;               // the colours the indices name
         std::unique_ptr<QRgb[]> pixels;          // kTilePixels, once it has more colours
         bool Stored() const { return indices || pixels; }
+        // Every pixel is c already, so a write of c changes nothing.
+        bool AllOf(QRgb c) const { return !Stored() && color == c; }
         QRgb At(std::size_t i) const { return pixels ? pixels[i] : palette[indices[i]]; }
     };
     // What a write of color into the tile stores: its index in the palette (the palette made
@@ -237,7 +239,7 @@ bool CTiledImage::CInk::Stamp(int x, int y, const QRect& box, const Runs& runs) 
         return false;
     Tile& tile = m_image.TileAt(left / kTile, top / kTile);
     if (&tile != m_pTile) {
-        if (!tile.Stored() && tile.color == m_color)
+        if (tile.AllOf(m_color))
             return true; // all of it is this colour already
         if (!Enter(tile))
             return false;
@@ -271,7 +273,7 @@ inline void CTiledImage::CInk::Span(int y, int x0, int x1) {
         if (&tile == m_pTile) {
             SetIndices(tile.indices.get() + i, n, m_nIndex);
             m_image.m_nWritten += n;
-        } else if (tile.Stored() || tile.color != m_color) {
+        } else if (!tile.AllOf(m_color)) {
             Write(tile, i, n);
         }
         x0 = end + 1;
