@@ -3,8 +3,8 @@
 //
 // usage: treeview_manpage TEMPLATE OUTPUT [LANGUAGE]   (the terminal's language: ru or en)
 
+#include "commandline/CommandLineHelp.h"
 #include "platform/Translate.h"
-#include "window/CommandLineHelp.h"
 
 #include <cstdio>
 #include <fstream>

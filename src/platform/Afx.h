@@ -3,7 +3,6 @@
 // Everything the program takes from the window and drawing services.
 
 #include "platform/Button.h"
-#include "platform/Cp1251.h"
 #include "platform/Dc.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialog.h"
@@ -21,3 +20,4 @@
 #include "platform/WinApp.h"
 #include "platform/WinTypes.h"
 #include "platform/Wnd.h"
+#include "text/Cp1251.h"

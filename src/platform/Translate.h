@@ -5,8 +5,8 @@
 // and comes out in code page 1251: translated when the language chosen for the run has a
 // translation of it, else as written. The translation tools find every text by these names.
 
-#include "platform/Cp1251.h"
 #include "platform/WinTypes.h"
+#include "text/Cp1251.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,8 +1,8 @@
 #include "raster/GlyphCache.h"
 
-#include "platform/Cp1251.h"
 #include "raster/ImagePixels.h"
 #include "raster/TiledImage.h"
+#include "text/Cp1251.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,12 +1,10 @@
+#include "files/LastTree.h"
 #include "picture/ZoomSteps.h"
 #include "platform/Translate.h"
-#include "window/LastTree.h"
 #include "window/MainDlg.h"
 
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 // A right click on the view offers the commands that work on the whole picture and tree:
 // copying and saving the picture, undo and redo, the zoom, and the tree files. The key after the
@@ -38,8 +36,7 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     menu.AppendMenuA(MF_SEPARATOR);
     menu.AppendMenuA(MF_STRING, ID_TREE_OPEN, AfxTranslate("Menu", "Открыть дерево…\tCtrl+O"));
     menu.AppendMenuA(MF_STRING, ID_TREE_SAVE, AfxTranslate("Menu", "Сохранить дерево…\tCtrl+S"));
-    const std::string strLast = LastTreePath();
-    if (!strLast.empty() && ::access(strLast.c_str(), F_OK) == 0)
+    if (HasLastTree())
         menu.AppendMenuA(MF_STRING, ID_TREE_OPEN_LAST,
                          AfxTranslate("Menu", "Открыть последнее дерево"));
     const std::vector<std::string> recent = m_recentTrees.Files();
@@ -57,8 +54,8 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     if (nChosen >= ID_TREE_RECENT_FIRST && nChosen < ID_TREE_RECENT_FIRST + recent.size()) {
         // A file that is gone leaves the list.
         const std::string& strFile = recent[nChosen - ID_TREE_RECENT_FIRST];
-        if (!OpenTree(strFile) && ::access(strFile.c_str(), F_OK) != 0)
-            m_recentTrees.Remove(strFile);
+        if (!OpenTree(strFile))
+            m_recentTrees.RemoveIfGone(strFile);
     } else if (nChosen != 0) {
         SendMessageA(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nChosen), BN_CLICKED), 0);
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "files/RecentTrees.h"
+#include "history/UndoHistory.h"
 #include "platform/Afx.h"
 #include "res/Resource.h"
 #include "tree/DisplayTree.h"
-#include "window/RecentTrees.h"
-#include "window/UndoHistory.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
+#include "files/WriteErrorText.h"
 #include "picture/StatusCaption.h"
 #include "platform/Translate.h"
 #include "window/MainDlg.h"
-#include "window/PictureErrorText.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
+#include "files/KeyReading.h"
+#include "files/LastTree.h"
+#include "files/TreeFile.h"
+#include "files/WriteErrorText.h"
 #include "platform/Translate.h"
 #include "tree/NodeInfo.h"
-#include "window/KeyReading.h"
-#include "window/LastTree.h"
 #include "window/MainDlg.h"
-#include "window/PictureErrorText.h"
-#include "window/TreeFile.h"
 
 #include <cstdio>
 #include <string>

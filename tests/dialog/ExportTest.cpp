@@ -2,9 +2,9 @@
 // with nothing in the dialog changed by it, and files written whole or not at all.
 
 #include "dialog/DialogFixture.h"
+#include "files/WriteErrorText.h"
 #include "platform/qt/Translation.h"
 #include "support/FileSizeLimit.h"
-#include "window/PictureErrorText.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

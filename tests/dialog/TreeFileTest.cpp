@@ -1,8 +1,8 @@
-#include "window/TreeFile.h"
+#include "files/TreeFile.h"
 #include "dialog/DialogFixture.h"
+#include "files/LastTree.h"
 #include "platform/WinApp.h"
 #include "support/FileSizeLimit.h"
-#include "window/LastTree.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -1,11 +1,11 @@
 #include "platform/PictureExport.h"
 
-#include "platform/Cp1251.h"
 #include "platform/qt/DescriptorDevice.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 #include "platform/qt/SvgWriter.h"
 #include "raster/Raster.h"
+#include "text/Cp1251.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

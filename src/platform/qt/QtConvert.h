@@ -2,9 +2,9 @@
 
 // Conversions between the layer's plain types and Qt's.
 
-#include "platform/Cp1251.h"
 #include "platform/Translate.h"
 #include "platform/WinTypes.h"
+#include "text/Cp1251.h"
 
 #include <QColor>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "window/CommandLineHelp.h"
+#include "commandline/CommandLineHelp.h"
 
 #include "platform/PictureExport.h"
 #include "platform/Translate.h"

@@ -3,9 +3,9 @@
 // What the command line asks of the program: keys to add, Solve, a picture to write. Plain
 // C++ on POSIX descriptors, so the rules are tested without a window.
 
+#include "files/KeyReading.h"
 #include "platform/CommandLine.h"
-#include "window/KeyReading.h"
-#include "window/Quoted.h"
+#include "text/Quoted.h"
 
 #include <cstdint>
 #include <string>

@@ -15,6 +15,8 @@ public:
     // The file goes first; the list keeps kMax files.
     void Add(const std::string& path);
     void Remove(const std::string& path);
+    // A file that is gone leaves the list.
+    void RemoveIfGone(const std::string& path);
 
 private:
     void Store(const std::vector<std::string>& files);

@@ -1,4 +1,4 @@
-#include "window/UndoHistory.h"
+#include "history/UndoHistory.h"
 
 void CUndoHistory::Add(Step step) {
     while (m_steps.size() > m_nDone) {

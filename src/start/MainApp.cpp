@@ -1,8 +1,9 @@
-#include "window/MainApp.h"
+#include "start/MainApp.h"
 
+#include "start/StartupRun.h"
 #include "window/DialogShape.h"
-
 #include "window/MainDlg.h"
+
 #include <cstdio>
 
 // clang-format off
@@ -12,9 +13,9 @@ END_MESSAGE_MAP()
 // clang-format on
 
 int CMainApp::OnCommandLine(const std::vector<ProgramArgument>& args) {
-    const int nStatus = m_startup.Parse(args);
-    m_strLanguage = m_startup.Language();
-    if (nStatus < 0 && !m_startup.ShowsWindow())
+    const int nStatus = m_request.Parse(args);
+    m_strLanguage = m_request.Language();
+    if (nStatus < 0 && !m_request.ShowsWindow())
         m_nCmdShow = SW_HIDE;
     return nStatus;
 }
@@ -29,8 +30,8 @@ int CMainApp::OnNoDisplay() {
 
 BOOL CMainApp::InitInstance() {
     Enable3dControls();
-    if (m_startup.HasWork()) {
-        m_nExitCode = m_startup.Run(*this);
+    if (m_request.HasWork()) {
+        m_nExitCode = RunStartup(m_request, *this);
         return FALSE;
     }
     CMainDlg dlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,

@@ -1,17 +1,14 @@
 #pragma once
 
+#include "commandline/StartupOptions.h"
 #include "platform/PictureExport.h"
-#include "window/StartupOptions.h"
 
 #include <string>
 #include <vector>
 
-class CWinApp;
-
-// What the command line asks of the program, carried out on the main dialog: its keys
-// added as if they had been typed (with a progress line, stopped by Ctrl+C), Solve, and the
-// picture written without a window. The application owns it; the dialog knows nothing of it.
-class CStartupRun {
+// What the program's arguments ask for, read and checked before anything is shown: help and
+// the version are printed here, and a bad argument is said here with its exit status.
+class CStartupRequest {
 public:
     // Reads the program's arguments: the exit status when the program ends at once (help,
     // version, a bad argument), or -1 to go on.
@@ -22,9 +19,9 @@ public:
     bool ShowsWindow() const { return m_pExportFormat == nullptr; }
     // The language the window is to be shown in: "ru", "en", or empty for the user's own.
     const std::string& Language() const { return m_options.strLanguage; }
-    // Makes the dialog, adds the keys once it is set up, then runs it (or writes its picture
-    // and ends it); the program's exit status.
-    int Run(CWinApp& app);
+    const StartupOptions& Options() const { return m_options; }
+    // The format of the picture to write without a window; null when a window is shown.
+    const PictureFormat* ExportFormat() const { return m_pExportFormat; }
 
 private:
     StartupOptions m_options;

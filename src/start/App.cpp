@@ -1,4 +1,4 @@
-#include "window/MainApp.h"
+#include "start/MainApp.h"
 
 // The one application object; the platform's main routine starts it.
 CMainApp theApp;

@@ -1,7 +1,7 @@
-#include "window/KeyReading.h"
+#include "files/KeyReading.h"
 
 #include "platform/Translate.h"
-#include "window/Quoted.h"
+#include "text/Quoted.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "window/TreeFile.h"
+#include "files/TreeFile.h"
 
 #include "tree/SearchTree.h"
 #include "tree/TreeSnapshot.h"

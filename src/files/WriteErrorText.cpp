@@ -1,7 +1,7 @@
-#include "window/PictureErrorText.h"
+#include "files/WriteErrorText.h"
 
 #include "platform/Translate.h"
-#include "window/StartupOptions.h"
+#include "text/Quoted.h"
 
 #include <cstring>
 

@@ -11,6 +11,8 @@ class CSearchTree;
 
 // Where the last tree is kept; empty when the user has no home to keep it in.
 std::string LastTreePath();
+// Whether there is a last tree to offer.
+bool HasLastTree();
 
 // Keeps the tree as the last one: written when it has two nodes or more, else an old file
 // removed. FALSE with the error, and then an old file is as it was.

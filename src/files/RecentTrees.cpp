@@ -1,8 +1,10 @@
-#include "window/RecentTrees.h"
+#include "files/RecentTrees.h"
 
 #include "platform/WinApp.h"
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +37,11 @@ void CRecentTrees::Remove(const std::string& path) {
     std::vector<std::string> files = Files();
     std::erase(files, path);
     Store(files);
+}
+
+void CRecentTrees::RemoveIfGone(const std::string& path) {
+    if (::access(path.c_str(), F_OK) != 0)
+        Remove(path);
 }
 
 void CRecentTrees::Store(const std::vector<std::string>& files) {

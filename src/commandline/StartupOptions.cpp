@@ -1,4 +1,4 @@
-#include "window/StartupOptions.h"
+#include "commandline/StartupOptions.h"
 
 #include "platform/Translate.h"
 

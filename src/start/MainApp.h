@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commandline/StartupRequest.h"
 #include "platform/Afx.h"
-#include "window/StartupRun.h"
 
 // The application: it runs the main dialog once and ends when the dialog ends. Started with
 // arguments, it first adds their keys (and solves) as if they had been typed, or writes the
@@ -17,6 +17,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CStartupRun m_startup;
+    CStartupRequest m_request;
     int m_nExitCode = 0;
 };

@@ -1,4 +1,4 @@
-#include "window/Quoted.h"
+#include "text/Quoted.h"
 
 #include <cstdio>
 

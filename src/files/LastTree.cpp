@@ -1,8 +1,8 @@
-#include "window/LastTree.h"
+#include "files/LastTree.h"
 
+#include "files/TreeFile.h"
 #include "res/ProgramVersion.h"
 #include "tree/SearchTree.h"
-#include "window/TreeFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -41,6 +41,11 @@ bool MakeFolders(const std::string& folder, WriteError* pError) {
 std::string LastTreePath() {
     const std::string home = StateHome();
     return home.empty() ? home : home + "/" TREEVIEW_APP_ID "/last." + kTreeFileExtension;
+}
+
+bool HasLastTree() {
+    const std::string path = LastTreePath();
+    return !path.empty() && ::access(path.c_str(), F_OK) == 0;
 }
 
 bool KeepLastTree(const CSearchTree& tree, WriteError* pError) {

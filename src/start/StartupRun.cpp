@@ -1,0 +1,131 @@
+#include "start/StartupRun.h"
+
+#include "commandline/StopSignals.h"
+#include "files/WriteErrorText.h"
+#include "path/LongestPath.h"
+#include "window/DialogShape.h"
+#include "window/MainDlg.h"
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+// The main dialog, which takes the command line's keys once it is set up.
+class CStartupDlg : public CMainDlg {
+public:
+    // With a window to show, the stop signals are given back once the keys are in, so that
+    // they end the program as they end any other.
+    CStartupDlg(const StartupOptions& options, std::optional<CStopSignals>* pWindowSignals)
+        : CMainDlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
+                   dialogshape::kScrollView, nullptr),
+          m_options(options), m_pWindowSignals(pWindowSignals) {}
+
+    BOOL m_bStopped = FALSE; // a signal stopped the keys, and the dialog has ended
+
+protected:
+    BOOL OnInitDialog() override {
+        CMainDlg::OnInitDialog();
+        if (!AddKeys()) {
+            m_bStopped = TRUE;
+            EndDialog(IDCANCEL);
+        } else if (m_options.bSolve) {
+            Solve();
+        }
+        if (m_pWindowSignals != nullptr)
+            m_pWindowSignals->reset();
+        return TRUE;
+    }
+
+private:
+    bool AddKeys();
+    void Solve();
+
+    const StartupOptions& m_options;
+    std::optional<CStopSignals>* m_pWindowSignals;
+};
+
+// The keys go in as Adds would put them: every key but the last straight into the tree
+// (each Add's redraw would only be drawn over by the next), the last through the key box
+// and Add itself, so the tree, counts, depth, highlight and key box are what the window
+// would have. A long run shows its progress (on one line rewritten in place when standard
+// error is a terminal, else a line now and then), and a stop signal ends it: false then.
+bool CStartupDlg::AddKeys() {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<std::uint32_t>& keys = m_options.arrKeys;
+    const bool bTerminal = ::isatty(STDERR_FILENO) != 0;
+    const auto period = bTerminal ? std::chrono::milliseconds(250) : std::chrono::seconds(5);
+    Clock::time_point nextReport = Clock::now() + std::chrono::seconds(1);
+    bool bReported = false;
+    for (std::size_t i = 0; i + 1 < keys.size() && StopSignal() == 0; ++i) {
+        m_tree.Insert(keys[i]);
+        if ((i & 1023) == 0 && Clock::now() >= nextReport) {
+            const std::string strAdded =
+                AfxFormatText(AfxTerminalText("Terminal", "%1 of %2 keys added"),
+                              {std::to_string(i + 1), std::to_string(keys.size())});
+            std::fprintf(stderr, bTerminal ? "\rtreeview: %s" : "treeview: %s\n", strAdded.c_str());
+            nextReport = Clock::now() + period;
+            bReported = true;
+        }
+    }
+    if (bReported && bTerminal)
+        std::fputs("\n", stderr);
+    if (StopSignal() != 0) {
+        SayStopped();
+        return false;
+    }
+    if (!keys.empty()) {
+        SetDlgItemTextA(IDC_KEY, std::to_string(keys.back()).c_str());
+        OnAdd();
+    }
+    m_history = CUndoHistory(); // the command line's tree is where the user starts
+    return true;
+}
+
+// Solve as the button does, with the message it would show going to the terminal.
+void CStartupDlg::Solve() {
+    if (path::Solve(m_tree.m_pRoot).pBest == nullptr)
+        std::fprintf(stderr, "%s\n",
+                     AfxTerminalText("Terminal", "Nothing seems to be found, or there is no path "
+                                                 "longer than 0..."));
+    else
+        Redraw(50, 20);
+}
+
+} // namespace
+
+int RunStartup(const CStartupRequest& request, CWinApp& app) {
+    const StartupOptions& options = request.Options();
+    const PictureFormat* pExportFormat = request.ExportFormat();
+    std::optional<CStopSignals> signals;
+    signals.emplace();
+    CStartupDlg dlg(options, pExportFormat == nullptr ? &signals : nullptr);
+    app.m_pMainWnd = &dlg;
+    int nStatus = 0;
+    if (pExportFormat == nullptr) {
+        dlg.DoModal();
+    } else {
+        // The dialog is made and set up as always, on a platform that shows nothing; with no
+        // window closed by the user, no tree is kept as the last one.
+        dlg.m_bKeepsLastTree = FALSE;
+        dlg.Create(IDD_MAIN);
+        WriteError error;
+        if (!dlg.m_bStopped &&
+            !dlg.SavePicture(options.strExport.c_str(), *pExportFormat, &error, options.nScale)) {
+            if (error.kind == WriteError::Stopped) {
+                SayStopped();
+            } else {
+                std::fprintf(stderr, "treeview: %s\n",
+                             TerminalText(error, options.strExport).c_str());
+                nStatus = 1;
+            }
+        }
+        dlg.DestroyWindow();
+    }
+    app.m_pMainWnd = nullptr;
+    return StopSignal() != 0 ? StoppedStatus() : nStatus;
+}
