@@ -106,6 +106,22 @@
         <source>неизвестная ошибка</source>
         <translation>an unknown error</translation>
     </message>
+    <message>
+        <source>это не обычный файл (канал или устройство); окно пишет только в файлы</source>
+        <translation>it is not a regular file (a FIFO or a device); the window writes only files</translation>
+    </message>
+    <message>
+        <source>файл только для чтения</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>папка не принадлежит пользователю или в неё могут писать другие</source>
+        <translation>the folder is not the user’s own, or others may write to it</translation>
+    </message>
+    <message>
+        <source>в папке файла нельзя создать новый файл на его место: %1</source>
+        <translation>the file’s folder does not let a new file take its place: %1</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -144,6 +160,22 @@
     <message>
         <source>Открывается «%1»…</source>
         <translation>Opening “%1”…</translation>
+    </message>
+    <message>
+        <source>В файле «%1» больше %2 ключей: столько программа за раз не берёт.</source>
+        <translation>The file “%1” holds more than %2 keys, more than the program takes at once.</translation>
+    </message>
+    <message>
+        <source>Не хватает памяти для ключей файла «%1».</source>
+        <translation>There is not enough memory for the keys of the file “%1”.</translation>
+    </message>
+    <message>
+        <source>«%1» — не обычный файл (канал, устройство или сокет); открываются только файлы.</source>
+        <translation>“%1” is not a regular file (a FIFO, a device or a socket); only files are opened.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» изменился, пока читался; откройте его ещё раз.</source>
+        <translation>The file “%1” changed while it was read; open it again.</translation>
     </message>
 </context>
 <context>

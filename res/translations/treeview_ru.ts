@@ -211,10 +211,6 @@ are accepted as well.
         <translation>ФАЙЛ</translation>
     </message>
     <message>
-        <source>add the keys in FILE too, separated by white space or commas (- reads standard input); a tree file saved from the window builds the same tree</source>
-        <translation>добавить и ключи из ФАЙЛА, разделённые пробелами или запятыми (- читает стандартный ввод); файл дерева, сохранённый из окна, строит то же дерево</translation>
-    </message>
-    <message>
         <source>then find the longest path, as the Solve button does</source>
         <translation>затем найти самый длинный путь, как кнопка «Решить»</translation>
     </message>
@@ -285,6 +281,42 @@ are accepted as well.
     <message>
         <source>--scale draws PNG pictures; an SVG picture scales by itself: %1</source>
         <translation>--scale рисует рисунки PNG; рисунок SVG масштабируется сам: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 keys, which is more than the program takes at once</source>
+        <translation>в %1 больше %2 ключей, а столько программа за раз не берёт</translation>
+    </message>
+    <message>
+        <source>not enough memory for the keys of %1</source>
+        <translation>не хватает памяти для ключей из %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 — не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 changed while it was read</source>
+        <translation>%1 изменился, пока читался</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation>файл только для чтения</translation>
+    </message>
+    <message>
+        <source>its folder is not the user&apos;s own, or others may write to it</source>
+        <translation>его папка не принадлежит пользователю или в неё могут писать другие</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not let a new file take its place: %2</source>
+        <translation>папка %1 не даёт новому файлу занять его место: %2</translation>
+    </message>
+    <message>
+        <source>add the keys in FILE too, separated by white space or commas (- reads standard input, and a FIFO is read as the stream it is), at most 100000000 keys from one file; a tree file saved from the window builds the same tree</source>
+        <translation>добавить и ключи из ФАЙЛА, разделённые пробелами или запятыми (- читает стандартный ввод, а канал читается как поток), не больше 100000000 ключей из одного файла; файл дерева, сохранённый из окна, строит то же дерево</translation>
     </message>
 </context>
 </TS>

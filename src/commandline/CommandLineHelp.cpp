@@ -98,7 +98,8 @@ const CommandLineHelp& Help() {
              AfxTerminalText(
                  "Terminal",
                  "add the keys in FILE too, separated by white space or commas (- reads "
-                 "standard input); a tree file saved from the window builds the same tree")},
+                 "standard input, and a FIFO is read as the stream it is), at most 100000000 "
+                 "keys from one file; a tree file saved from the window builds the same tree")},
             {"--solve", "",
              AfxTerminalText("Terminal", "then find the longest path, as the Solve button does")},
             {"--lang", AfxTerminalText("Terminal", "LANG"),

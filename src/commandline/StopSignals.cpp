@@ -1,6 +1,7 @@
 #include "commandline/StopSignals.h"
 
 #include "platform/PictureExport.h"
+#include "platform/SafeFile.h"
 #include "platform/Translate.h"
 
 #include <cstdio>
@@ -18,6 +19,7 @@ extern "C" void OnStopSignal(int nSignal) {
 
 CStopSignals::CStopSignals() {
     g_nStopSignal = 0;
+    ClearFileWriteStop();
     struct sigaction stop {};
     stop.sa_handler = OnStopSignal;
     sigemptyset(&stop.sa_mask);

@@ -5,8 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -59,11 +61,14 @@ bool ParseStrictKey(std::string_view token, std::uint32_t* pKey) {
     return true;
 }
 
-bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError) {
+bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError,
+              const ReadProgress& progress, std::uint64_t nMaxKeys) {
     std::string token; // what a message would show of the token being read
     KeyReader key;
     std::uint64_t nToken = 0;
     std::uint64_t nLine = 1;
+    std::uint64_t nBytes = 0;
+    const std::size_t nFirst = keys.size();
     const auto finish = [&]() {
         if (!key.bAny)
             return true;
@@ -72,7 +77,18 @@ bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError) {
             *pError = KeysError{KeysError::BadToken, token, nLine, nToken, 0};
             return false;
         }
-        keys.push_back(static_cast<std::uint32_t>(key.nValue));
+        if (keys.size() - nFirst >= nMaxKeys) {
+            *pError = KeysError{KeysError::TooMany, {}, nLine, nMaxKeys, 0};
+            return false;
+        }
+        try {
+            keys.push_back(static_cast<std::uint32_t>(key.nValue));
+        } catch (const std::bad_alloc&) {
+            // The keys read so far go, so that what follows has the memory back.
+            std::vector<std::uint32_t>().swap(keys);
+            *pError = KeysError{KeysError::NoMemory, {}, nLine, nToken, ENOMEM};
+            return false;
+        }
         key = KeyReader{};
         token.clear();
         return true;
@@ -86,6 +102,9 @@ bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError) {
             return Fail(pError, KeysError::Read, errno);
         if (nRead == 0)
             return finish();
+        nBytes += static_cast<std::uint64_t>(nRead);
+        if (progress && !progress(nBytes))
+            return Fail(pError, KeysError::Cancelled, 0);
         for (ssize_t i = 0; i < nRead; ++i) {
             const char c = buffer[i];
             if (IsSeparator(c)) {
@@ -115,6 +134,41 @@ bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys, 
     return bRead;
 }
 
+bool ReadTreeFileKeys(const std::string& strPath, std::vector<std::uint32_t>& keys,
+                      KeysError* pError, const std::function<void(std::uint64_t nSize)>& size,
+                      const ReadProgress& progress) {
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never come.
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return Fail(pError, KeysError::Open, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int nErrno = errno;
+        ::close(fd);
+        return Fail(pError, KeysError::Open, nErrno);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(st.st_mode) ? Fail(pError, KeysError::Read, EISDIR)
+                                   : Fail(pError, KeysError::NotRegular, 0);
+    }
+    const std::uint64_t nSize = static_cast<std::uint64_t>(st.st_size);
+    if (size)
+        size(nSize);
+    std::uint64_t nRead = 0;
+    const ReadProgress counted = [&](std::uint64_t nBytes) {
+        nRead = nBytes;
+        return !progress || progress(nBytes);
+    };
+    const bool bRead = ReadKeys(fd, keys, pError, counted);
+    ::close(fd);
+    if (bRead && nRead != nSize) {
+        keys.clear();
+        return Fail(pError, KeysError::Changed, 0);
+    }
+    return bRead;
+}
+
 std::string TerminalText(const KeysError& error, const std::string& strName) {
     const bool bStdin = strName == "-";
     const std::string strSource =
@@ -136,6 +190,21 @@ std::string TerminalText(const KeysError& error, const std::string& strName) {
                                  ? AfxTerminalText("Terminal", "cannot read %1: %2")
                                  : AfxTerminalText("Terminal", "cannot read the keys file %1: %2"),
                              {strSource, std::strerror(error.nErrno)});
+    case KeysError::TooMany:
+        return AfxFormatText(AfxTerminalText("Terminal",
+                                             "%1 holds more than %2 keys, which is more than the "
+                                             "program takes at once"),
+                             {strSource, std::to_string(error.nKey)});
+    case KeysError::NoMemory:
+        return AfxFormatText(AfxTerminalText("Terminal", "not enough memory for the keys of %1"),
+                             {strSource});
+    case KeysError::NotRegular:
+        return AfxFormatText(AfxTerminalText("Terminal", "%1 is not a regular file"), {strSource});
+    case KeysError::Changed:
+        return AfxFormatText(AfxTerminalText("Terminal", "%1 changed while it was read"),
+                             {strSource});
+    case KeysError::Cancelled:
+        return AfxTerminalText("Terminal", "stopped");
     }
     return AfxFormatText(AfxTerminalText("Terminal", "cannot read %1"), {strSource});
 }
@@ -157,6 +226,23 @@ std::string WindowText(const KeysError& error, const std::string& strName1251) {
                              {strName1251, error.nErrno == EISDIR
                                                ? AfxTranslate("Files", "это папка")
                                                : std::strerror(error.nErrno)});
+    case KeysError::TooMany:
+        return AfxFormatText(AfxTranslate("Files", "В файле «%1» больше %2 ключей: столько "
+                                                   "программа за раз не берёт."),
+                             {strName1251, std::to_string(error.nKey)});
+    case KeysError::NoMemory:
+        return AfxFormatText(AfxTranslate("Files", "Не хватает памяти для ключей файла «%1»."),
+                             {strName1251});
+    case KeysError::NotRegular:
+        return AfxFormatText(AfxTranslate("Files", "«%1» — не обычный файл (канал, устройство "
+                                                   "или сокет); открываются только файлы."),
+                             {strName1251});
+    case KeysError::Changed:
+        return AfxFormatText(
+            AfxTranslate("Files", "Файл «%1» изменился, пока читался; откройте его ещё раз."),
+            {strName1251});
+    case KeysError::Cancelled:
+        return {};
     }
     return AfxFormatText(AfxTranslate("Files", "Файл «%1» не читается."), {strName1251});
 }

@@ -4,6 +4,7 @@
 // descriptors, so the rules are tested without a window.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,13 +13,22 @@
 // else.
 bool ParseStrictKey(std::string_view token, std::uint32_t* pKey);
 
+// The most keys one read takes: an endless stream of keys ends here rather than in all of
+// the memory there is.
+inline constexpr std::uint64_t kMaxKeysRead = 100'000'000;
+
 // Why keys could not be read.
 struct KeysError {
     enum Kind {
         None,
-        BadToken, // strToken, the nKey-th token, on line nLine, is not a key
-        Open,     // the file could not be opened: nErrno
-        Read,     // reading failed: nErrno (EISDIR for a folder)
+        BadToken,   // strToken, the nKey-th token, on line nLine, is not a key
+        Open,       // the file could not be opened: nErrno
+        Read,       // reading failed: nErrno (EISDIR for a folder)
+        TooMany,    // more than the limit of keys (nKey)
+        NoMemory,   // the keys do not fit in memory
+        NotRegular, // the window reads only regular files: this is a FIFO, device or socket
+        Changed,    // the file's size changed while it was read
+        Cancelled,  // the user cancelled reading
     } kind = None;
     std::string strToken; // as much of the token as a message shows
     std::uint64_t nLine = 0;
@@ -26,13 +36,25 @@ struct KeysError {
     int nErrno = 0;
 };
 
+// How far a read has come, in bytes; false to cancel it.
+using ReadProgress = std::function<bool(std::uint64_t nBytes)>;
+
 // Keys separated by white space or commas, read from the descriptor to its end. Reading
 // stops at the first bad token, and no token is read much past the longest a key can be, so
-// an endless stream of anything but digits ends at once. FALSE with the error.
-bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError);
+// an endless stream of anything but digits ends at once; a stream of keys ends at nMaxKeys.
+// The progress, when given, hears of every block read. FALSE with the error.
+bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError,
+              const ReadProgress& progress = {}, std::uint64_t nMaxKeys = kMaxKeysRead);
 
 // The keys of the file named strName ("-": standard input); FALSE with the error.
 bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys, KeysError* pError);
+
+// The keys of a tree file the window opens: a regular file alone, opened without waiting
+// (a FIFO or a device is refused at once), read whole, its size the same at the end as at
+// the start. The progress hears the bytes read of the file's size, told first in nSize.
+bool ReadTreeFileKeys(const std::string& strPath, std::vector<std::uint32_t>& keys,
+                      KeysError* pError, const std::function<void(std::uint64_t nSize)>& size = {},
+                      const ReadProgress& progress = {});
 
 // What the terminal says of the error in the file named strName ("-": standard input).
 std::string TerminalText(const KeysError& error, const std::string& strName);

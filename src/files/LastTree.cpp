@@ -36,6 +36,20 @@ bool MakeFolders(const std::string& folder, WriteError* pError) {
     }
 }
 
+// Whether the folders missing on the way to the folder may be made: the nearest one that
+// is there belongs to the user, or is a shared sticky folder (as /tmp is).
+bool MayMakeIn(std::string folder) {
+    struct stat st {};
+    while (::lstat(folder.c_str(), &st) != 0) {
+        if (errno != ENOENT || folder.rfind('/') == 0)
+            return true; // nothing to make in; making the folders will say why
+        folder.resize(folder.rfind('/'));
+    }
+    if (::stat(folder.c_str(), &st) != 0)
+        return false;
+    return st.st_uid == ::geteuid() || ((st.st_mode & S_ISVTX) && (st.st_mode & S_IWOTH));
+}
+
 } // namespace
 
 std::string LastTreePath() {
@@ -54,13 +68,32 @@ bool KeepLastTree(const CSearchTree& tree, WriteError* pError) {
         *pError = WriteError{WriteError::Open, ENOENT};
         return false;
     }
-    if (tree.m_nNodes < 2) {
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            *pError = WriteError{WriteError::Replace, errno};
-            return false;
-        }
-        return true;
+    if (tree.m_nNodes < 2)
+        return true; // nothing new to keep: a tree kept before stays
+    // The file goes only into a folder of the user's own that no one else may write to and
+    // that no link leads to, and replaces only a regular file there: a link planted in its
+    // place (for a program run as root with another user's HOME) is never followed, and no
+    // folder is made in another user's.
+    const std::string folder = path.substr(0, path.rfind('/'));
+    if (!MayMakeIn(folder)) {
+        *pError = WriteError{WriteError::ForeignFolder, 0};
+        return false;
     }
-    return MakeFolders(path.substr(0, path.rfind('/')), pError) &&
-           SaveTreeFile(path.c_str(), tree, pError);
+    if (!MakeFolders(folder, pError))
+        return false;
+    struct stat st {};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() ||
+        (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        *pError = WriteError{WriteError::ForeignFolder, 0};
+        return false;
+    }
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        *pError = WriteError{WriteError::NotRegular, 0};
+        return false;
+    }
+    if (SaveTreeFile(path.c_str(), tree, pError))
+        return true;
+    // An older tree that could not be replaced is not offered as the last one.
+    ::unlink(path.c_str());
+    return false;
 }

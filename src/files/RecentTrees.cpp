@@ -3,6 +3,7 @@
 #include "platform/WinApp.h"
 
 #include <algorithm>
+#include <climits>
 
 #include <unistd.h>
 
@@ -20,8 +21,9 @@ std::vector<std::string> CRecentTrees::Files() const {
     std::vector<std::string> files;
     if (CWinApp* pApp = AfxGetApp())
         for (std::size_t i = 0; i < kMax; ++i)
+            // An entry longer than a path can be is no file's (and would freeze the menu).
             if (std::string file = pApp->GetProfileStringA(kSection, Entry(i).c_str());
-                !file.empty())
+                !file.empty() && file.size() < PATH_MAX)
                 files.push_back(std::move(file));
     return files;
 }

@@ -43,6 +43,18 @@ std::string WindowText(const WriteError& error) {
         return AfxTranslate("Errors", "это чужая ссылка в общей папке; по ней не пишут");
     case WriteError::LinkLoop:
         return AfxTranslate("Errors", "ссылки ведут по кругу");
+    case WriteError::NotRegular:
+        return AfxTranslate("Errors", "это не обычный файл (канал или устройство); окно пишет "
+                                      "только в файлы");
+    case WriteError::ReadOnly:
+        return AfxTranslate("Errors", "файл только для чтения");
+    case WriteError::ForeignFolder:
+        return AfxTranslate("Errors", "папка не принадлежит пользователю или в неё могут "
+                                      "писать другие");
+    case WriteError::FolderDenied:
+        return AfxFormatText(
+            AfxTranslate("Errors", "в папке файла нельзя создать новый файл на его место: %1"),
+            {strReason});
     case WriteError::Open:
         return AfxFormatText(AfxTranslate("Errors", "не удалось создать файл: %1"), {strReason});
     case WriteError::Write:
@@ -87,6 +99,22 @@ std::string TerminalText(const WriteError& error, const std::string& strFile) {
                                                        "sticky folder, which is not followed"));
     case WriteError::LinkLoop:
         return cannotWrite(AfxTerminalText("Terminal", "too many levels of links"));
+    case WriteError::NotRegular:
+        return cannotWrite(AfxTerminalText("Terminal", "it is not a regular file"));
+    case WriteError::ReadOnly:
+        return cannotWrite(AfxTerminalText("Terminal", "it is read-only"));
+    case WriteError::ForeignFolder:
+        return cannotWrite(AfxTerminalText("Terminal", "its folder is not the user's own, or "
+                                                       "others may write to it"));
+    case WriteError::FolderDenied: {
+        const std::size_t nSlash = strFile.find_last_of('/');
+        const std::string strFolder = nSlash == std::string::npos ? "."
+                                      : nSlash == 0               ? "/"
+                                                                  : strFile.substr(0, nSlash);
+        return cannotWrite(AfxFormatText(
+            AfxTerminalText("Terminal", "the folder %1 does not let a new file take its place: %2"),
+            {Quoted(strFolder), strReason}));
+    }
     case WriteError::Open:
         return AfxFormatText(AfxTerminalText("Terminal", "cannot create %1: %2"),
                              {strName, strReason});

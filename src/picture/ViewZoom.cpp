@@ -12,7 +12,18 @@ int Zoomed(LONG nSide, double dZoom) {
     return static_cast<int>(std::ceil(nSide * dZoom - 1e-6));
 }
 
+// The longest side the zoomed picture may have: its offsets and pixel coordinates stay well
+// inside an int.
+constexpr double kMaxZoomedSide = 1 << 30;
+
 } // namespace
+
+double CMainDlg::LargestZoom() const {
+    const RECT rc = PictureRect();
+    const double dSide = std::max<double>(
+        {1.0, static_cast<double>(rc.right - rc.left), static_cast<double>(rc.bottom - rc.top)});
+    return std::min(zoom::kLargest, std::max(1.0, kMaxZoomedSide / dSide));
+}
 
 RECT CMainDlg::PictureRect() const {
     RECT rc{0, 0, 0, 0};
@@ -46,6 +57,7 @@ int CMainDlg::Spare(LONG nSide, LONG nView) const {
 }
 
 void CMainDlg::ZoomTo(double dZoom, POINT pt) {
+    dZoom = std::min(dZoom, LargestZoom());
     if (dZoom == m_dZoom)
         return;
     const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);

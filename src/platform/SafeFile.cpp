@@ -1,8 +1,10 @@
 #include "platform/SafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -35,6 +37,21 @@ bool IsOwnDescriptor(const std::string& path) {
            path.rfind("/proc/self/fd/", 0) == 0;
 }
 
+// The number of the program's own descriptor the path names, or -1 for none that is open.
+int OwnDescriptor(const std::string& path) {
+    if (path == "/dev/stdout")
+        return 1;
+    if (path == "/dev/stderr")
+        return 2;
+    const std::size_t nSlash = path.find_last_of('/');
+    const std::string number = path.substr(nSlash + 1);
+    if (number.empty() || number.size() > 9 ||
+        number.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const int fd = std::stoi(number);
+    return ::fcntl(fd, F_GETFD) == -1 ? -1 : fd;
+}
+
 // The kernel's rule for following a link (fs.protected_symlinks): in a sticky folder that
 // anyone may write to, only a link that belongs to the user or to the folder's owner.
 bool MayFollow(const struct stat& link, const std::string& path) {
@@ -43,6 +60,50 @@ bool MayFollow(const struct stat& link, const std::string& path) {
         return false;
     const bool bShared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     return !bShared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
+}
+
+// The same rule for every link on the way to the path's folder, as the kernel would meet
+// them: a link to a folder planted in a shared sticky folder is refused as a link to the file
+// itself would be. False with the error.
+bool MayFollowFoldersOf(const std::string& path, WriteError* pError) {
+    std::vector<std::string> rest; // the components still to walk, the next one last
+    const auto push = [&rest](const std::string& text) {
+        std::vector<std::string> parts;
+        for (std::size_t n = 0; n <= text.size();) {
+            const std::size_t nSlash = std::min(text.find('/', n), text.size());
+            if (nSlash > n && text.compare(n, nSlash - n, ".") != 0)
+                parts.push_back(text.substr(n, nSlash - n));
+            n = nSlash + 1;
+        }
+        rest.insert(rest.end(), parts.rbegin(), parts.rend());
+    };
+    const std::string folder = FolderOf(path);
+    push(folder);
+    std::string done = folder[0] == '/' ? "" : ".";
+    for (int nLinks = 0; !rest.empty();) {
+        const std::string next = done + "/" + rest.back();
+        rest.pop_back();
+        struct stat st {};
+        if (::lstat(next.c_str(), &st) != 0)
+            return true; // opening will say why
+        if (!S_ISLNK(st.st_mode)) {
+            done = next;
+            continue;
+        }
+        if (++nLinks > kMaxLinks)
+            return Fail(pError, WriteError::LinkLoop);
+        if (!MayFollow(st, next))
+            return Fail(pError, WriteError::ForeignLink);
+        char target[4096];
+        const ssize_t n = ::readlink(next.c_str(), target, sizeof target);
+        if (n <= 0 || n == static_cast<ssize_t>(sizeof target))
+            return true;
+        const std::string to(target, static_cast<std::size_t>(n));
+        if (to[0] == '/')
+            done.clear();
+        push(to);
+    }
+    return true;
 }
 
 } // namespace
@@ -59,6 +120,8 @@ void StopFileWrites() {
     g_bStopWriting = 1;
 }
 
+bool CSafeFile::s_bWritesStreams = false;
+
 CSafeFile::~CSafeFile() {
     Cancel();
 }
@@ -67,8 +130,28 @@ bool CSafeFile::Open(const char* pszPath, WriteError* pError) {
     std::string path = pszPath;
     bool bThroughLink = false;
     for (int nLinks = 0;; ++nLinks) {
-        if (IsOwnDescriptor(path))
+        if (!MayFollowFoldersOf(path, pError))
+            return false;
+        if (IsOwnDescriptor(path)) {
+            if (!s_bWritesStreams)
+                return Fail(pError, WriteError::NotRegular);
+            // What the descriptor is, and how the program holds it, decide: a block device
+            // behind it is refused as its name would be, and a descriptor held for reading
+            // is never opened again for writing (which would truncate what it reads).
+            struct stat target {};
+            if (::stat(path.c_str(), &target) != 0)
+                return Fail(pError, WriteError::Open, errno);
+            if (S_ISDIR(target.st_mode) || S_ISSOCK(target.st_mode) || S_ISBLK(target.st_mode))
+                return Fail(pError, S_ISDIR(target.st_mode)    ? WriteError::Folder
+                                    : S_ISSOCK(target.st_mode) ? WriteError::Socket
+                                                               : WriteError::BlockDevice);
+            const int fd = OwnDescriptor(path);
+            if (fd < 0)
+                return Fail(pError, WriteError::Open, EBADF);
+            if ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY)
+                return Fail(pError, WriteError::ReadOnly, EBADF);
             return OpenDirect(path, pError);
+        }
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0) {
             if (errno != ENOENT)
@@ -91,10 +174,14 @@ bool CSafeFile::Open(const char* pszPath, WriteError* pError) {
             bThroughLink = true;
             continue;
         }
-        if (S_ISREG(st.st_mode))
+        if (S_ISREG(st.st_mode)) {
+            if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+                return Fail(pError, WriteError::ReadOnly, errno);
             return OpenReplacement(path, &st, pError);
+        }
         if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))
-            return OpenDirect(path, pError);
+            return s_bWritesStreams ? OpenDirect(path, pError)
+                                    : Fail(pError, WriteError::NotRegular);
         return Fail(pError, S_ISDIR(st.st_mode)    ? WriteError::Folder
                             : S_ISSOCK(st.st_mode) ? WriteError::Socket
                                                    : WriteError::BlockDevice);
@@ -106,7 +193,7 @@ bool CSafeFile::OpenReplacement(const std::string& path, const struct stat* pOld
     std::string temporary = FolderOf(path) + "/.treeview-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        return Fail(pError, WriteError::Open, errno);
+        return Fail(pError, pOld != nullptr ? WriteError::FolderDenied : WriteError::Open, errno);
     m_fd = fd;
     m_strTemporary = temporary;
     m_strTarget = path;

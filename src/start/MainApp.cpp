@@ -4,6 +4,7 @@
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
+#include <csignal>
 #include <cstdio>
 
 // clang-format off
@@ -13,6 +14,9 @@ END_MESSAGE_MAP()
 // clang-format on
 
 int CMainApp::OnCommandLine(const std::vector<ProgramArgument>& args) {
+    // A reader that goes away (a FIFO's, a pipe's) makes a write fail with EPIPE, which is
+    // said as any failed write is, instead of ending the program and losing its tree.
+    std::signal(SIGPIPE, SIG_IGN);
     const int nStatus = m_request.Parse(args);
     m_strLanguage = m_request.Language();
     if (nStatus < 0 && !m_request.ShowsWindow())

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -96,6 +97,19 @@ void CStartupDlg::Solve() {
         Redraw(50, 20);
 }
 
+// For the tests alone: with TREEVIEW_TEST_HOLD_BEFORE_WRITE set to a file's name, the
+// export makes that file once its keys are in, then waits (up to ten seconds) for a stop
+// signal before it writes the picture, so that a stop between the two is tested every time.
+void HoldBeforeWriting() {
+    const char* pszHold = std::getenv("TREEVIEW_TEST_HOLD_BEFORE_WRITE");
+    if (pszHold == nullptr || pszHold[0] == '\0')
+        return;
+    if (std::FILE* pReady = std::fopen(pszHold, "w"))
+        std::fclose(pReady);
+    for (int i = 0; i < 1000 && StopSignal() == 0; ++i)
+        ::usleep(10000);
+}
+
 } // namespace
 
 int RunStartup(const CStartupRequest& request, CWinApp& app) {
@@ -113,9 +127,16 @@ int RunStartup(const CStartupRequest& request, CWinApp& app) {
         // window closed by the user, no tree is kept as the last one.
         dlg.m_bKeepsLastTree = FALSE;
         dlg.Create(IDD_MAIN);
+        // The command line names the file to write: a FIFO or a device is what it means.
+        CSafeFile::s_bWritesStreams = true;
+        HoldBeforeWriting();
         WriteError error;
-        if (!dlg.m_bStopped &&
-            !dlg.SavePicture(options.strExport.c_str(), *pExportFormat, &error, options.nScale)) {
+        if (dlg.m_bStopped) {
+            // said when the keys stopped
+        } else if (StopSignal() != 0) {
+            SayStopped(); // a stop that came after the keys: the old file stays
+        } else if (!dlg.SavePicture(options.strExport.c_str(), *pExportFormat, &error,
+                                    options.nScale)) {
             if (error.kind == WriteError::Stopped) {
                 SayStopped();
             } else {

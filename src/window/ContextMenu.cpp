@@ -10,6 +10,19 @@
 // copying and saving the picture, undo and redo, the zoom, and the tree files. The key after the
 // tab is shown beside the command; the accelerators give it.
 
+namespace {
+
+// A file's name as a menu shows it: an & is shown, not taken for the item's Alt letter, and
+// a tab is not taken for the start of a key.
+std::string MenuText(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        out += c == '&' ? std::string("&&") : std::string(1, c == '\t' ? ' ' : c);
+    return out;
+}
+
+} // namespace
+
 void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     if (pWnd == nullptr || pWnd->m_hWnd != m_wndGroup.m_hWnd)
         return;
@@ -26,7 +39,7 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     menu.AppendMenuA(grayedUnless(m_history.CanRedo()), ID_EDIT_REDO,
                      AfxTranslate("Menu", "Повторить\tCtrl+Shift+Z"));
     menu.AppendMenuA(MF_SEPARATOR);
-    menu.AppendMenuA(grayedUnless(m_dZoom < zoom::kLargest), ID_VIEW_ZOOM_IN,
+    menu.AppendMenuA(grayedUnless(m_dZoom < LargestZoom()), ID_VIEW_ZOOM_IN,
                      AfxTranslate("Menu", "Увеличить\tCtrl++"));
     menu.AppendMenuA(grayedUnless(zoom::Smaller(m_dZoom, FittingZoom()) < m_dZoom),
                      ID_VIEW_ZOOM_OUT, AfxTranslate("Menu", "Уменьшить\tCtrl+-"));
@@ -45,7 +58,7 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     for (std::size_t i = 0; i < recent.size(); ++i)
         recentMenu.AppendMenuA(
             MF_STRING, ID_TREE_RECENT_FIRST + i,
-            ("&" + std::to_string(i + 1) + " " + cp1251::FromUtf8(recent[i])).c_str());
+            ("&" + std::to_string(i + 1) + " " + MenuText(cp1251::FromUtf8(recent[i]))).c_str());
     menu.AppendMenuA(MF_POPUP | (recent.empty() ? MF_GRAYED : 0),
                      reinterpret_cast<UINT_PTR>(recentMenu.GetSafeHmenu()),
                      AfxTranslate("Menu", "Недавние деревья"));

@@ -145,6 +145,9 @@ private:
     // Centres the view on the node the last redraw lit, when it lies outside the view.
     void BringLitIntoView();
     double FittingZoom() const;
+    // The largest zoom for the picture: the step's largest, or less for a picture so large
+    // that its zoomed sides would not fit the view's coordinates.
+    double LargestZoom() const;
     void ShowStatusCaption();
 
     // Keeps the tree as the last one, if this window does; a failure is said on the terminal.

@@ -6,11 +6,13 @@
 #include "tree/NodeInfo.h"
 #include "window/MainDlg.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 // The tree in a file: saved and opened at the user's request, and kept as the last tree when
 // the window closes.
@@ -85,27 +87,49 @@ void CMainDlg::OnDropFiles(HDROP hDrop) {
 
 BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
     const std::string strName = FileName1251(strPath);
+    const auto say = [&](const KeysError& error) {
+        if (error.kind != KeysError::Cancelled)
+            MessageBoxA(WindowText(error, strName).c_str(), nullptr, MB_OK | MB_ICONWARNING);
+        return FALSE;
+    };
+    // A long file shows how far it has come, reading and then building the tree, and may be
+    // cancelled, with the tree as it was. Reading takes the first half of the bar.
+    constexpr UINT kHalf = 1u << 20;
+    std::optional<CProgressWnd> progress;
+    progress.emplace(this,
+                     AfxFormatText(AfxTranslate("Files", "Открывается «%1»…"), {strName}).c_str(),
+                     2 * kHalf);
+    const auto part = [](std::uint64_t nDone, std::uint64_t nAll) {
+        return nAll == 0 ? 0u : static_cast<UINT>(std::min(nDone, nAll) * kHalf / nAll);
+    };
+    std::uint64_t nSize = 0;
     std::vector<std::uint32_t> keys;
     KeysError error;
-    if (!ReadKeysFile(strPath, keys, &error)) {
-        MessageBoxA(WindowText(error, strName).c_str(), nullptr, MB_OK | MB_ICONWARNING);
-        return FALSE;
+    if (!ReadTreeFileKeys(
+            strPath, keys, &error, [&](std::uint64_t n) { nSize = n; },
+            [&](std::uint64_t nBytes) { return progress->StepTo(part(nBytes, nSize)) != FALSE; })) {
+        progress.reset();
+        return say(error);
     }
-    // A long file shows how far it has come and may be cancelled, with the tree as it was.
-    CDisplayTree opened;
-    CProgressWnd progress(
-        this, AfxFormatText(AfxTranslate("Files", "Открывается «%1»…"), {strName}).c_str(),
-        static_cast<UINT>(keys.size()));
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if ((i & 4095) == 0 && !progress.StepTo(static_cast<UINT>(i)))
-            return FALSE;
-        opened.Insert(keys[i]);
+    try {
+        CDisplayTree opened;
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if ((i & 4095) == 0 && !progress->StepTo(kHalf + part(i, keys.size())))
+                return FALSE;
+            opened.Insert(keys[i]);
+        }
+        progress.reset();
+        std::vector<std::uint32_t>().swap(keys);
+        Undoable(AfxFormatText(AfxTranslate("Undo", "открытие «%1»"), {strName}), [&] {
+            m_tree.Swap(opened);
+            m_pBest = nullptr;
+            Redraw(50, 20);
+        });
+    } catch (const std::bad_alloc&) {
+        // The tree on screen is the one before the file, whole.
+        progress.reset();
+        return say(KeysError{KeysError::NoMemory, {}, 0, 0, ENOMEM});
     }
-    Undoable(AfxFormatText(AfxTranslate("Undo", "открытие «%1»"), {strName}), [&] {
-        m_tree.Swap(opened);
-        m_pBest = nullptr;
-        Redraw(50, 20);
-    });
     if (bRecent)
         m_recentTrees.Add(strPath);
     return TRUE;

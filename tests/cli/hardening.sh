@@ -3,9 +3,10 @@
 # export target, keys that are not keys, options that are not ours, no display, signals in
 # the middle of a write. Each case with its exit status, what it says, and the files after.
 #
-# usage: hardening.sh TREEVIEW
+# usage: hardening.sh TREEVIEW [sanitized]
 set -uo pipefail
 program=$(realpath "$1")
+sanitized=${2:-}
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/environment.sh"
@@ -99,6 +100,18 @@ else
     echo "skip: another user's link (needs root)"
 fi
 check "the user's own link in a sticky folder" 0 "" --export shared/own.png 5
+# The same for a link to a folder on the way: another user's folder, through their link.
+echo "private" >"$work/private2.png"
+if [ "$(id -u)" -eq 0 ] && mkdir shared/theirs && ln -s "$work/private2.png" shared/theirs/tree.png &&
+    ln -s theirs shared/x && chown -h nobody shared/x shared/theirs shared/theirs/tree.png 2>/dev/null; then
+    check "another user's folder link in a sticky folder" 1 "link of another user's in a shared sticky folder" \
+        --export shared/x/tree.png 5 &&
+        { [ "$(cat "$work/private2.png")" = private ] || fail "the private file was overwritten"; }
+else
+    echo "skip: another user's folder link (needs root)"
+fi
+mkdir shared/mine && ln -s mine shared/my-link
+check "the user's own folder link in a sticky folder" 0 "" --export shared/my-link/tree.png 5
 
 # The keys file is never the picture's file.
 printf '5 3 8\n' >keys.png
@@ -192,6 +205,78 @@ wait $pid
 status=$?
 [ $status -eq 0 ] && [ -s some.svg ] && ok "an inherited ignore of SIGINT is kept" ||
     fail "SIGINT ignored: status $status, $(cat "$work/stderr")"
+
+# --- Streams, limits and stops ---------------------------------------------------------------
+
+# A FIFO whose reader goes away: the write fails with a message and status 1 (no SIGPIPE).
+mkfifo leaving.svg
+timeout 30 head -c 1 leaving.svg >/dev/null &
+reader=$!
+check "a FIFO whose reader goes away" 1 "cannot write 'leaving.svg': Broken pipe" \
+    --keys-from some.txt --export leaving.svg
+wait $reader
+
+# An endless stream of keys, in an address space too small for all of them: a message and
+# status 1, never an abort. (The sanitizers' build needs a large address space of its own.)
+if [ -z "$sanitized" ]; then
+    (ulimit -v 1500000; yes 1 | "$program" --keys-from - --export out.png >/dev/null 2>"$work/stderr")
+    status=$?
+    [ $status -eq 1 ] && grep -qE "more than 100000000 keys|not enough memory for the keys" "$work/stderr" &&
+        ok "an endless stream of keys" || fail "an endless stream: status $status, $(head -c 300 "$work/stderr")"
+else
+    echo "skip: an endless stream of keys (the sanitizers' build reserves its own address space)"
+fi
+
+# A stop that comes after the keys are read and before the picture is written is kept: the
+# old file stays, the status is 143, and the run says it stopped.
+echo "the old picture" >held.png
+rm -f ready
+TREEVIEW_TEST_HOLD_BEFORE_WRITE=$work/ready "$program" --export held.png 5 3 8 2>"$work/stderr" &
+pid=$!
+for _ in $(seq 400); do [ -e ready ] && break; sleep 0.05; done
+kill -TERM $pid
+wait $pid
+status=$?
+[ $status -eq 143 ] && grep -q 'stopped' "$work/stderr" && [ "$(cat held.png)" = "the old picture" ] &&
+    ! grep -q '^\.treeview-' <<<"$(ls -a)" && ok "a stop before the write leaves the old file" ||
+    fail "a stop before the write: status $status, $(cat "$work/stderr"), $(head -c 20 held.png)"
+
+# The program's own descriptors are judged by what they are: one held only for reading is
+# never opened again for writing (which would truncate it), and a block device behind one
+# is refused as its name would be.
+echo "read only" >readonly.txt
+ln -s /proc/self/fd/3 fd3.png
+(cd "$work" && "$program" --export fd3.png 5 3<readonly.txt 2>"$work/stderr")
+status=$?
+[ $status -eq 1 ] && grep -q "it is read-only" "$work/stderr" && [ "$(cat readonly.txt)" = "read only" ] &&
+    ok "a descriptor held for reading" || fail "a descriptor held for reading: status $status, $(cat "$work/stderr")"
+device=$(find /dev -maxdepth 1 -type b -readable 2>/dev/null | head -n 1)
+if [ -n "$device" ]; then
+    (cd "$work" && "$program" --export fd3.png 5 3<"$device" 2>"$work/stderr")
+    status=$?
+    [ $status -eq 1 ] && grep -q "it is a block device" "$work/stderr" &&
+        ok "a block device behind a descriptor" ||
+        fail "a block device behind a descriptor: status $status, $(cat "$work/stderr")"
+else
+    echo "skip: a block device behind a descriptor (no readable block device here)"
+fi
+
+# A file the user may not write to is refused, as cp refuses it; a writable file in a folder
+# that refuses new files is named with its folder (root may write anywhere).
+if [ "$(id -u)" -ne 0 ]; then
+    echo old >readonly.png
+    chmod 444 readonly.png
+    check "a read-only file" 1 "cannot write 'readonly.png': it is read-only" --export readonly.png 5 &&
+        { [ "$(cat readonly.png)" = old ] || fail "the read-only file was replaced"; }
+    mkdir locked
+    echo old >locked/open.png
+    chmod 555 locked
+    check "a writable file in a locked folder" 1 "the folder 'locked' does not let a new file take its place" \
+        --export locked/open.png 5
+    chmod 755 locked
+else
+    echo "skip: read-only files and folders (root writes anywhere)"
+fi
 
 echo "hardening: $failures failed"
 [ "$failures" -eq 0 ]

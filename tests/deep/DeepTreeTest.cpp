@@ -75,4 +75,24 @@ TEST_P(DeepTreeTest, ChainIsDrawnSolvedClearedAndTornDown) {
 INSTANTIATE_TEST_SUITE_P(Chains, DeepTreeTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Rising" : "Falling"; });
 
+// A chain so tall that 800 % would make its zoomed picture's side longer than an int: the
+// zoom in stops where the zoomed picture still fits, every conversion of the view stays in
+// range (the sanitizers' build checks float casts), and Find of the last key centres it.
+TEST_F(DialogTest, ZoomOfAHugeChainStopsWhereThePictureFits) {
+    constexpr std::uint32_t kHuge = 6'000'000;
+    LinkChain(dlg->m_tree, kHuge, true);
+    dlg->Redraw(50, 20);
+    for (int i = 0; i < 20; ++i)
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_ZOOM_IN, BN_CLICKED), 0);
+    const RECT rc = dlg->PictureRect();
+    const double dSide = std::max(rc.right - rc.left, rc.bottom - rc.top);
+    EXPECT_GT(dlg->m_dZoom, 1.0);
+    EXPECT_LT(dlg->m_dZoom, 8.0);
+    EXPECT_LE(dSide * dlg->m_dZoom, 1 << 30);
+    Command(IDC_FIND, QString::number(kHuge - 1));
+    ASSERT_TRUE(dlg->m_bLit);
+    EXPECT_GT(dlg->m_nVPos, 1 << 29) << "the view went down to the chain's end";
+    dlg.reset();
+}
+
 } // namespace

@@ -11,8 +11,13 @@
 #include <QProgressDialog>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <random>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,6 +115,19 @@ TEST_F(TreeFileTest, DroppedFileOpens) {
     QApplication::sendEvent(Host(), &drop);
     EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "20(10,)");
     EXPECT_TRUE(dlg->m_history.CanUndo());
+
+    // A source that proposes a move is answered with a copy, so it keeps its file.
+    QDragEnterEvent moveEnter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+    moveEnter.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(Host(), &moveEnter);
+    EXPECT_TRUE(moveEnter.isAccepted());
+    EXPECT_EQ(moveEnter.dropAction(), Qt::CopyAction);
+    QDropEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    move.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(Host(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    EXPECT_EQ(move.dropAction(), Qt::CopyAction);
 }
 
 // A file that is no tree says why, naming the file, the line and the token, and changes
@@ -222,8 +240,63 @@ TEST_F(TreeFileTest, ReadOnlyFolderKeepsTheOldFile) {
     WriteError error;
     EXPECT_FALSE(SaveTreeFile(path.c_str(), dlg->m_tree, &error));
     ::chmod(dir.path().toLocal8Bit().constData(), 0755);
-    EXPECT_EQ(error.kind, WriteError::Open);
+    EXPECT_EQ(error.kind, WriteError::FolderDenied);
     EXPECT_EQ(Contents(path), "1\n2\n");
+}
+
+// A file the user may not write to is not replaced, though its folder would let a new file
+// take its place (root may write to any file).
+TEST_F(TreeFileTest, ReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes to any file";
+    Add({1, 2});
+    const std::string path = Save("read-only.keys");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    Add({3});
+    WriteError error;
+    EXPECT_FALSE(SaveTreeFile(path.c_str(), dlg->m_tree, &error));
+    EXPECT_EQ(error.kind, WriteError::ReadOnly);
+    EXPECT_EQ(Contents(path), "1\n2\n");
+}
+
+// A FIFO or a device is neither opened nor written by the window, and the window answers at
+// once: should it wait on the FIFO, the other end comes after 250 ms, so that the test fails
+// rather than hangs.
+TEST_F(TreeFileTest, WindowNeverWaitsOnAFifo) {
+    std::signal(SIGPIPE, SIG_IGN);
+    Add({5, 3});
+    const std::string fifo = Path("pipe.keys");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto answersAtOnce = [&](auto action, int nOtherEnd) {
+        std::atomic<bool> bDone{false};
+        std::thread watchdog([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            if (!bDone) {
+                const int fd = ::open(fifo.c_str(), nOtherEnd | O_NONBLOCK);
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        const auto waited = std::chrono::steady_clock::now() - start;
+        bDone = true;
+        watchdog.join();
+        return waited < std::chrono::milliseconds(250);
+    };
+    const std::string shape = Shape(dlg->m_tree.m_pRoot, true);
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        BoxSeen seen;
+        EXPECT_TRUE(answersAtOnce([&] { seen = Open(path); }, O_WRONLY)) << path;
+        EXPECT_TRUE(seen.text.contains(QString::fromUtf8("не обычный файл")))
+            << seen.text.toStdString();
+        EXPECT_EQ(Shape(dlg->m_tree.m_pRoot, true), shape);
+    }
+    WriteError error;
+    EXPECT_TRUE(answersAtOnce(
+        [&] { EXPECT_FALSE(SaveTreeFile(fifo.c_str(), dlg->m_tree, &error)); }, O_RDONLY));
+    EXPECT_EQ(error.kind, WriteError::NotRegular);
 }
 
 // Ctrl+S asks for the name: one without an extension gets .keys, whichever filter is chosen;
@@ -260,10 +333,13 @@ TEST_F(TreeFileTest, RecentFiles) {
     EXPECT_EQ(dlg->m_recentTrees.Files(),
               (std::vector<std::string>{Path("3.keys"), Path("6.keys"), Path("5.keys"),
                                         Path("4.keys"), Path("2.keys")}));
+    // An entry longer than any path (a settings file edited by hand) is no file's.
+    app.WriteProfileStringA("RecentTrees", "File1", std::string(1 << 20, 'x').c_str());
+    EXPECT_EQ(dlg->m_recentTrees.Files().size(), 4u);
 }
 
-// The last tree: kept when the window goes, unless it has a node or less, and offered by the
-// menu while it is there.
+// The last tree: kept when the window goes with two nodes or more (with fewer, the tree kept
+// before stays), and offered by the menu while it is there.
 TEST_F(TreeFileTest, LastTreeKeptAtClose) {
     const std::string last = LastTreePath();
     ASSERT_FALSE(last.empty());
@@ -302,8 +378,59 @@ TEST_F(TreeFileTest, LastTreeKeptAtClose) {
         one.m_tree.Insert(9);
         close(one);
     }
-    EXPECT_EQ(Contents(last), "<none>") << "a tree of one node removes the old one";
-    EXPECT_FALSE(menuHas("Открыть последнее дерево"));
+    EXPECT_EQ(Contents(last), "9\n4\n") << "with nothing new to keep, the old tree stays";
+    EXPECT_TRUE(menuHas("Открыть последнее дерево"));
+    {
+        CTestDlg empty;
+        empty.Create(IDD_MAIN);
+        close(empty);
+    }
+    EXPECT_EQ(Contents(last), "9\n4\n") << "an empty window closing keeps it too";
+}
+
+// The last tree goes only into the user's own state folder, and replaces only a regular
+// file there: a link planted in the file's place or the folder's is never followed, and the
+// tree is then kept nowhere, said in one line.
+TEST_F(TreeFileTest, LastTreeFollowsNoPlantedLink) {
+    const std::string last = LastTreePath();
+    const std::string folder = last.substr(0, last.rfind('/'));
+    const std::string elsewhere = Path("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(elsewhere)));
+    Write(elsewhere + "/precious", "precious\n");
+    const auto keep = [&] {
+        CTestDlg d;
+        d.Create(IDD_MAIN);
+        d.m_tree.Insert(2);
+        d.m_tree.Insert(1);
+        d.m_bKeepsLastTree = TRUE;
+        ::testing::internal::CaptureStderr();
+        d.DestroyWindow();
+        return ::testing::internal::GetCapturedStderr();
+    };
+    QDir(QString::fromStdString(folder)).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    ASSERT_EQ(::symlink((elsewhere + "/precious").c_str(), last.c_str()), 0);
+    std::string said = keep();
+    EXPECT_NE(said.find("the last tree was not kept"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(Contents(elsewhere + "/precious"), "precious\n");
+
+    QDir(QString::fromStdString(folder)).removeRecursively();
+    ASSERT_EQ(::symlink(elsewhere.c_str(), folder.c_str()), 0);
+    said = keep();
+    EXPECT_NE(said.find("not the user's own"), std::string::npos) << said;
+    EXPECT_EQ(Contents(elsewhere + "/last.keys"), "<none>");
+    ::unlink(folder.c_str());
+
+    // A folder of another user's (as root with another user's HOME): refused, nothing made.
+    if (::geteuid() != 0)
+        return; // a user cannot give a folder away; the test needs root
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    said = keep();
+    EXPECT_NE(said.find("not the user's own"), std::string::npos) << said;
+    EXPECT_EQ(Contents(last), "<none>");
+    QDir(QString::fromStdString(folder)).removeRecursively();
 }
 
 // The end of the desktop session keeps the tree before the window goes.
@@ -339,7 +466,7 @@ TEST_F(TreeFileTest, LastTreeWriteFailureStillCloses) {
         EXPECT_NE(said.find("the last tree was not kept"), std::string::npos) << said;
         EXPECT_EQ(d.m_hWnd, nullptr);
     }
-    EXPECT_EQ(Contents(last), "1\n2\n");
+    EXPECT_EQ(Contents(last), "<none>") << "the older tree is not offered as the last one";
 }
 
 } // namespace

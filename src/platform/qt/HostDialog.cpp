@@ -205,15 +205,20 @@ std::vector<std::string> DroppedFiles(const QMimeData* data) {
 
 } // namespace
 
+// A dropped file is read, never taken: the drop is a copy whatever the source proposes, so
+// that a source offering a move does not delete its file.
 void CHostDialog::dragEnterEvent(QDragEnterEvent* e) {
-    if (!DroppedFiles(e->mimeData()).empty())
-        e->acceptProposedAction();
+    if (!DroppedFiles(e->mimeData()).empty() && (e->possibleActions() & Qt::CopyAction)) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    }
 }
 
 void CHostDialog::dropEvent(QDropEvent* e) {
     DropRecord drop{DroppedFiles(e->mimeData())};
-    if (drop.files.empty())
+    if (drop.files.empty() || !(e->possibleActions() & Qt::CopyAction))
         return;
-    e->acceptProposedAction();
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
     Send(WM_DROPFILES, reinterpret_cast<WPARAM>(&drop), 0);
 }

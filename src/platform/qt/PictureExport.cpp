@@ -158,7 +158,7 @@ BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFor
         nScale = 1;
     if (format.pWriter->fits && !format.pWriter->fits(*hDC, nMargin, nScale, pError))
         return FALSE;
-    ClearFileWriteStop();
+    // A stop asked for before this point is kept: the write then fails with Stopped.
     CSafeFile file;
     if (!file.Open(pszPath, pError))
         return FALSE;
