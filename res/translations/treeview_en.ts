@@ -177,6 +177,14 @@
         <source>Файл «%1» изменился, пока читался; откройте его ещё раз.</source>
         <translation>The file “%1” changed while it was read; open it again.</translation>
     </message>
+    <message>
+        <source>Дерево не удалось сохранить как последнее: %1.
+
+Сохранить его в файл, прежде чем закрыть окно?</source>
+        <translation>The tree could not be kept as the last one: %1.
+
+Save it to a file before the window closes?</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +108,37 @@ bool MayFollowFoldersOf(const std::string& path, WriteError* pError) {
     return true;
 }
 
+// A new file is named for the process that writes it: ".treeview-<pid>-XXXXXX".
+constexpr const char* kTemporaryPrefix = ".treeview-";
+
+// Removes the new files that writes into the folder left behind, killed before they could
+// clean up: the user's own, a day old or more, of a process that is gone.
+void RemoveStaleFiles(const std::string& folder) {
+    DIR* pDir = ::opendir(folder.c_str());
+    if (pDir == nullptr)
+        return;
+    const std::size_t nPrefix = std::strlen(kTemporaryPrefix);
+    const time_t now = ::time(nullptr);
+    while (const dirent* pEntry = ::readdir(pDir)) {
+        const std::string name = pEntry->d_name;
+        if (name.compare(0, nPrefix, kTemporaryPrefix) != 0)
+            continue;
+        const std::size_t nDash = name.find('-', nPrefix);
+        const std::string pid = name.substr(nPrefix, nDash - nPrefix);
+        if (nDash == std::string::npos || pid.empty() || pid.size() > 9 ||
+            pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string file = folder + "/" + name;
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
+            now - st.st_mtime < 24 * 60 * 60)
+            continue;
+        if (::kill(static_cast<pid_t>(std::stol(pid)), 0) != 0 && errno == ESRCH)
+            ::unlink(file.c_str());
+    }
+    ::closedir(pDir);
+}
+
 } // namespace
 
 bool FileWritesStopped() {
@@ -190,7 +223,9 @@ bool CSafeFile::Open(const char* pszPath, WriteError* pError) {
 
 bool CSafeFile::OpenReplacement(const std::string& path, const struct stat* pOld,
                                 WriteError* pError) {
-    std::string temporary = FolderOf(path) + "/.treeview-XXXXXX";
+    RemoveStaleFiles(FolderOf(path));
+    std::string temporary =
+        FolderOf(path) + "/" + kTemporaryPrefix + std::to_string(::getpid()) + "-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return Fail(pError, pOld != nullptr ? WriteError::FolderDenied : WriteError::Open, errno);

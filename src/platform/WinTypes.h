@@ -171,6 +171,8 @@ constexpr BYTE FALT = 0x10;
 constexpr UINT BN_CLICKED = 0;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 constexpr UINT ID_HELP = 0xE146;
 
 // Scroll codes and bars.
@@ -245,6 +247,7 @@ constexpr DWORD OFN_OVERWRITEPROMPT = 0x00000002;
 
 // Message boxes.
 constexpr UINT MB_OK = 0x00000000;
+constexpr UINT MB_YESNO = 0x00000004;
 constexpr UINT MB_ICONWARNING = 0x00000030;
 
 // System metrics.

@@ -36,7 +36,7 @@ void CSearchTree::FindEnds() {
 CTreeNode* CSearchTree::InsertAtEnd(End& end, std::uint32_t nKey) {
     if (end.pNode->m_nKey == nKey) {
         m_nDepth = end.nDepth;
-        ++end.pNode->m_nCount;
+        end.pNode->Count();
         return end.pNode;
     }
     end = End{LinkNewChild(end.pNode, nKey), end.nDepth + 1};

@@ -87,7 +87,7 @@ inline CTreeNode* CSearchTree::Locate(bool bCreate, CTreeNode* pStart, std::uint
     if (!bCreate)
         return pNode;
     if (pNode != nullptr) {
-        ++pNode->m_nCount;
+        pNode->Count();
         return pNode;
     }
     return LinkNewChild(pParent, nKey);

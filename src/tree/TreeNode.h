@@ -32,4 +32,10 @@ public:
     [[gnu::packed]] CTreeNode* m_pSmaller = nullptr; // keys smaller than m_nKey; drawn left
     std::uint32_t m_nCount = 1;  // insertions of the key not yet undone by a removal
     NodeInfo* m_pInfo = nullptr; // payload, owned; null for a plain node
+
+    // One more insertion of the key; the count stops at its largest rather than wrap to 0.
+    void Count() {
+        if (m_nCount != UINT32_MAX)
+            ++m_nCount;
+    }
 };

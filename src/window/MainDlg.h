@@ -101,6 +101,7 @@ protected:
     void OnDelete();
     void OnSolve();
     void OnDeleteSelected();
+    void OnCancel() override;
     void OnContextMenu(CWnd* pWnd, POINT pt);
     void OnCopyPicture();
     void OnSavePicture();
@@ -150,8 +151,9 @@ private:
     double LargestZoom() const;
     void ShowStatusCaption();
 
-    // Keeps the tree as the last one, if this window does; a failure is said on the terminal.
-    void KeepTree();
+    // Keeps the tree as the last one, if this window does and has not yet; a failure is said
+    // on the terminal, and is FALSE with the error.
+    BOOL KeepTree(WriteError* pError = nullptr);
     WindowState CaptureWindow() const;
     void KeepStep(std::string strWhat, WindowState before);
     // Puts the tree back as the state has it and redraws it, lighting the node it lit.

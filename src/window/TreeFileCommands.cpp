@@ -144,13 +144,33 @@ void CMainDlg::OnEndSession(BOOL bEnding) {
         KeepTree();
 }
 
-void CMainDlg::KeepTree() {
+BOOL CMainDlg::KeepTree(WriteError* pError) {
     if (!m_bKeepsLastTree)
-        return;
+        return TRUE;
+    m_bKeepsLastTree = FALSE; // once: kept, or said why not
     WriteError error;
-    if (!KeepLastTree(m_tree, &error))
-        std::fprintf(stderr, "treeview: %s\n",
-                     AfxFormatText(AfxTerminalText("Terminal", "the last tree was not kept: %1"),
-                                   {TerminalText(error, LastTreePath())})
-                         .c_str());
+    if (KeepLastTree(m_tree, &error))
+        return TRUE;
+    std::fprintf(stderr, "treeview: %s\n",
+                 AfxFormatText(AfxTerminalText("Terminal", "the last tree was not kept: %1"),
+                               {TerminalText(error, LastTreePath())})
+                     .c_str());
+    if (pError != nullptr)
+        *pError = error;
+    return FALSE;
+}
+
+// Exit, Esc and the close box keep the tree before the window goes; when it cannot be kept,
+// the user may save it to a file of their own choosing first.
+void CMainDlg::OnCancel() {
+    WriteError error;
+    if (!KeepTree(&error) &&
+        MessageBoxA(AfxFormatText(AfxTranslate("Files", "Дерево не удалось сохранить как "
+                                                        "последнее: %1.\n\nСохранить его в файл, "
+                                                        "прежде чем закрыть окно?"),
+                                  {WindowText(error)})
+                        .c_str(),
+                    nullptr, MB_YESNO | MB_ICONWARNING) == IDYES)
+        OnSaveTree();
+    CDialog::OnCancel();
 }

@@ -206,6 +206,16 @@ status=$?
 [ $status -eq 0 ] && [ -s some.svg ] && ok "an inherited ignore of SIGINT is kept" ||
     fail "SIGINT ignored: status $status, $(cat "$work/stderr")"
 
+# A new file that a killed write left behind goes with the next write into its folder, once
+# it is a day old and its process is gone; a fresh one, or a living process's, stays.
+mkdir stale
+touch -d '2 days ago' stale/.treeview-999999999-gone00 "stale/.treeview-$$-alive0"
+touch stale/.treeview-999999998-fresh0
+check "a write into the folder" 0 "" --export stale/out.png 5
+[ ! -e stale/.treeview-999999999-gone00 ] && [ -e "stale/.treeview-$$-alive0" ] &&
+    [ -e stale/.treeview-999999998-fresh0 ] && ok "stale new files removed, others kept" ||
+    fail "stale new files: $(ls -a stale | tr '\n' ' ')"
+
 # --- Streams, limits and stops ---------------------------------------------------------------
 
 # A FIFO whose reader goes away: the write fails with a message and status 1 (no SIGPIPE).

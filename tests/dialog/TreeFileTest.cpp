@@ -2,13 +2,16 @@
 #include "dialog/DialogFixture.h"
 #include "files/LastTree.h"
 #include "platform/WinApp.h"
+#include "res/ProgramVersion.h"
 #include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -259,6 +262,48 @@ TEST_F(TreeFileTest, ReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(Contents(path), "1\n2\n");
 }
 
+// When the last tree cannot be kept at Exit, a box says why and offers to save the tree to a
+// file first: No closes the window at once, Yes asks for the file, then closes.
+TEST_F(TreeFileTest, ExitOffersToSaveATreeThatCannotBeKept) {
+    const std::string last = LastTreePath();
+    const std::string folder = last.substr(0, last.rfind('/'));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder.substr(0, folder.rfind('/')))));
+    QDir(QString::fromStdString(folder)).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/elsewhere"));
+    ASSERT_EQ(::symlink(Path("elsewhere").c_str(), folder.c_str()), 0);
+    for (const bool bSave : {false, true}) {
+        CTestDlg d;
+        d.Create(IDD_MAIN);
+        d.m_tree.Insert(8);
+        d.m_tree.Insert(5);
+        d.m_bKeepsLastTree = TRUE;
+        QString said;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            said = box->text();
+            if (bSave)
+                QTimer::singleShot(0, [&] {
+                    auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    ASSERT_NE(files, nullptr);
+                    ChooseFilterAndType(*files, 1, QString::fromStdString(Path("saved")));
+                });
+            box->button(bSave ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        ::testing::internal::CaptureStderr();
+        d.SendMessageA(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        const std::string stderrText = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(stderrText.find("the last tree was not kept"), std::string::npos);
+        EXPECT_TRUE(said.contains(QString::fromUtf8("Дерево не удалось сохранить как последнее")))
+            << said.toStdString();
+        EXPECT_TRUE(d.HasEnded());
+        EXPECT_EQ(d.GetEndResult(), IDCANCEL);
+        EXPECT_EQ(Contents(Path("saved.keys")), bSave ? "8\n5\n" : "<none>");
+        d.DestroyWindow();
+    }
+    ::unlink(folder.c_str());
+}
+
 // A FIFO or a device is neither opened nor written by the window, and the window answers at
 // once: should it wait on the FIFO, the other end comes after 250 ms, so that the test fails
 // rather than hangs.
@@ -336,6 +381,16 @@ TEST_F(TreeFileTest, RecentFiles) {
     // An entry longer than any path (a settings file edited by hand) is no file's.
     app.WriteProfileStringA("RecentTrees", "File1", std::string(1 << 20, 'x').c_str());
     EXPECT_EQ(dlg->m_recentTrees.Files().size(), 4u);
+
+    // A FIFO in the settings file's place is not read, which would wait for a writer.
+    const std::string conf =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() +
+        "/" TREEVIEW_APP_ID "/treeview.conf";
+    ASSERT_EQ(::unlink(conf.c_str()), 0);
+    ASSERT_EQ(::mkfifo(conf.c_str(), 0600), 0);
+    EXPECT_TRUE(dlg->m_recentTrees.Files().empty());
+    dlg->m_recentTrees.Add(Path("1.keys"));
+    ::unlink(conf.c_str());
 }
 
 // The last tree: kept when the window goes with two nodes or more (with fewer, the tree kept

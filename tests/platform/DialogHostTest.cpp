@@ -1,3 +1,5 @@
+#include "platform/ProgressWnd.h"
+#include "platform/qt/EndSignals.h"
 #include "res/Resource.h"
 #include "support/Probe.h"
 
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 namespace {
@@ -298,6 +301,20 @@ TEST(DialogHost, IconsLoadFromTheResources) {
     EXPECT_EQ(LoadIconA(AfxFindResourceHandle(MAKEINTRESOURCE(IDI_MAIN), RT_GROUP_ICON()),
                         MAKEINTRESOURCE(999)),
               nullptr);
+}
+
+// SIGTERM or SIGHUP during a long task that shows its progress stops the task at once, as
+// Cancel would, whether or not its window is shown yet; the program then ends by the signal.
+TEST(DialogHost, EndSignalStopsATaskInProgress) {
+    const CEndSignals ends;
+    struct sigaction now {};
+    sigaction(SIGHUP, nullptr, &now);
+    if (now.sa_handler == SIG_IGN)
+        GTEST_SKIP() << "SIGHUP was ignored when the test started, and stays so";
+    CProgressWnd progress(nullptr, "", 100);
+    EXPECT_TRUE(progress.StepTo(1));
+    ASSERT_EQ(std::raise(SIGHUP), 0);
+    EXPECT_FALSE(progress.StepTo(2));
 }
 
 } // namespace

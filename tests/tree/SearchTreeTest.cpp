@@ -50,6 +50,15 @@ TEST(SearchTree, InsertReturnsTheKeysNodeNewOrExisting) {
     CTreeNode* pNine = tree.Insert(9);
     EXPECT_EQ(pFirst->m_pGreater, pNine);
     EXPECT_EQ(tree.Insert(9), pNine);
+
+    // A count at its largest stays there: no wrap to 0 (a node of count 0 would be no key).
+    pNine->m_nCount = UINT32_MAX - 1;
+    tree.Insert(9);
+    tree.Insert(9);
+    EXPECT_EQ(pNine->m_nCount, UINT32_MAX);
+    pFirst->m_nCount = UINT32_MAX;
+    tree.Insert(7); // the least key, which an insertion at the tree's end reaches
+    EXPECT_EQ(pFirst->m_nCount, UINT32_MAX);
 }
 
 TEST(SearchTree, FactoriesDifferInPayload) {

@@ -11,8 +11,10 @@
 namespace {
 
 int g_nSignalPipe = -1; // the write end, for the handler
+volatile std::sig_atomic_t g_nArrived = 0;
 
 extern "C" void OnEndSignal(int nSignal) {
+    g_nArrived = nSignal;
     const unsigned char b = static_cast<unsigned char>(nSignal);
     [[maybe_unused]] const ssize_t n = ::write(g_nSignalPipe, &b, 1);
 }
@@ -22,6 +24,7 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP};
 } // namespace
 
 CEndSignals::CEndSignals() {
+    g_nArrived = 0;
     if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     g_nSignalPipe = m_pipe[1];
@@ -50,6 +53,10 @@ CEndSignals::~CEndSignals() {
     for (const int fd : m_pipe)
         if (fd >= 0)
             ::close(fd);
+}
+
+bool CEndSignals::Arrived() {
+    return g_nArrived != 0;
 }
 
 void CEndSignals::OnSignal() {

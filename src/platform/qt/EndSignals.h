@@ -19,6 +19,10 @@ public:
     // Ends the program by the signal that asked it to end, if one did; else returns.
     void EndBySignal() const;
 
+    // Whether an end signal has arrived, though its end has not come yet: a long task that
+    // answers the user meanwhile (a file read with its progress) stops at once.
+    static bool Arrived();
+
 private:
     void OnSignal();
 

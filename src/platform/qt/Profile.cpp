@@ -3,6 +3,9 @@
 #include "res/ProgramVersion.h"
 
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -12,6 +15,15 @@ QSettings Settings() {
                      QStringLiteral("treeview"));
 }
 
+// Whether the settings may be read: their file is a regular file, or none yet. Settings are
+// read as they are made, and reading a FIFO in the file's place would wait for a writer.
+bool SettingsReadable() {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/" TREEVIEW_APP_ID "/treeview.conf");
+    struct stat st {};
+    return ::stat(path.toLocal8Bit().constData(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
 QString Key(LPCSTR lpszSection, LPCSTR lpszEntry) {
     return QString::fromLatin1(lpszSection) + u'/' + QString::fromLatin1(lpszEntry);
 }
@@ -19,6 +31,8 @@ QString Key(LPCSTR lpszSection, LPCSTR lpszEntry) {
 } // namespace
 
 std::string CWinApp::GetProfileStringA(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault) {
+    if (!SettingsReadable())
+        return lpszDefault ? lpszDefault : "";
     const QVariant value = Settings().value(Key(lpszSection, lpszEntry));
     if (!value.isValid())
         return lpszDefault ? lpszDefault : "";
@@ -26,6 +40,8 @@ std::string CWinApp::GetProfileStringA(LPCSTR lpszSection, LPCSTR lpszEntry, LPC
 }
 
 BOOL CWinApp::WriteProfileStringA(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszValue) {
+    if (!SettingsReadable())
+        return FALSE;
     QSettings settings = Settings();
     if (lpszValue == nullptr)
         settings.remove(Key(lpszSection, lpszEntry));

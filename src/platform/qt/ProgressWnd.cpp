@@ -1,6 +1,7 @@
 #include "platform/ProgressWnd.h"
 
 #include "platform/Translate.h"
+#include "platform/qt/EndSignals.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 
@@ -52,5 +53,6 @@ BOOL CProgressWnd::StepTo(UINT nDone) {
     m_pDialog->setValue(static_cast<int>(nDone >> m_nShift));
     if (m_pDialog->isVisible())
         QCoreApplication::processEvents();
-    return !m_pDialog->wasCanceled();
+    // SIGTERM or SIGHUP ends the task as Cancel does; the program then ends as they say.
+    return !m_pDialog->wasCanceled() && !CEndSignals::Arrived();
 }

@@ -164,15 +164,22 @@ void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClip
 }
 
 int CWnd::MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
-    if ((nType & ~MB_ICONWARNING) != MB_OK)
-        AfxUnsupported("MessageBoxA: only MB_OK, with or without MB_ICONWARNING");
+    const UINT nButtons = nType & ~MB_ICONWARNING;
+    if (nButtons != MB_OK && nButtons != MB_YESNO)
+        AfxUnsupported("MessageBoxA: only MB_OK or MB_YESNO, with or without MB_ICONWARNING");
     QMessageBox box(m_hWnd->widget->window());
     box.setWindowTitle(FromAnsi(lpszCaption ? lpszCaption : AfxGetAppName()));
     box.setText(FromAnsi(lpszText));
     box.setIcon(nType & MB_ICONWARNING ? QMessageBox::Warning : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return IDOK;
+    if (nButtons == MB_OK) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return IDOK;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
