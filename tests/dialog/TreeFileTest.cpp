@@ -367,6 +367,26 @@ TEST_F(TreeFileTest, SaveDialogAddsTheExtensionOnlyToABareName) {
     }
 }
 
+// Ctrl+O takes the name typed as it is, so a file whose name has no dot opens; .keys is added
+// only where no file has the name typed.
+TEST_F(TreeFileTest, OpenDialogAddsTheExtensionOnlyWhereNoFileHasTheName) {
+    Write(Path("bare"), "4\n2\n");
+    Write(Path("t.keys"), "6\n9\n");
+    const struct {
+        const char* typed;
+        const char* shape;
+    } cases[] = {{"bare", "4(2,)"}, {"t", "6(,9)"}};
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            ChooseFilterAndType(*files, 1, QString::fromStdString(Path(c.typed)));
+        });
+        QTest::keyClick(KeyBox(), Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), c.shape) << c.typed;
+    }
+}
+
 // Opened and saved files are offered again, the most recent first, five at most.
 TEST_F(TreeFileTest, RecentFiles) {
     CWinApp app("treeview");
@@ -469,6 +489,12 @@ TEST_F(TreeFileTest, LastTreeFollowsNoPlantedLink) {
     EXPECT_NE(said.find("the last tree was not kept"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(Contents(elsewhere + "/precious"), "precious\n");
+
+    // A FIFO in the file's place: refused at once, not waited on for a reader.
+    ::unlink(last.c_str());
+    ASSERT_EQ(::mkfifo(last.c_str(), 0600), 0);
+    said = keep();
+    EXPECT_NE(said.find("not a regular file"), std::string::npos) << said;
 
     QDir(QString::fromStdString(folder)).removeRecursively();
     ASSERT_EQ(::symlink(elsewhere.c_str(), folder.c_str()), 0);

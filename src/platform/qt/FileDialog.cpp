@@ -21,14 +21,17 @@ int CFileDialog::DoModal() {
     QFileDialog dialog(m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->widget.data()
                                                             : nullptr);
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(m_bOpenFileDialog ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Opening, the name typed is taken as it is; the default extension is added afterwards,
+    // only where no file has the name typed (so a file whose name has no dot opens).
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
     if (m_ofn.lpstrInitialDir != nullptr)
         dialog.setDirectory(QString::fromLocal8Bit(m_ofn.lpstrInitialDir));
     const auto nStart = static_cast<qsizetype>(m_ofn.nFilterIndex) - 1;
     if (nStart >= 0 && nStart < filters.size())
         dialog.selectNameFilter(filters[nStart]);
-    dialog.setDefaultSuffix(FromAnsi(m_strDefExt.c_str()));
+    if (!m_bOpenFileDialog)
+        dialog.setDefaultSuffix(FromAnsi(m_strDefExt.c_str()));
     dialog.selectFile(FromAnsi(m_strFileName.c_str()));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(m_dwFlags & OFN_OVERWRITEPROMPT));
     // The default suffix follows the chosen filter: its pattern's extension, or the default
@@ -36,7 +39,7 @@ int CFileDialog::DoModal() {
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [this, &dialog, &parts, &filters](const QString& filter) {
                          const qsizetype i = filters.indexOf(filter);
-                         if (i < 0)
+                         if (i < 0 || m_bOpenFileDialog)
                              return;
                          const QString& pattern = parts[2 * i + 1];
                          dialog.setDefaultSuffix(pattern.contains(u'.')
@@ -45,7 +48,10 @@ int CFileDialog::DoModal() {
                      });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return IDCANCEL;
-    const QString path = dialog.selectedFiles().front();
+    QString path = dialog.selectedFiles().front();
+    if (m_bOpenFileDialog && !m_strDefExt.empty() && !QFileInfo::exists(path) &&
+        QFileInfo::exists(path + u'.' + FromAnsi(m_strDefExt.c_str())))
+        path += u'.' + FromAnsi(m_strDefExt.c_str());
     m_strPath = path.toLocal8Bit().toStdString();
     m_strFileName1251 = ToAnsi(QFileInfo(path).fileName());
     m_ofn.nFilterIndex = static_cast<DWORD>(filters.indexOf(dialog.selectedNameFilter()) + 1);
