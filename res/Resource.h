@@ -30,3 +30,11 @@
 #define ID_VIEW_ZOOM_OUT 32791
 #define ID_VIEW_ZOOM_FIT 32792
 #define ID_VIEW_ZOOM_RESET 32793
+#define ID_STEPS_SHOW 32800   // steps on and off
+#define ID_STEPS_PAUSE 32801  // pause and resume
+#define ID_STEPS_NEXT 32802   // one step forward
+#define ID_STEPS_BACK 32803   // one step back
+#define ID_STEPS_FIRST 32804  // to the first step
+#define ID_STEPS_LAST 32805   // to the last frame
+#define ID_STEPS_FASTER 32806 // plays faster
+#define ID_STEPS_SLOWER 32807 // plays slower

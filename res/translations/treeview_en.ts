@@ -236,6 +236,42 @@ Save it to a file before the window closes?</translation>
         <source>Масштаб 100 %	Ctrl+0</source>
         <translation>Zoom 100 %	Ctrl+0</translation>
     </message>
+    <message>
+        <source>Показывать шаги	Ctrl+T</source>
+        <translation>Show steps	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>Пауза или продолжить	F5</source>
+        <translation>Pause or resume	F5</translation>
+    </message>
+    <message>
+        <source>Шаг вперёд	Alt+Right</source>
+        <translation>Step forward	Alt+Right</translation>
+    </message>
+    <message>
+        <source>Шаг назад	Alt+Left</source>
+        <translation>Step back	Alt+Left</translation>
+    </message>
+    <message>
+        <source>К первому шагу	Alt+Home</source>
+        <translation>First step	Alt+Home</translation>
+    </message>
+    <message>
+        <source>К концу команды	Alt+End</source>
+        <translation>End of the command	Alt+End</translation>
+    </message>
+    <message>
+        <source>Быстрее	Alt+Up</source>
+        <translation>Faster	Alt+Up</translation>
+    </message>
+    <message>
+        <source>Медленнее	Alt+Down</source>
+        <translation>Slower	Alt+Down</translation>
+    </message>
+    <message>
+        <source>Шаги</source>
+        <translation>Steps</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -288,6 +324,65 @@ Save it to a file before the window closes?</translation>
     <message>
         <source>Масштаб %1 %. </source>
         <translation>Zoom %1 %. </translation>
+    </message>
+</context>
+<context>
+    <name>Steps</name>
+    <message>
+        <source>%1 &lt; %2, налево</source>
+        <translation>%1 &lt; %2, go left</translation>
+    </message>
+    <message>
+        <source>%1 &gt; %2, направо</source>
+        <translation>%1 &gt; %2, go right</translation>
+    </message>
+    <message>
+        <source>%1 = %2: ключ уже есть, его количество растёт</source>
+        <translation>%1 = %2: the key is there, its count goes up</translation>
+    </message>
+    <message>
+        <source>%1 = %2, найден</source>
+        <translation>%1 = %2, found</translation>
+    </message>
+    <message>
+        <source>ключа %1 в дереве нет</source>
+        <translation>%1 is not in the tree</translation>
+    </message>
+    <message>
+        <source>у %1 количество уменьшается на 1, узел остаётся</source>
+        <translation>the count of %1 goes down by 1, the node stays</translation>
+    </message>
+    <message>
+        <source>удаляется узел %1</source>
+        <translation>the node %1 is removed</translation>
+    </message>
+    <message>
+        <source>ищется узел на его место: %1</source>
+        <translation>looking for the node to take its place: %1</translation>
+    </message>
+    <message>
+        <source>%1 занимает место удалённого узла</source>
+        <translation>%1 takes the removed node’s place</translation>
+    </message>
+    <message>
+        <source>%1 отмечен на пути</source>
+        <translation>%1 marked on the path</translation>
+    </message>
+    <message>
+        <source> (отмечается только часть пути)</source>
+        <translation> (only part of the path is marked)</translation>
+    </message>
+    <message>
+        <source>удаляется отмеченный %1</source>
+        <translation>the marked %1 is removed</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2: %3</source>
+        <translation>Step %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>самый длинный путь: длина %1, от %2 до %3, поворот в %4</source>
+        <translation>the longest path: length %1, from %2 to %3, turning at %4</translation>
     </message>
 </context>
 <context>

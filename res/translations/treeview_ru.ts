@@ -318,5 +318,9 @@ are accepted as well.
         <source>add the keys in FILE too, separated by white space or commas (- reads standard input, and a FIFO is read as the stream it is), at most 100000000 keys from one file; a tree file saved from the window builds the same tree</source>
         <translation>добавить и ключи из ФАЙЛА, разделённые пробелами или запятыми (- читает стандартный ввод, а канал читается как поток), не больше 100000000 ключей из одного файла; файл дерева, сохранённый из окна, строит то же дерево</translation>
     </message>
+    <message>
+        <source>play each command in the window step by step, for this run (as Show steps, Ctrl+T, does); the keys given are the tree to start from, not played</source>
+        <translation>показывать команды в окне по шагам в этот раз (как «Показывать шаги», Ctrl+T); данные ключи — начальное дерево, их шаги не показываются</translation>
+    </message>
 </context>
 </TS>

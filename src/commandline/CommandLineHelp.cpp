@@ -102,6 +102,10 @@ const CommandLineHelp& Help() {
                  "keys from one file; a tree file saved from the window builds the same tree")},
             {"--solve", "",
              AfxTerminalText("Terminal", "then find the longest path, as the Solve button does")},
+            {"--steps", "",
+             AfxTerminalText("Terminal", "play each command in the window step by step, for this "
+                                         "run (as Show steps, Ctrl+T, does); the keys given are "
+                                         "the tree to start from, not played")},
             {"--lang", AfxTerminalText("Terminal", "LANG"),
              AfxTerminalText(
                  "Terminal",

@@ -76,6 +76,8 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
             pOptions->bVersion = true;
         } else if (arg == "--solve") {
             pOptions->bSolve = true;
+        } else if (arg == "--steps") {
+            pOptions->bSteps = true;
         } else {
             return Fail(
                 pError, 2,

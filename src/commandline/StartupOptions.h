@@ -15,6 +15,7 @@ struct StartupOptions {
     std::vector<std::uint32_t> arrKeys;   // added in this order, as if typed and added
     std::vector<std::string> arrKeyFiles; // the files named by --keys-from ("-": standard input)
     bool bSolve = false;
+    bool bSteps = false;     // --steps: the window plays its commands step by step, this run
     bool bExport = false;    // --export was given
     std::string strExport;   // the picture file to write, with no window, as given (any bytes)
     std::string strLanguage; // --lang: "ru" or "en"; empty for the user's own
@@ -22,7 +23,7 @@ struct StartupOptions {
     bool bHelp = false;
     bool bVersion = false;
 
-    bool HasWork() const { return !arrKeys.empty() || bSolve || bExport; }
+    bool HasWork() const { return !arrKeys.empty() || bSolve || bExport || bSteps; }
 };
 
 // A command line the program does not take: the exit status (2 for a bad argument or key,

@@ -27,7 +27,7 @@ void PlaceOf(const CSearchTree& tree, const CTreeNode* pNode, CTreeNode*& pParen
 
 } // namespace
 
-void RemoveMarked(CSearchTree& tree, CTreeNode* pNode) {
+void RemoveMarked(CSearchTree& tree, CTreeNode* pNode, std::vector<std::uint32_t>* pRemoved) {
     if (pNode == nullptr)
         return;
     // Where the walk starts in the tree: its parent and its depth.
@@ -43,6 +43,8 @@ void RemoveMarked(CSearchTree& tree, CTreeNode* pNode) {
             return;
         tree.m_pParent = pParent != nullptr ? pParent : pTopParent;
         tree.m_nDepth += nTopDepth + static_cast<std::uint32_t>(nLevel);
+        if (pRemoved != nullptr)
+            pRemoved->push_back(pTop->m_nKey);
         tree.Remove(pTop); // may destroy the node; the walk does not touch it afterwards
     });
 }

@@ -16,9 +16,10 @@ public:
 
     BOOL CreatePopupMenu();
     // Adds an item: with MF_STRING a command (MF_GRAYED shows it and does not let it be
-    // chosen), with MF_SEPARATOR a line, with MF_POPUP the submenu whose handle nIDNewItem
-    // holds (GetSafeHmenu of a CMenu that lives as long as this one). The text is in code page
-    // 1251, '&' marks its mnemonic, and a tab parts the command from the key shown beside it.
+    // chosen, MF_CHECKED shows it with a check mark), with MF_SEPARATOR a line, with MF_POPUP the
+    // submenu whose handle nIDNewItem holds (GetSafeHmenu of a CMenu that lives as long as this
+    // one). The text is in code page 1251, '&' marks its mnemonic, and a tab parts the command from
+    // the key shown beside it.
     BOOL AppendMenuA(UINT nFlags, UINT_PTR nIDNewItem = 0, LPCSTR lpszNewItem = nullptr);
     // Shows the menu until the user chooses or dismisses it. Only TPM_RETURNCMD is offered:
     // the result is the chosen command's id, or 0.

@@ -22,6 +22,7 @@ union AfxHandler {
     void (CWnd::*vWp)(CWnd*, POINT);
     void (CWnd::*vb)(BOOL);
     void (CWnd::*vD)(HDROP);
+    void (CWnd::*vw)(UINT_PTR);
     BOOL (CWnd::*bwsp)(UINT, short, POINT);
 };
 
@@ -37,6 +38,7 @@ enum AfxSig : UINT {
     AfxSig_vb,   // void (BOOL)
     AfxSig_vD,   // void (HDROP dropped files)
     AfxSig_bwsp, // BOOL (UINT keys, short turn, POINT screen position)
+    AfxSig_vw,   // void (UINT_PTR timer)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -109,6 +111,8 @@ protected:                                                                      
      AFX_HANDLER(bwsp, BOOL(CWnd::*)(UINT, short, POINT), &ThisClass::OnMouseWheel)},
 #define ON_WM_DROPFILES()                                                                          \
     {WM_DROPFILES, 0, 0, AfxSig_vD, AFX_HANDLER(vD, void(CWnd::*)(HDROP), &ThisClass::OnDropFiles)},
+#define ON_WM_TIMER()                                                                              \
+    {WM_TIMER, 0, 0, AfxSig_vw, AFX_HANDLER(vw, void(CWnd::*)(UINT_PTR), &ThisClass::OnTimer)},
 #define ON_COMMAND(id, memberFxn)                                                                  \
     {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), AfxSig_cmd,                                    \
      AFX_HANDLER(cmd, AFX_PMSG, &ThisClass::memberFxn)},

@@ -120,6 +120,7 @@ constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT EM_SETSEL = 0x00B1;
@@ -148,9 +149,16 @@ struct MSG {
 using LPMSG = MSG*;
 
 // Virtual keys beyond the letters and digits, which are their upper-case ASCII codes.
+constexpr UINT VK_END = 0x23;
+constexpr UINT VK_HOME = 0x24;
+constexpr UINT VK_LEFT = 0x25;
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_RIGHT = 0x27;
+constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_APPS = 0x5D;
 constexpr UINT VK_ADD = 0x6B;      // + on the keypad
 constexpr UINT VK_SUBTRACT = 0x6D; // - on the keypad
+constexpr UINT VK_F5 = 0x74;
 constexpr UINT VK_F10 = 0x79;
 constexpr UINT VK_OEM_PLUS = 0xBB; // the key of = and +
 constexpr UINT VK_OEM_MINUS = 0xBD;
@@ -235,6 +243,7 @@ constexpr int SW_SHOW = 5;
 // Menus.
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_CHECKED = 0x0008;
 constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT TPM_LEFTALIGN = 0x0000;

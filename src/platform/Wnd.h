@@ -39,6 +39,10 @@ public:
     void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr,
                       LPCRECT lpClipRect = nullptr);
     int MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
+    // Sends the window WM_TIMER with the timer's id every nElapse milliseconds, from the
+    // event loop, until KillTimer; a second SetTimer of the id restarts it. Returns the id.
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);
+    BOOL KillTimer(UINT_PTR nIDEvent);
     // Whether files dropped on the window reach it as WM_DROPFILES.
     void DragAcceptFiles(BOOL bAccept = TRUE);
 

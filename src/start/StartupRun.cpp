@@ -31,12 +31,17 @@ public:
 protected:
     BOOL OnInitDialog() override {
         CMainDlg::OnInitDialog();
+        // The command line's keys are the tree to start from: they are not played.
+        const BOOL bShowSteps = m_bShowSteps;
+        m_bShowSteps = FALSE;
         if (!AddKeys()) {
             m_bStopped = TRUE;
             EndDialog(IDCANCEL);
         } else if (m_options.bSolve) {
             Solve();
         }
+        // --steps turns them on for this run; the setting stays as it is.
+        m_bShowSteps = bShowSteps || m_options.bSteps;
         if (m_pWindowSignals != nullptr)
             m_pWindowSignals->reset();
         return TRUE;

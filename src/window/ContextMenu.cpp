@@ -47,6 +47,29 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     menu.AppendMenuA(grayedUnless(m_dZoom != 1.0), ID_VIEW_ZOOM_RESET,
                      AfxTranslate("Menu", "Масштаб 100 %\tCtrl+0"));
     menu.AppendMenuA(MF_SEPARATOR);
+    menu.AppendMenuA(m_bShowSteps ? MF_STRING | MF_CHECKED : MF_STRING, ID_STEPS_SHOW,
+                     AfxTranslate("Menu", "Показывать шаги\tCtrl+T"));
+    CMenu stepsMenu;
+    stepsMenu.CreatePopupMenu();
+    const bool bSteps = !m_steps.arrSteps.empty();
+    const bool bBefore = bSteps && m_nStepShown > 0, bAfter = StepsInProgress();
+    stepsMenu.AppendMenuA(grayedUnless(bAfter), ID_STEPS_PAUSE,
+                          AfxTranslate("Menu", "Пауза или продолжить\tF5"));
+    stepsMenu.AppendMenuA(grayedUnless(bAfter), ID_STEPS_NEXT,
+                          AfxTranslate("Menu", "Шаг вперёд\tAlt+Right"));
+    stepsMenu.AppendMenuA(grayedUnless(bBefore), ID_STEPS_BACK,
+                          AfxTranslate("Menu", "Шаг назад\tAlt+Left"));
+    stepsMenu.AppendMenuA(grayedUnless(bSteps), ID_STEPS_FIRST,
+                          AfxTranslate("Menu", "К первому шагу\tAlt+Home"));
+    stepsMenu.AppendMenuA(grayedUnless(bAfter), ID_STEPS_LAST,
+                          AfxTranslate("Menu", "К концу команды\tAlt+End"));
+    stepsMenu.AppendMenuA(grayedUnless(m_nStepSpeed < 4), ID_STEPS_FASTER,
+                          AfxTranslate("Menu", "Быстрее\tAlt+Up"));
+    stepsMenu.AppendMenuA(grayedUnless(m_nStepSpeed > 0), ID_STEPS_SLOWER,
+                          AfxTranslate("Menu", "Медленнее\tAlt+Down"));
+    menu.AppendMenuA(MF_POPUP, reinterpret_cast<UINT_PTR>(stepsMenu.GetSafeHmenu()),
+                     AfxTranslate("Menu", "Шаги"));
+    menu.AppendMenuA(MF_SEPARATOR);
     menu.AppendMenuA(MF_STRING, ID_TREE_OPEN, AfxTranslate("Menu", "Открыть дерево…\tCtrl+O"));
     menu.AppendMenuA(MF_STRING, ID_TREE_SAVE, AfxTranslate("Menu", "Сохранить дерево…\tCtrl+S"));
     if (HasLastTree())

@@ -7,31 +7,48 @@
 
 // The commands on the typed key. Text that is not a number reads as key 0, an ordinary key.
 
+// With steps on, each command's steps are found in the tree before it.
+
 void CMainDlg::OnAdd() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
+    BeginCommand();
+    steps::CommandSteps commandSteps;
+    if (m_bShowSteps)
+        commandSteps = steps::SearchSteps(steps::Command::Add, m_tree.m_pRoot, nKey);
     Undoable(AfxFormatText(AfxTranslate("Undo", "добавление %1"), {std::to_string(nKey)}), [&] {
         m_tree.Insert(nKey)->m_pInfo->nMark = MARK_HIGHLIGHT;
         Redraw(50, 20);
     });
     BringLitIntoView();
+    PlaySteps(std::move(commandSteps));
 }
 
 void CMainDlg::OnFind() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
+    BeginCommand();
+    steps::CommandSteps commandSteps;
+    if (m_bShowSteps)
+        commandSteps = steps::SearchSteps(steps::Command::Find, m_tree.m_pRoot, nKey);
     CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, nKey);
-    if (pNode == nullptr)
-        return;
-    pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
-    Redraw(50, 20);
-    BringLitIntoView();
+    if (pNode != nullptr) {
+        pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+        Redraw(50, 20);
+        BringLitIntoView();
+    }
+    PlaySteps(std::move(commandSteps));
 }
 
 // Only a key that left the tree changes the picture; a lowered count shows nowhere.
 void CMainDlg::OnDelete() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
+    BeginCommand();
+    steps::CommandSteps commandSteps;
+    if (m_bShowSteps)
+        commandSteps = steps::SearchSteps(steps::Command::Delete, m_tree.m_pRoot, nKey);
     Undoable(AfxFormatText(AfxTranslate("Undo", "удаление %1"), {std::to_string(nKey)}), [&] {
         m_tree.m_pParent = nullptr;
         if (m_tree.Remove(m_tree.Locate(false, m_tree.m_pRoot, nKey)) == 2)
             Redraw(50, 20);
     });
+    PlaySteps(std::move(commandSteps));
 }

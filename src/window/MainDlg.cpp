@@ -38,6 +38,15 @@ ON_COMMAND(ID_VIEW_ZOOM_OUT, OnZoomOut)
 ON_COMMAND(ID_VIEW_ZOOM_FIT, OnZoomFit)
 ON_COMMAND(ID_VIEW_ZOOM_RESET, OnZoomReset)
 ON_WM_MOUSEWHEEL()
+ON_WM_TIMER()
+ON_COMMAND(ID_STEPS_SHOW, OnStepsShow)
+ON_COMMAND(ID_STEPS_PAUSE, OnStepsPause)
+ON_COMMAND(ID_STEPS_NEXT, OnStepsNext)
+ON_COMMAND(ID_STEPS_BACK, OnStepsBack)
+ON_COMMAND(ID_STEPS_FIRST, OnStepsFirst)
+ON_COMMAND(ID_STEPS_LAST, OnStepsLast)
+ON_COMMAND(ID_STEPS_FASTER, OnStepsFaster)
+ON_COMMAND(ID_STEPS_SLOWER, OnStepsSlower)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -57,6 +66,12 @@ BOOL CMainDlg::OnInitDialog() {
         ModifyStyle(WS_MAXIMIZEBOX, WS_DLGFRAME, SWP_FRAMECHANGED);
     }
     DragAcceptFiles(TRUE);
+    if (CWinApp* pApp = AfxGetApp()) {
+        m_bShowSteps = pApp->GetProfileStringA("Steps", "Show") == "1";
+        const std::string strSpeed = pApp->GetProfileStringA("Steps", "Speed", "2");
+        if (strSpeed.size() == 1 && strSpeed[0] >= '0' && strSpeed[0] <= '4')
+            m_nStepSpeed = strSpeed[0] - '0';
+    }
     RebuildCanvas(TRUE);
     return TRUE;
 }

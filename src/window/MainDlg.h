@@ -4,10 +4,12 @@
 #include "history/UndoHistory.h"
 #include "platform/Afx.h"
 #include "res/Resource.h"
+#include "steps/CommandSteps.h"
 #include "tree/DisplayTree.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CTreeNode;
 
@@ -75,6 +77,20 @@ public:
     CRecentTrees m_recentTrees;
     BOOL m_bKeepsLastTree = TRUE; // the tree is kept as the last one when the window closes
 
+    // The steps of the commands, played when m_bShowSteps is set: the last command's, the
+    // tree before it, the step shown (arrSteps.size() for the command's end), whether they
+    // play by themselves, the speed (an index of the speeds from 0.25 to 4 times), and what
+    // the step shown says (1251; empty at the end).
+    BOOL m_bShowSteps = FALSE;
+    steps::CommandSteps m_steps;
+    TreeSnapshot m_stepsBefore;
+    std::size_t m_nStepShown = 0;
+    BOOL m_bStepsPlaying = FALSE;
+    int m_nStepSpeed = 2;
+    std::string m_strNarration;
+    // Shows step i of the last command's steps, or their end.
+    void ShowStep(std::size_t i);
+
     // The client point where the canvas's point (0, 0) is shown, at the zoom and offsets.
     void ViewOrigin(const RECT& rcView, double& x, double& y) const;
     // The picture of the last redraw with its margin, in the canvas's pixels: what an export
@@ -102,6 +118,15 @@ protected:
     void OnSolve();
     void OnDeleteSelected();
     void OnCancel() override;
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnStepsShow();
+    void OnStepsPause();
+    void OnStepsNext();
+    void OnStepsBack();
+    void OnStepsFirst();
+    void OnStepsLast();
+    void OnStepsFaster();
+    void OnStepsSlower();
     void OnContextMenu(CWnd* pWnd, POINT pt);
     void OnCopyPicture();
     void OnSavePicture();
@@ -150,6 +175,16 @@ private:
     // that its zoomed sides would not fit the view's coordinates.
     double LargestZoom() const;
     void ShowStatusCaption();
+
+    // Before a command: any steps playing end at their last frame, and with steps on the
+    // tree is kept as the frames' start. After it: its steps play, with steps on.
+    void BeginCommand();
+    void PlaySteps(steps::CommandSteps commandSteps);
+    void EndSteps(BOOL bShowEnd = TRUE);
+    bool StepsInProgress() const { return m_nStepShown < m_steps.arrSteps.size(); }
+    void SetStepTimer();
+    int m_nEndHPos = 0, m_nEndVPos = 0;                   // the view's offsets at the command's end
+    std::vector<std::uint32_t>* m_pRemovedKeys = nullptr; // what Delete selected removes
 
     // Keeps the tree as the last one, if this window does and has not yet; a failure is said
     // on the terminal, and is FALSE with the error.

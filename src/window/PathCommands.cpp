@@ -7,6 +7,7 @@
 #include "window/Messages.h"
 
 void CMainDlg::OnSolve() {
+    BeginCommand();
     Undoable(AfxTranslate("Undo", "поиск пути"), [&] {
         m_pBest = nullptr;
         m_nBestLen = 0;
@@ -20,6 +21,8 @@ void CMainDlg::OnSolve() {
                        [this](CTreeNode* pNode) { MarkChain(pNode); });
         Redraw(50, 20);
     });
+    if (m_bShowSteps && m_pBest != nullptr)
+        PlaySteps(steps::SolveSteps(m_pBest, m_nBestLen, m_bTie != 0));
 }
 
 UINT CMainDlg::ComputeHeights(CTreeNode* pNode) {
@@ -35,12 +38,17 @@ void CMainDlg::MarkChain(CTreeNode* pNode) {
 }
 
 void CMainDlg::OnDeleteSelected() {
+    BeginCommand();
+    std::vector<std::uint32_t> removed;
+    m_pRemovedKeys = m_bShowSteps ? &removed : nullptr;
     Undoable(AfxTranslate("Undo", "удаление пути"), [&] {
         RemoveMarked(m_tree.m_pRoot);
         Redraw(50, 20);
     });
+    m_pRemovedKeys = nullptr;
+    PlaySteps(steps::RemovalSteps(std::move(removed)));
 }
 
 void CMainDlg::RemoveMarked(CTreeNode* pNode) {
-    path::RemoveMarked(m_tree, pNode);
+    path::RemoveMarked(m_tree, pNode, m_pRemovedKeys);
 }

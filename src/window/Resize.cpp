@@ -28,5 +28,7 @@ void CMainDlg::OnSize(UINT, int cx, int cy) {
     m_wndGroup.MoveWindow(g.left, g.top, g.right + dx - g.left, g.bottom + dy - g.top, TRUE);
 
     RebuildCanvas(FALSE);
+    if (StepsInProgress())
+        ShowStep(m_nStepShown); // the frame shown, on the new canvas
     InvalidateView(RECT{g.left, g.top, g.right + dx, g.bottom + dy});
 }

@@ -86,6 +86,7 @@ void CMainDlg::OnDropFiles(HDROP hDrop) {
 }
 
 BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
+    EndSteps();
     const std::string strName = FileName1251(strPath);
     const auto say = [&](const KeysError& error) {
         if (error.kind != KeysError::Cancelled)
@@ -136,6 +137,7 @@ BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
 }
 
 void CMainDlg::OnDestroy() {
+    EndSteps(FALSE); // the tree is the command's end already; nothing more is drawn
     KeepTree();
 }
 
@@ -163,6 +165,7 @@ BOOL CMainDlg::KeepTree(WriteError* pError) {
 // Exit, Esc and the close box keep the tree before the window goes; when it cannot be kept,
 // the user may save it to a file of their own choosing first.
 void CMainDlg::OnCancel() {
+    EndSteps();
     WriteError error;
     if (!KeepTree(&error) &&
         MessageBoxA(AfxFormatText(AfxTranslate("Files", "Дерево не удалось сохранить как "

@@ -30,6 +30,7 @@ void CMainDlg::ShowWindowState(const WindowState& state) {
 }
 
 void CMainDlg::OnUndo() {
+    BeginCommand();
     if (const CUndoHistory::Step* pStep = m_history.Undo()) {
         m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Отменено: %1"), {pStep->strWhat});
         ShowWindowState(pStep->before);
@@ -37,6 +38,7 @@ void CMainDlg::OnUndo() {
 }
 
 void CMainDlg::OnRedo() {
+    BeginCommand();
     if (const CUndoHistory::Step* pStep = m_history.Redo()) {
         m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Повторено: %1"), {pStep->strWhat});
         ShowWindowState(pStep->after);

@@ -377,10 +377,14 @@ TEST_F(TreeFileTest, OpenDialogAddsTheExtensionOnlyWhereNoFileHasTheName) {
         const char* shape;
     } cases[] = {{"bare", "4(2,)"}, {"t", "6(,9)"}};
     for (const auto& c : cases) {
+        // The name is given as typed and accepted as Enter would, without the completion
+        // list that typing may open over it.
         QTimer::singleShot(0, [&] {
             auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(files, nullptr);
-            ChooseFilterAndType(*files, 1, QString::fromStdString(Path(c.typed)));
+            files->findChild<QLineEdit*>("fileNameEdit")
+                ->setText(QString::fromStdString(Path(c.typed)));
+            QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
         });
         QTest::keyClick(KeyBox(), Qt::Key_O, Qt::ControlModifier);
         EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), c.shape) << c.typed;

@@ -62,6 +62,24 @@ UINT VirtualKeyOf(const QKeyEvent& e) {
         return '0' + static_cast<UINT>(k - Qt::Key_0);
     if (k == Qt::Key_F10)
         return VK_F10;
+    if (k == Qt::Key_F5)
+        return VK_F5;
+    switch (k) {
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
+    default:
+        break;
+    }
     const bool bKeypad = e.modifiers() & Qt::KeypadModifier;
     if (k == Qt::Key_Plus || k == Qt::Key_Equal)
         return bKeypad ? VK_ADD : VK_OEM_PLUS;

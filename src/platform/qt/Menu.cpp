@@ -20,6 +20,10 @@ void AddItems(QMenu& menu, const MenuRecord& record) {
             QAction* action = menu.addAction(FromAnsi(item.text.c_str()));
             action->setData(item.nID);
             action->setEnabled(!(item.nFlags & MF_GRAYED));
+            if (item.nFlags & MF_CHECKED) {
+                action->setCheckable(true);
+                action->setChecked(true);
+            }
         }
     }
 }
@@ -35,7 +39,7 @@ BOOL CMenu::CreatePopupMenu() {
 }
 
 BOOL CMenu::AppendMenuA(UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
-    if (!m_hMenu || (nFlags & ~(MF_GRAYED | MF_POPUP | MF_SEPARATOR)) != 0)
+    if (!m_hMenu || (nFlags & ~(MF_GRAYED | MF_CHECKED | MF_POPUP | MF_SEPARATOR)) != 0)
         AfxUnsupported("AppendMenuA: only text, separator and submenu items of a pop-up menu");
     MenuRecord::Item item{nFlags, 0, lpszNewItem ? lpszNewItem : "", nullptr};
     if (nFlags & MF_POPUP)

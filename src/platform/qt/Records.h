@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -32,12 +34,13 @@ struct WndRecord {
     UINT id = 0;
     DWORD style = 0;
     WndKind kind = WndKind::Dialog;
-    CWnd* permanent = nullptr;       // the wrapper bound to this window, if any
-    std::unique_ptr<CWnd> temporary; // handed out by FromHandle when none is bound
-    QRegion invalid;                 // waiting to be painted (dialog only)
-    QPainter* painter = nullptr;     // the client surface while a paint message runs
-    QRegion painted;                 // what the paint message running now has painted
-    QRect paintRect;                 // and what it is asked to paint
+    CWnd* permanent = nullptr;                   // the wrapper bound to this window, if any
+    std::unique_ptr<CWnd> temporary;             // handed out by FromHandle when none is bound
+    QRegion invalid;                             // waiting to be painted (dialog only)
+    QPainter* painter = nullptr;                 // the client surface while a paint message runs
+    QRegion painted;                             // what the paint message running now has painted
+    QRect paintRect;                             // and what it is asked to paint
+    std::map<UINT_PTR, QPointer<QTimer>> timers; // SetTimer's, children of the widget
 };
 
 // A pen, brush, bitmap or font.

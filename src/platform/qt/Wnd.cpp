@@ -220,6 +220,9 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case AfxSig_vD:
             (this->*e->pfn.vD)(reinterpret_cast<HDROP>(wParam));
             break;
+        case AfxSig_vw:
+            (this->*e->pfn.vw)(static_cast<UINT_PTR>(wParam));
+            break;
         case AfxSig_bwsp:
             result = (this->*e->pfn.bwsp)(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
                                           ScreenPointOf(lParam));
@@ -230,6 +233,31 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     m_current = outer;
     return result;
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*) {
+    if (m_hWnd == nullptr || m_hWnd->widget.isNull())
+        return 0;
+    QPointer<QTimer>& pTimer = m_hWnd->timers[nIDEvent];
+    if (pTimer.isNull()) {
+        pTimer = new QTimer(m_hWnd->widget);
+        HWND hWnd = m_hWnd;
+        QObject::connect(pTimer, &QTimer::timeout, pTimer,
+                         [hWnd, nIDEvent] { ::SendMessageA(hWnd, WM_TIMER, nIDEvent, 0); });
+    }
+    pTimer->start(static_cast<int>(nElapse));
+    return nIDEvent;
+}
+
+BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
+    if (m_hWnd == nullptr)
+        return FALSE;
+    const auto it = m_hWnd->timers.find(nIDEvent);
+    if (it == m_hWnd->timers.end())
+        return FALSE;
+    delete it->second.data();
+    m_hWnd->timers.erase(it);
+    return TRUE;
 }
 
 void CWnd::DragAcceptFiles(BOOL bAccept) {

@@ -1,0 +1,116 @@
+#include "steps/CommandSteps.h"
+
+#include "tree/NodeInfo.h"
+#include "tree/TreeNode.h"
+
+namespace steps {
+
+namespace {
+
+// The node a chain of the longest path goes to from pNode: the taller side, or none where
+// both sides are equally tall (as the marking stops there).
+const CTreeNode* Taller(const CTreeNode* pNode) {
+    const NodeInfo& info = *pNode->m_pInfo;
+    if (info.nSmallerHeight == info.nGreaterHeight)
+        return nullptr;
+    return info.nSmallerHeight > info.nGreaterHeight ? pNode->m_pSmaller : pNode->m_pGreater;
+}
+
+// The chain Solve marks from pNode, in the order it marks it.
+void Chain(const CTreeNode* pNode, std::vector<std::uint32_t>& keys) {
+    for (; pNode != nullptr; pNode = Taller(pNode))
+        keys.push_back(pNode->m_nKey);
+}
+
+// The deepest node of the subtree along its taller side, the smaller where both are as tall:
+// an end of a longest path that comes down into it.
+std::uint32_t DeepestKey(const CTreeNode* pNode) {
+    for (;;) {
+        const NodeInfo& info = *pNode->m_pInfo;
+        const CTreeNode* pNext =
+            info.nGreaterHeight > info.nSmallerHeight ? pNode->m_pGreater : pNode->m_pSmaller;
+        if (pNext == nullptr)
+            return pNode->m_nKey;
+        pNode = pNext;
+    }
+}
+
+} // namespace
+
+CommandSteps SearchSteps(Command command, const CTreeNode* pRoot, std::uint32_t nKey) {
+    CommandSteps result;
+    result.command = command;
+    result.nKey = nKey;
+    const CTreeNode* pNode = pRoot;
+    while (pNode != nullptr) {
+        result.arrSteps.push_back({Step::Compare, pNode->m_nKey});
+        if (pNode->m_nKey == nKey)
+            break;
+        pNode = pNode->m_nKey < nKey ? pNode->m_pGreater : pNode->m_pSmaller;
+    }
+    if (command == Command::Add)
+        return result; // the last frame shows the node added or counted
+    if (pNode == nullptr) {
+        result.arrSteps.push_back({Step::NotFound, 0});
+        return result;
+    }
+    if (command == Command::Find)
+        return result;
+    if (pNode->m_nCount > 1) {
+        result.arrSteps.push_back({Step::CountLowered, pNode->m_nKey});
+        return result;
+    }
+    result.arrSteps.push_back({Step::Remove, pNode->m_nKey});
+    // The removal's rule: the least key of the greater subtree takes the node's place, or
+    // else the greatest of the smaller one; a leaf just goes.
+    const CTreeNode* pWalk = nullptr;
+    if (pNode->m_pGreater != nullptr) {
+        for (pWalk = pNode->m_pGreater; pWalk->m_pSmaller != nullptr; pWalk = pWalk->m_pSmaller)
+            result.arrSteps.push_back({Step::WalkTo, pWalk->m_nKey});
+    } else if (pNode->m_pSmaller != nullptr) {
+        for (pWalk = pNode->m_pSmaller; pWalk->m_pGreater != nullptr; pWalk = pWalk->m_pGreater)
+            result.arrSteps.push_back({Step::WalkTo, pWalk->m_nKey});
+    }
+    if (pWalk != nullptr)
+        result.arrSteps.push_back({Step::Replaces, pWalk->m_nKey});
+    return result;
+}
+
+CommandSteps SolveSteps(const CTreeNode* pApex, std::uint32_t nLength, bool bTie) {
+    CommandSteps result;
+    result.command = Command::Solve;
+    if (pApex == nullptr)
+        return result;
+    result.bClearsMarks = true;
+    result.nLength = nLength;
+    result.nApex = pApex->m_nKey;
+    result.nEnd1 = pApex->m_pSmaller != nullptr ? DeepestKey(pApex->m_pSmaller) : pApex->m_nKey;
+    result.nEnd2 = pApex->m_pGreater != nullptr ? DeepestKey(pApex->m_pGreater) : pApex->m_nKey;
+    // The marks as Solve sets them: with a tie only the chain from the apex, else the apex
+    // and a chain into each of its subtrees.
+    if (bTie) {
+        Chain(pApex, result.arrApplied);
+    } else {
+        result.arrApplied.push_back(pApex->m_nKey);
+        Chain(pApex->m_pSmaller, result.arrApplied);
+        Chain(pApex->m_pGreater, result.arrApplied);
+    }
+    result.bPartial = result.arrApplied.size() != std::size_t{nLength} + 1;
+    result.arrSteps.push_back({Step::Apex, pApex->m_nKey, 0});
+    for (std::size_t i = 0; i < result.arrApplied.size(); ++i)
+        result.arrSteps.push_back(
+            {Step::Mark, result.arrApplied[i], static_cast<std::uint32_t>(i + 1)});
+    return result;
+}
+
+CommandSteps RemovalSteps(std::vector<std::uint32_t> arrRemoved) {
+    CommandSteps result;
+    result.command = Command::DeleteSelected;
+    result.arrApplied = std::move(arrRemoved);
+    for (std::size_t i = 0; i < result.arrApplied.size(); ++i)
+        result.arrSteps.push_back(
+            {Step::Removed, result.arrApplied[i], static_cast<std::uint32_t>(i)});
+    return result;
+}
+
+} // namespace steps

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class CTreeNode;
+
+// The steps of one command, as the window plays them before it shows the command's end: each
+// step lights one node of a frame, which is the tree before the command with the changes of
+// the steps before it. Made from the tree before the command and the command; the time and
+// memory they take grow with the steps, not with the tree.
+namespace steps {
+
+enum class Command : std::uint8_t { Find, Add, Delete, Solve, DeleteSelected };
+
+struct Step {
+    enum Kind : std::uint8_t {
+        Compare,      // the key is compared with the node's: smaller goes left, greater right
+        NotFound,     // the search left the tree: the key is not there (no node lit)
+        CountLowered, // Delete: the key's count goes down by one, the node stays
+        Remove,       // Delete: the node to remove
+        WalkTo,       // Delete: on the way to the node that takes the removed one's place
+        Replaces,     // Delete: this node's key moves into the removed node's place
+        Apex,         // Solve: where the longest path turns (the marks before are cleared)
+        Mark,         // Solve: the node marked on the path
+        Removed,      // Delete selected: the marked node removed
+    } kind;
+    std::uint32_t nNode = 0; // the key of the node lit
+    // How many keys of CommandSteps::arrApplied the frame has applied to the tree before.
+    std::uint32_t nApplied = 0;
+};
+
+struct CommandSteps {
+    Command command = Command::Find;
+    std::uint32_t nKey = 0; // the key typed, for Find, Add and Delete
+    std::vector<Step> arrSteps;
+    // Solve: the marks clear, then the keys marked, in order; Delete selected: the keys
+    // removed, in order.
+    bool bClearsMarks = false;
+    std::vector<std::uint32_t> arrApplied;
+    // Solve: the path's length in edges, its ends (smaller side first) and its apex, and
+    // whether the marks cover only part of it.
+    std::uint32_t nLength = 0, nEnd1 = 0, nEnd2 = 0, nApex = 0;
+    bool bPartial = false;
+};
+
+// Find, Add and Delete of nKey, from the root of the tree before the command.
+CommandSteps SearchSteps(Command command, const CTreeNode* pRoot, std::uint32_t nKey);
+
+// Solve, from the tree Solve left: its apex (with its fresh heights), the length and the
+// tie flag Solve found. No steps without an apex.
+CommandSteps SolveSteps(const CTreeNode* pApex, std::uint32_t nLength, bool bTie);
+
+// Delete selected: the keys the removal took, in its order.
+CommandSteps RemovalSteps(std::vector<std::uint32_t> arrRemoved);
+
+} // namespace steps

@@ -1,0 +1,163 @@
+#include "steps/StepFrame.h"
+#include "tree/NodeInfo.h"
+#include "tree/TreeNode.h"
+#include "window/MainDlg.h"
+#include "window/StepNarration.h"
+
+#include <iterator>
+#include <string>
+
+// Commands played step by step. The command is carried out at once, as always; then, with
+// steps on, the picture goes from the tree before it through a frame for each step to the
+// command's own end, by a timer, or a step at a time by the keys. Only the picture plays:
+// the tree, its marks, the undo history and the last tree are the command's end all along.
+
+namespace {
+
+constexpr UINT_PTR kStepTimer = 1;
+// The time a step is shown at each speed, from 0.25 to 4 times the normal second.
+constexpr UINT kStepMs[] = {4000, 2000, 1000, 500, 250};
+constexpr int kSpeeds = static_cast<int>(std::size(kStepMs));
+
+} // namespace
+
+void CMainDlg::BeginCommand() {
+    EndSteps();
+    m_steps = {};
+    if (m_bShowSteps)
+        m_stepsBefore = TakeSnapshot(m_tree);
+}
+
+void CMainDlg::PlaySteps(steps::CommandSteps commandSteps) {
+    if (!m_bShowSteps || commandSteps.arrSteps.empty())
+        return;
+    m_steps = std::move(commandSteps);
+    m_nEndHPos = m_nHPos;
+    m_nEndVPos = m_nVPos;
+    m_bStepsPlaying = TRUE;
+    ShowStep(0);
+    SetStepTimer();
+}
+
+void CMainDlg::SetStepTimer() {
+    SetTimer(kStepTimer, kStepMs[m_nStepSpeed]);
+}
+
+void CMainDlg::EndSteps(BOOL bShowEnd) {
+    if (m_bStepsPlaying)
+        KillTimer(kStepTimer);
+    m_bStepsPlaying = FALSE;
+    if (StepsInProgress() && bShowEnd)
+        ShowStep(m_steps.arrSteps.size());
+    m_nStepShown = m_steps.arrSteps.size();
+}
+
+void CMainDlg::ShowStep(std::size_t i) {
+    m_nStepShown = i;
+    if (i >= m_steps.arrSteps.size()) {
+        // The command's end, as the command drew it: the node it lit lit again.
+        m_strNarration.clear();
+        if (m_bLit)
+            if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, m_nLitKey))
+                pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+        m_tree.m_pParent = nullptr;
+        Redraw(50, 20);
+        m_nHPos = m_nEndHPos;
+        m_nVPos = m_nEndVPos;
+        if (m_dZoom != 1.0)
+            ZoomedScroll();
+        InvalidateView(FrameRect());
+        return;
+    }
+    // The frame is drawn from a tree of its own, put in the dialog's place while it is
+    // drawn; what the dialog knows of its own picture (the node lit) is kept.
+    CDisplayTree frame;
+    steps::BuildFrame(frame, m_stepsBefore, m_steps, m_steps.arrSteps[i]);
+    const bool bLit = m_bLit;
+    const std::uint32_t nLitKey = m_nLitKey;
+    const POINT ptLit = m_ptLit;
+    m_tree.Swap(frame);
+    Redraw(50, 20);
+    BringLitIntoView();
+    m_tree.Swap(frame);
+    m_bLit = bLit;
+    m_nLitKey = nLitKey;
+    m_ptLit = ptLit;
+    m_strNarration = StepNarration(m_steps, i);
+    SetDlgItemTextA(IDC_VIEW, m_strNarration.c_str());
+}
+
+void CMainDlg::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent != kStepTimer)
+        return;
+    if (StepsInProgress())
+        ShowStep(m_nStepShown + 1);
+    if (!StepsInProgress()) {
+        KillTimer(kStepTimer);
+        m_bStepsPlaying = FALSE;
+    }
+}
+
+void CMainDlg::OnStepsShow() {
+    m_bShowSteps = !m_bShowSteps;
+    if (!m_bShowSteps)
+        EndSteps();
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WriteProfileStringA("Steps", "Show", m_bShowSteps ? "1" : "0");
+}
+
+void CMainDlg::OnStepsPause() {
+    if (m_bStepsPlaying) {
+        KillTimer(kStepTimer);
+        m_bStepsPlaying = FALSE;
+    } else if (StepsInProgress()) {
+        m_bStepsPlaying = TRUE;
+        SetStepTimer();
+    }
+}
+
+void CMainDlg::OnStepsNext() {
+    if (m_bStepsPlaying)
+        OnStepsPause();
+    if (StepsInProgress())
+        ShowStep(m_nStepShown + 1);
+}
+
+void CMainDlg::OnStepsBack() {
+    if (m_bStepsPlaying)
+        OnStepsPause();
+    if (!m_steps.arrSteps.empty() && m_nStepShown > 0)
+        ShowStep(m_nStepShown - 1);
+}
+
+void CMainDlg::OnStepsFirst() {
+    if (m_bStepsPlaying)
+        OnStepsPause();
+    if (!m_steps.arrSteps.empty())
+        ShowStep(0);
+}
+
+void CMainDlg::OnStepsLast() {
+    if (m_bStepsPlaying)
+        OnStepsPause();
+    if (StepsInProgress())
+        ShowStep(m_steps.arrSteps.size());
+}
+
+void CMainDlg::OnStepsFaster() {
+    if (m_nStepSpeed + 1 < kSpeeds)
+        ++m_nStepSpeed;
+    if (m_bStepsPlaying)
+        SetStepTimer();
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WriteProfileStringA("Steps", "Speed", std::to_string(m_nStepSpeed).c_str());
+}
+
+void CMainDlg::OnStepsSlower() {
+    if (m_nStepSpeed > 0)
+        --m_nStepSpeed;
+    if (m_bStepsPlaying)
+        SetStepTimer();
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WriteProfileStringA("Steps", "Speed", std::to_string(m_nStepSpeed).c_str());
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "steps/CommandSteps.h"
+
+#include <cstddef>
+#include <string>
+
+// What step i of a command's steps says, in the window's language (code page 1251): its
+// number of all, the keys compared and the way taken, or what happens at the node.
+std::string StepNarration(const steps::CommandSteps& commandSteps, std::size_t i);

@@ -1,0 +1,178 @@
+#include "dialog/DialogFixture.h"
+
+#include "tree/TreeSnapshot.h"
+
+#include <QTimer>
+
+#include <random>
+
+using treecheck::Shape;
+
+namespace {
+
+// Commands played step by step: frames against the picture of the tree before the command
+// with the step's node lit, drawn by a second dialog; the end against the same command with
+// steps off.
+class StepsTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        dlg->m_bShowSteps = TRUE;
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::AltModifier) {
+        QTest::keyClick(KeyBox(), key, mods);
+    }
+    // The canvas of a dialog holding the keys, with the node of nLit lit (none: 0).
+    static QImage Picture(const std::vector<std::uint32_t>& keys, std::uint32_t nLit) {
+        CTestDlg other;
+        other.Create(IDD_MAIN);
+        for (std::uint32_t k : keys)
+            other.m_tree.Insert(k);
+        if (CTreeNode* pNode = other.m_tree.Locate(false, other.m_tree.m_pRoot, nLit))
+            pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+        other.m_tree.m_pParent = nullptr;
+        other.Redraw(50, 20);
+        QImage image = probe::Image(other.m_bmpCanvas.m_hObject).copy();
+        other.DestroyWindow();
+        return image;
+    }
+    void Load(const std::vector<std::uint32_t>& keys) {
+        for (std::uint32_t k : keys)
+            dlg->m_tree.Insert(k);
+        dlg->Redraw(50, 20);
+    }
+};
+
+const std::vector<std::uint32_t> kExample = {50, 25, 75, 10, 30, 60, 90};
+
+// Add plays a frame for each node its search compares, each the tree before with that node
+// lit, and ends on the picture Add gives with steps off. The keys step forward and back.
+TEST_F(StepsTest, AddPlaysItsSearchAndEndsOnItsOwnPicture) {
+    Load(kExample);
+    Command(IDC_ADD, "27");
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "50(25(10,30(27,)),75(60,90))")
+        << "the command is carried out at once";
+    EXPECT_TRUE(dlg->m_bStepsPlaying);
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 50));
+    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 1 из 3: 27 < 50, налево"));
+    Key(Qt::Key_Right);
+    EXPECT_FALSE(dlg->m_bStepsPlaying) << "a step by hand pauses";
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 25));
+    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 2 из 3: 27 > 25, направо"));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 30));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 25));
+    Key(Qt::Key_End);
+    std::vector<std::uint32_t> after = kExample;
+    after.push_back(27);
+    EXPECT_EQ(Canvas().copy(), Picture(after, 27));
+    EXPECT_EQ(Caption(), CaptionText(8, 3));
+    Key(Qt::Key_Home);
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 50)) << "the steps stay until the next command";
+}
+
+// Each command, with steps on and off side by side over seeded random commands: after its
+// steps end, the tree, the history, the caption and every pixel are the same.
+TEST_F(StepsTest, RandomCommandsEndAsWithStepsOff) {
+    CTestDlg plain;
+    plain.Create(IDD_MAIN);
+    std::mt19937 random(36);
+    const int ids[] = {IDC_ADD,    IDC_ADD,   IDC_ADD,          IDC_FIND,
+                       IDC_DELETE, IDC_SOLVE, IDC_DELETE_MARKED};
+    for (int i = 0; i < 150; ++i) {
+        const int nID = ids[random() % std::size(ids)];
+        const std::string key = std::to_string(random() % 40);
+        for (CMainDlg* d : {static_cast<CMainDlg*>(dlg.get()), static_cast<CMainDlg*>(&plain)}) {
+            BoxSeen seen;
+            CloseNextMessageBox(seen);
+            d->SetDlgItemTextA(IDC_KEY, key.c_str());
+            d->SendMessageA(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0);
+        }
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_STEPS_LAST, 1), 0);
+        ASSERT_EQ(Shape(dlg->m_tree.m_pRoot, true), Shape(plain.m_tree.m_pRoot, true)) << i;
+        ASSERT_EQ(dlg->m_history.Steps(), plain.m_history.Steps()) << i;
+        ASSERT_EQ(Caption(), probe::FrameTitle(plain, IDC_VIEW)) << i;
+        ASSERT_EQ(Canvas().copy(), probe::Image(plain.m_bmpCanvas.m_hObject).copy()) << i;
+    }
+    plain.DestroyWindow();
+}
+
+// Delete shows the search, the node removed, the walk to the node that takes its place and
+// that node, in the tree before; Solve its apex, then its marks one by one.
+TEST_F(StepsTest, DeleteAndSolveShowTheirRules) {
+    Load(kExample);
+    Command(IDC_DELETE, "50");
+    const QString said[] = {
+        QString::fromUtf8("Шаг 1 из 4: 50 = 50, найден"),
+        QString::fromUtf8("Шаг 2 из 4: удаляется узел 50"),
+        QString::fromUtf8("Шаг 3 из 4: ищется узел на его место: 75"),
+        QString::fromUtf8("Шаг 4 из 4: 60 занимает место удалённого узла"),
+    };
+    const std::uint32_t lit[] = {50, 50, 75, 60};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Caption(), said[i]);
+        EXPECT_EQ(Canvas().copy(), Picture(kExample, lit[i])) << i;
+        Key(Qt::Key_Right);
+    }
+    EXPECT_EQ(Caption(), CaptionText(6, 2));
+
+    BoxSeen seen;
+    CloseNextMessageBox(seen);
+    Click(IDC_SOLVE);
+    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 1 из 5: самый длинный путь: длина 4, от 10 до 90, "
+                                           "поворот в 60"));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 2 из 5: 60 отмечен на пути (отмечается только "
+                                           "часть пути)"));
+}
+
+// The keys work from anywhere in the dialog; Ctrl+T turns steps off and on, F5 pauses and
+// resumes, Alt+Up and Alt+Down change the speed; any other command first ends the steps, and
+// Undo gives back the window as it was before the command played.
+TEST_F(StepsTest, KeysFromAnywhereAndCommandsEndTheSteps) {
+    Load(kExample);
+    Command(IDC_FIND, "90");
+    QTest::keyClick(Button(IDC_SOLVE), Qt::Key_F5);
+    EXPECT_FALSE(dlg->m_bStepsPlaying);
+    QTest::keyClick(Button(IDC_SOLVE), Qt::Key_F5);
+    EXPECT_TRUE(dlg->m_bStepsPlaying);
+    const int nSpeed = dlg->m_nStepSpeed;
+    QTest::keyClick(Button(IDC_ADD), Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(dlg->m_nStepSpeed, nSpeed + 1);
+    QTest::keyClick(Button(IDC_ADD), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(dlg->m_nStepSpeed, nSpeed);
+    QTest::keyClick(probe::Widget(*dlg->GetDlgItem(IDC_VIEW)), Qt::Key_End, Qt::AltModifier);
+    EXPECT_FALSE(dlg->m_bStepsPlaying);
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 90));
+
+    const QImage before = Canvas().copy();
+    Command(IDC_ADD, "95");
+    EXPECT_TRUE(dlg->m_bStepsPlaying);
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(dlg->m_bStepsPlaying);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "50(25(10,30),75(60,90))");
+    EXPECT_EQ(Canvas().copy(), before);
+
+    QTest::keyClick(KeyBox(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(dlg->m_bShowSteps);
+    Command(IDC_ADD, "95");
+    EXPECT_FALSE(dlg->m_bStepsPlaying) << "with steps off nothing plays";
+    EXPECT_TRUE(dlg->m_steps.arrSteps.empty());
+}
+
+// The steps play by themselves, one a step's time, and end on the command's picture; a
+// resize while they play draws the frame shown on the new canvas and goes on.
+TEST_F(StepsTest, PlayByThemselvesThroughAResize) {
+    Load(kExample);
+    dlg->m_nStepSpeed = 4; // a quarter of a second a step
+    Command(IDC_FIND, "60");
+    Host()->resize(Host()->width() + 40, Host()->height() + 30);
+    EXPECT_TRUE(dlg->m_bStepsPlaying);
+    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 1 из 3: 60 > 50, направо"));
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg->m_bStepsPlaying, 5000);
+    EXPECT_EQ(Caption(), CaptionText(7, 2));
+    EXPECT_EQ(dlg->m_nStepShown, 3u);
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "steps/CommandSteps.h"
+#include "steps/StepFrame.h"
+#include "support/TreeChecks.h"
+
+#include "path/LongestPath.h"
+#include "path/MarkedRemoval.h"
+#include "tree/TreeSnapshot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+using steps::Command;
+using steps::Step;
+using treecheck::InsertAll;
+using treecheck::KeysMarked;
+using treecheck::Shape;
+
+namespace {
+
+const std::vector<std::uint32_t> kExample = {50, 25, 75, 10, 30, 60, 90};
+
+// A step as the table writes it: "C50" compares with 50, "N" is not there, "L30" lowers a
+// count, "R25" removes, "W75" walks toward the replacement, "P60" takes the place.
+std::string Written(const steps::CommandSteps& s) {
+    std::string out;
+    for (const Step& step : s.arrSteps) {
+        if (!out.empty())
+            out += ' ';
+        out += "CNLRWPAMX"[step.kind];
+        if (step.kind != Step::NotFound)
+            out += std::to_string(step.nNode);
+    }
+    return out;
+}
+
+struct SearchCase {
+    const char* name;
+    std::vector<std::uint32_t> keys;
+    Command command;
+    std::uint32_t nKey;
+    const char* steps;
+};
+
+class SearchStepsTest : public ::testing::TestWithParam<SearchCase> {};
+
+// The nodes each search compares, from the root down, and what Delete does after: the node
+// removed, the walk to the node that takes its place (the least of the greater subtree, else
+// the greatest of the smaller), or a count lowered.
+TEST_P(SearchStepsTest, StepsFollowTheSearchAndTheRemovalRule) {
+    const SearchCase& c = GetParam();
+    CDisplayTree tree;
+    InsertAll(tree, c.keys);
+    EXPECT_EQ(Written(steps::SearchSteps(c.command, tree.m_pRoot, c.nKey)), c.steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, SearchStepsTest,
+    ::testing::Values(
+        SearchCase{"FindThere", kExample, Command::Find, 30, "C50 C25 C30"},
+        SearchCase{"FindMissing", kExample, Command::Find, 27, "C50 C25 C30 N"},
+        SearchCase{"FindInEmpty", {}, Command::Find, 5, "N"},
+        SearchCase{"AddNew", kExample, Command::Add, 27, "C50 C25 C30"},
+        SearchCase{"AddRepeat", kExample, Command::Add, 75, "C50 C75"},
+        SearchCase{"AddToEmpty", {}, Command::Add, 5, ""},
+        SearchCase{"DeleteLeaf", kExample, Command::Delete, 10, "C50 C25 C10 R10"},
+        SearchCase{"DeleteRoot", kExample, Command::Delete, 50, "C50 R50 W75 P60"},
+        SearchCase{"DeleteNextIsChild", kExample, Command::Delete, 25, "C50 C25 R25 P30"},
+        SearchCase{
+            "DeleteSmallerOnly", {50, 25, 10, 20, 15}, Command::Delete, 25, "C50 C25 R25 W10 P20"},
+        SearchCase{"DeleteCounted", {50, 25, 25}, Command::Delete, 25, "C50 C25 L25"},
+        SearchCase{"DeleteMissing", kExample, Command::Delete, 99, "C50 C75 C90 N"}),
+    [](const auto& info) { return info.param.name; });
+
+// The frame of a step: the tree before the command with the step's node lit, nothing else.
+TEST(StepFrame, LightsTheNodeOfTheStepInTheTreeBefore) {
+    CDisplayTree tree;
+    InsertAll(tree, kExample);
+    tree.Locate(false, tree.m_pRoot, 90)->m_pInfo->nMark = MARK_PATH;
+    tree.m_pParent = nullptr;
+    const TreeSnapshot before = TakeSnapshot(tree);
+    const steps::CommandSteps s = steps::SearchSteps(Command::Delete, tree.m_pRoot, 50);
+    for (const Step& step : s.arrSteps) {
+        CDisplayTree frame;
+        steps::BuildFrame(frame, before, s, step);
+        EXPECT_EQ(KeysMarked(frame.m_pRoot, MARK_HIGHLIGHT),
+                  std::vector<std::uint32_t>{step.nNode});
+        EXPECT_EQ(KeysMarked(frame.m_pRoot, MARK_PATH), std::vector<std::uint32_t>{90});
+        EXPECT_EQ(Shape(frame.m_pRoot), Shape(tree.m_pRoot));
+    }
+}
+
+// Solve's steps: the apex, then the nodes Solve marks in the order it marks them; each frame
+// has the marks of the steps before it, and the last has all of Solve's marks. The path's
+// length, ends and apex are told; a tie marks only part of the path, and says so.
+TEST(SolveSteps, MarksInSolvesOrderWithItsEnds) {
+    struct Case {
+        std::vector<std::uint32_t> keys;
+        std::uint32_t nLength, nEnd1, nEnd2, nApex;
+        bool bPartial;
+    } cases[] = {
+        // The marking stops where both sides are as tall: 50, 25 and 75 of a path of five.
+        {kExample, 4, 10, 60, 50, true},
+        {{1, 2, 3, 4}, 3, 1, 4, 1, false},
+        {{4, 3, 2, 1}, 3, 1, 4, 4, false},
+        {{50, 25, 75, 10, 30}, 3, 10, 75, 50, true},
+        {{50, 25, 75, 10, 5}, 4, 5, 75, 50, false},
+        // Two apexes as long: only the chain from the first is marked.
+        {{50, 25, 75, 10, 30, 5, 27, 35}, 4, 5, 27, 25, true},
+    };
+    for (const Case& c : cases) {
+        CDisplayTree tree;
+        InsertAll(tree, c.keys);
+        const TreeSnapshot before = TakeSnapshot(tree);
+        const path::LongestPath best = path::Solve(tree.m_pRoot);
+        ASSERT_NE(best.pBest, nullptr);
+        const steps::CommandSteps s = steps::SolveSteps(best.pBest, best.nBestLen, best.bTie);
+        EXPECT_EQ(s.nLength, c.nLength);
+        EXPECT_EQ(s.nEnd1, c.nEnd1);
+        EXPECT_EQ(s.nEnd2, c.nEnd2);
+        EXPECT_EQ(s.nApex, c.nApex);
+        EXPECT_EQ(s.bPartial, c.bPartial);
+        ASSERT_EQ(s.arrSteps.size(), s.arrApplied.size() + 1);
+        EXPECT_EQ(s.arrSteps[0].kind, Step::Apex);
+        std::vector<std::uint32_t> marked = s.arrApplied;
+        std::sort(marked.begin(), marked.end());
+        EXPECT_EQ(marked, KeysMarked(tree.m_pRoot, MARK_PATH));
+        for (std::size_t i = 0; i < s.arrSteps.size(); ++i) {
+            CDisplayTree frame;
+            steps::BuildFrame(frame, before, s, s.arrSteps[i]);
+            std::vector<std::uint32_t> want(s.arrApplied.begin(), s.arrApplied.begin() + i);
+            // The node lit is marked as lit, over its path mark.
+            std::erase(want, s.arrSteps[i].nNode);
+            std::sort(want.begin(), want.end());
+            EXPECT_EQ(KeysMarked(frame.m_pRoot, MARK_PATH), want);
+            EXPECT_EQ(KeysMarked(frame.m_pRoot, MARK_HIGHLIGHT),
+                      std::vector<std::uint32_t>{s.arrSteps[i].nNode});
+        }
+    }
+}
+
+// Delete selected on random solved trees: a step for each node the removal takes, in its
+// order; each frame is the tree with the removals before it, and all of them together give
+// the tree the command leaves.
+TEST(RemovalSteps, FramesReplayTheRemovalOnRandomTrees) {
+    std::mt19937 random(36);
+    for (int nTree = 0; nTree < 200; ++nTree) {
+        CDisplayTree tree;
+        const int nKeys = 2 + static_cast<int>(random() % 40);
+        for (int i = 0; i < nKeys; ++i)
+            tree.Insert(random() % 60);
+        path::Solve(tree.m_pRoot);
+        const TreeSnapshot before = TakeSnapshot(tree);
+        std::vector<std::uint32_t> removed;
+        path::RemoveMarked(tree, tree.m_pRoot, &removed);
+        const steps::CommandSteps s = steps::RemovalSteps(removed);
+        ASSERT_EQ(s.arrSteps.size(), removed.size());
+        for (std::size_t i = 0; i < s.arrSteps.size(); ++i) {
+            EXPECT_EQ(s.arrSteps[i].kind, Step::Removed);
+            EXPECT_EQ(s.arrSteps[i].nApplied, i);
+        }
+        CDisplayTree all;
+        steps::BuildFrame(all, before, s, Step{Step::NotFound, 0, std::uint32_t(removed.size())});
+        EXPECT_EQ(Shape(all.m_pRoot, true), Shape(tree.m_pRoot, true)) << nTree;
+    }
+}
+
+// Random searches against a search from the root written plainly: the same nodes compared.
+TEST(SearchSteps, RandomSearchesCompareThePathFromTheRoot) {
+    std::mt19937 random(37);
+    for (int nTree = 0; nTree < 200; ++nTree) {
+        CDisplayTree tree;
+        for (int i = 0; i < 30; ++i)
+            tree.Insert(random() % 100);
+        const std::uint32_t nKey = random() % 100;
+        std::string want;
+        const CTreeNode* p = tree.m_pRoot;
+        for (; p != nullptr; p = p->m_nKey < nKey ? p->m_pGreater : p->m_pSmaller) {
+            want += (want.empty() ? "C" : " C") + std::to_string(p->m_nKey);
+            if (p->m_nKey == nKey)
+                break;
+        }
+        EXPECT_EQ(Written(steps::SearchSteps(Command::Add, tree.m_pRoot, nKey)), want);
+        EXPECT_EQ(Written(steps::SearchSteps(Command::Find, tree.m_pRoot, nKey)),
+                  p == nullptr ? want + " N" : want);
+    }
+}
+
+} // namespace
