@@ -75,6 +75,20 @@ TEST_P(DeepTreeTest, ChainIsDrawnSolvedClearedAndTornDown) {
 INSTANTIATE_TEST_SUITE_P(Chains, DeepTreeTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Rising" : "Falling"; });
 
+// Find of the far end of the chain with steps on: a step for each node, and Alt+End ends
+// them at once on Find's own picture.
+TEST_F(DialogTest, StepsOfAFindDownTheChain) {
+    LinkChain(dlg->m_tree, kKeys, true);
+    dlg->Redraw(50, 20);
+    dlg->m_bShowSteps = TRUE;
+    Command(IDC_FIND, QString::number(kKeys - 1));
+    EXPECT_EQ(dlg->m_steps.arrSteps.size(), kKeys);
+    QTest::keyClick(KeyBox(), Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(dlg->m_nStepShown, kKeys);
+    EXPECT_EQ(Caption(), CaptionText(kKeys, kKeys - 1));
+    dlg.reset();
+}
+
 // A chain so tall that 800 % would make its zoomed picture's side longer than an int: the
 // zoom in stops where the zoomed picture still fits, every conversion of the view stays in
 // range (the sanitizers' build checks float casts), and Find of the last key centres it.

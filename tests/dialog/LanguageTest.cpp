@@ -115,4 +115,15 @@ TEST_F(EnglishTest, MnemonicsAreTheTypedLetters) {
     EXPECT_EQ(dlg->m_tree.m_pRoot->m_nKey, 42u);
 }
 
+// The steps tell themselves in English too.
+TEST_F(EnglishTest, StepsAreToldInEnglish) {
+    for (const unsigned k : {30u, 20u})
+        dlg->m_tree.Insert(k);
+    dlg->m_bShowSteps = TRUE;
+    Command(IDC_ADD, "27");
+    EXPECT_EQ(Caption(), QStringLiteral("Step 1 of 2: 27 < 30, go left"));
+    QTest::keyClick(KeyBox(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Caption(), QStringLiteral("Step 2 of 2: 27 > 20, go right"));
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 #include "dialog/DialogFixture.h"
 
+#include "files/LastTree.h"
 #include "tree/TreeSnapshot.h"
+
+#include <QFile>
 
 #include <QTimer>
 
@@ -173,6 +176,23 @@ TEST_F(StepsTest, PlayByThemselvesThroughAResize) {
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->m_bStepsPlaying, 5000);
     EXPECT_EQ(Caption(), CaptionText(7, 2));
     EXPECT_EQ(dlg->m_nStepShown, 3u);
+}
+
+// Exit while steps play ends them on the command's end, and keeps the tree after the
+// command as the last one; a screen reader hears each step before the tree.
+TEST_F(StepsTest, ExitDuringPlayingKeepsTheTreeAfterTheCommand) {
+    Load(kExample);
+    Command(IDC_DELETE, "75");
+    ASSERT_TRUE(dlg->m_bStepsPlaying);
+    EXPECT_EQ(dlg->GetAccessibleDescription().rfind(dlg->m_strNarration, 0), 0u)
+        << dlg->GetAccessibleDescription();
+    dlg->m_bKeepsLastTree = TRUE;
+    dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_FALSE(dlg->m_bStepsPlaying);
+    EXPECT_TRUE(dlg->m_strNarration.empty());
+    QFile last(QString::fromStdString(LastTreePath()));
+    ASSERT_TRUE(last.open(QIODevice::ReadOnly));
+    EXPECT_EQ(last.readAll(), "50\n25\n10\n30\n90\n60\n");
 }
 
 } // namespace

@@ -251,6 +251,27 @@ zoom_pixel "Ctrl+9: 10 in the fitted picture" "$(awk 'BEGIN { print 188 / 140 }'
 xdotool key ctrl+0; sleep 0.3; shoot
 same_view "Ctrl+0 gave back the picture at 100 %" "$work/hundred.png"
 
+# Steps: Ctrl+T, then Add 20 plays a frame for each node its search compares (30, then 10),
+# lit in the tree before, and ends on the picture Add gives with steps off.
+key_box; xdotool key ctrl+t; sleep 0.2
+enter_key 20
+xdotool key alt+Home; shoot
+fill "step 1: 30 lit" 2 0 $highlight
+fill "step 1: 10 as before" 1 1 $grey
+xdotool key alt+Right; shoot
+fill "step 2: 10 lit" 1 1 $highlight
+fill "step 2: 30 as before" 2 0 $grey
+xdotool key alt+Right; shoot
+view_crop "$work/steps-end.png"
+xdotool key alt+Left; shoot
+fill "back to step 2: 10 lit" 1 1 $highlight
+xdotool key alt+End; shoot
+same_view "Alt+End: the end of Add" "$work/steps-end.png"
+xdotool key ctrl+t; sleep 0.2; xdotool key ctrl+z; sleep 0.3
+enter_key 20; shoot
+same_view "the same Add with steps off ends on the same picture" "$work/steps-end.png"
+key_box; xdotool type --delay 30 20; button delete
+
 # A wider and taller window: the view grows with it.
 before=$(client_pixel 540 100)
 xdotool windowsize "$win" $((scale * 600)) $((scale * 320))
