@@ -109,6 +109,25 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlCIsTheBoxs", Qt::Key_C, Qt::ControlModifier, "", 54, 0, "42", "42"}),
     [](const auto& info) { return info.param.name; });
 
+// A button's Alt letter, by place or by Qt's own mnemonic, reports its click at once, as
+// Enter does, not after an animated click; the button still shows itself pressed a moment.
+TEST_F(InputTest, AltLetterClicksAtOnce) {
+    for (const auto& [key, text, nScanCode] :
+         {std::tuple{Qt::Key_L, "l", 46u}, std::tuple{static_cast<Qt::Key>(0x0414), "д", 46u}}) {
+        KeyBox()->setFocus();
+        Rec().commands.clear();
+        QWidget* focus = QApplication::focusWidget();
+        const QString typed = QString::fromUtf8(text);
+        if (!qt_sendShortcutOverrideEvent(focus, 0, key, kAlt, typed)) {
+            QKeyEvent press(QEvent::KeyPress, key, kAlt, nScanCode, 0, 0, typed);
+            QApplication::sendEvent(focus, &press);
+        }
+        EXPECT_EQ(Rec().commands, std::vector<UINT>{IDC_ADD}) << text;
+        EXPECT_TRUE(Button(IDC_ADD)->isDown()) << text;
+        QTRY_VERIFY(!Button(IDC_ADD)->isDown());
+    }
+}
+
 // The letter В is shared by Exit and Delete selected: the focus moves between them.
 TEST_F(InputTest, SharedMnemonicByPlaceMovesTheFocus) {
     Press(Qt::Key_D, kAlt, "d", 40);

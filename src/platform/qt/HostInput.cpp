@@ -11,6 +11,9 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QShortcutEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -37,6 +40,16 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Wheel:
         return Wheel(watched, static_cast<QWheelEvent*>(event));
+    case QEvent::Shortcut:
+        // A button's own mnemonic (the only shortcut a button has) clicks it at once, where
+        // Qt would animate the click first; one the buttons share moves the focus, as Qt does.
+        if (auto* button = qobject_cast<QAbstractButton*>(watched);
+            button != nullptr && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+            m_pHost->RecordOf(watched) != nullptr) {
+            ClickAtOnce(button);
+            return true;
+        }
+        return false;
     case QEvent::ContextMenu:
         // A right click on the view is the dialog's to answer, with a menu of its own.
         if (WndRecord* over = m_pHost->RecordOf(watched); over && over->kind == WndKind::GroupBox) {
@@ -141,7 +154,7 @@ bool CHostInput::AltKey(QKeyEvent* e) {
                 buttons.push_back(control);
         if (buttons.size() == 1) {
             // As a mnemonic of one button does: press it.
-            static_cast<QAbstractButton*>(buttons.front()->widget.data())->animateClick();
+            ClickAtOnce(static_cast<QAbstractButton*>(buttons.front()->widget.data()));
             return true;
         }
         if (!buttons.empty()) {
@@ -156,6 +169,20 @@ bool CHostInput::AltKey(QKeyEvent* e) {
     }
     // Not a command, and never text.
     return !e->text().isEmpty() && e->text().front().isPrint();
+}
+
+void CHostInput::ClickAtOnce(QAbstractButton* button) {
+    // The click is reported before anything is drawn; the button shows itself pressed for a
+    // moment after, as a click by the mouse would have.
+    const QPointer<QAbstractButton> pressed(button);
+    button->click();
+    if (pressed.isNull() || !pressed->isVisible())
+        return;
+    pressed->setDown(true);
+    QTimer::singleShot(100, pressed, [pressed] {
+        if (!pressed.isNull())
+            pressed->setDown(false);
+    });
 }
 
 bool CHostInput::Wheel(QObject* watched, QWheelEvent* e) {

@@ -9,6 +9,7 @@
 #include <Qt>
 
 class CHostDialog;
+class QAbstractButton;
 class QKeyEvent;
 class QWheelEvent;
 struct WndRecord;
@@ -29,6 +30,8 @@ private:
     // The Menu key, or Shift+F10, while the pointer is over the picture: its menu, there.
     bool PictureMenuKey(QKeyEvent* e);
     bool AltKey(QKeyEvent* e);
+    // Clicks the button now, as Enter and the mouse do, and shows it pressed a moment after.
+    static void ClickAtOnce(QAbstractButton* button);
     bool Wheel(QObject* watched, QWheelEvent* e);
     // Sends nSteps one-pixel steps (forward when positive) to the bar, then the end of the
     // scroll.
