@@ -185,6 +185,14 @@
 
 Save it to a file before the window closes?</translation>
     </message>
+    <message>
+        <source>Сохранить дерево</source>
+        <translation>Save tree</translation>
+    </message>
+    <message>
+        <source>Открыть дерево</source>
+        <translation>Open tree</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -294,6 +302,10 @@ Save it to a file before the window closes?</translation>
     <message>
         <source>Не удалось сохранить рисунок в файл «%1»: %2</source>
         <translation>Could not save the picture to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
     </message>
 </context>
 <context>
@@ -424,7 +436,7 @@ Save it to a file before the window closes?</translation>
     </message>
     <message>
         <source>Похоже, ничего не найдено или нет пути больше 0...</source>
-        <translation>Nothing seems to be found, or there is no path longer than 0...</translation>
+        <translation>No path: the tree needs at least two nodes.</translation>
     </message>
 </context>
 </TS>

@@ -187,10 +187,6 @@ are accepted as well.
         <translation>добавлено ключей: %1 из %2</translation>
     </message>
     <message>
-        <source>Nothing seems to be found, or there is no path longer than 0...</source>
-        <translation>Похоже, ничего не найдено или нет пути больше 0...</translation>
-    </message>
-    <message>
         <source>Try &apos;treeview --help&apos;.</source>
         <translation>Подробнее: &apos;treeview --help&apos;.</translation>
     </message>
@@ -321,6 +317,14 @@ are accepted as well.
     <message>
         <source>play each command in the window step by step, for this run (as Show steps, Ctrl+T, does); the keys given are the tree to start from, not played</source>
         <translation>показывать команды в окне по шагам в этот раз (как «Показывать шаги», Ctrl+T); данные ключи — начальное дерево, их шаги не показываются</translation>
+    </message>
+    <message>
+        <source>no path: the tree needs at least two nodes</source>
+        <translation>Похоже, ничего не найдено или нет пути больше 0...</translation>
+    </message>
+    <message>
+        <source>option &apos;--export&apos; is given twice</source>
+        <translation>параметр &apos;--export&apos; задан дважды</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,9 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                                                 "option '%1' needs a file name, not an empty one"),
                                 {arg}));
             if (arg == "--export") {
+                if (pOptions->bExport)
+                    return Fail(pError, 2,
+                                AfxTerminalText("Terminal", "option '--export' is given twice"));
                 pOptions->bExport = true;
                 pOptions->strExport = file;
             } else {

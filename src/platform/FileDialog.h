@@ -28,11 +28,12 @@ public:
     int GetFilterIndex() const { return static_cast<int>(m_ofn.nFilterIndex); }
 
     // What the dialog starts with: the folder it shows (in the file system's own encoding;
-    // null for the current one) and the pair of the filter chosen, from 1. After DoModal,
-    // nFilterIndex is the pair chosen.
+    // null for the current one), the pair of the filter chosen, from 1, and its title (1251;
+    // null for the platform's own). After DoModal, nFilterIndex is the pair chosen.
     struct {
         const char* lpstrInitialDir = nullptr;
         DWORD nFilterIndex = 1;
+        const char* lpstrTitle = nullptr;
     } m_ofn;
 
 private:

@@ -95,9 +95,8 @@ bool CStartupDlg::AddKeys() {
 // Solve as the button does, with the message it would show going to the terminal.
 void CStartupDlg::Solve() {
     if (path::Solve(m_tree.m_pRoot).pBest == nullptr)
-        std::fprintf(stderr, "%s\n",
-                     AfxTerminalText("Terminal", "Nothing seems to be found, or there is no path "
-                                                 "longer than 0..."));
+        std::fprintf(stderr, "treeview: %s\n",
+                     AfxTerminalText("Terminal", "no path: the tree needs at least two nodes"));
     else
         Redraw(50, 20);
 }

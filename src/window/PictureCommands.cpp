@@ -42,6 +42,7 @@ void CMainDlg::OnSavePicture() {
     CFileDialog dlg(FALSE, last.pszExtension, strName.c_str(), OFN_OVERWRITEPROMPT,
                     SaveFilter().c_str(), this);
     dlg.m_ofn.lpstrInitialDir = s_strFolder.empty() ? nullptr : s_strFolder.c_str();
+    dlg.m_ofn.lpstrTitle = AfxTranslate("Picture", "Сохранить рисунок");
     dlg.m_ofn.nFilterIndex = static_cast<DWORD>(s_nFormat + 1);
     if (dlg.DoModal() != IDOK)
         return;

@@ -45,6 +45,7 @@ void CMainDlg::OnSaveTree() {
     CFileDialog dlg(FALSE, kTreeFileExtension, AfxTranslate("Files", "дерево.keys"),
                     OFN_OVERWRITEPROMPT, TreeFilter(), this);
     dlg.m_ofn.lpstrInitialDir = TreeFolder().empty() ? nullptr : TreeFolder().c_str();
+    dlg.m_ofn.lpstrTitle = AfxTranslate("Files", "Сохранить дерево");
     if (dlg.DoModal() != IDOK)
         return;
     const std::string strPath = dlg.GetPathName();
@@ -64,6 +65,7 @@ void CMainDlg::OnSaveTree() {
 void CMainDlg::OnOpenTree() {
     CFileDialog dlg(TRUE, kTreeFileExtension, nullptr, 0, TreeFilter(), this);
     dlg.m_ofn.lpstrInitialDir = TreeFolder().empty() ? nullptr : TreeFolder().c_str();
+    dlg.m_ofn.lpstrTitle = AfxTranslate("Files", "Открыть дерево");
     if (dlg.DoModal() != IDOK)
         return;
     RememberFolder(dlg.GetPathName());

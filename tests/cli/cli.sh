@@ -90,7 +90,7 @@ if [ "$png_status" -eq 1 ] && [ "$svg_status" -eq 0 ] && [ $((svg_kb * 2)) -le $
 else fail "million keys: PNG $png_status, $png_kb kB; SVG $svg_status, $svg_kb kB"; fi
 rm -f "$work/out.svg" "$work/million.txt"
 
-message="Nothing seems to be found, or there is no path longer than 0"
+message="^treeview: no path: the tree needs at least two nodes$"
 run "solve with no node" 0 "$message" yes --solve --export "$work/out.png"
 run "solve with one node" 0 "$message" yes --solve --export "$work/out.png" 5 5
 run "solve with many nodes" 0 "" yes --solve --export "$work/out.png" 50 25 75 10 30 60 90

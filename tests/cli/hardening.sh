@@ -159,6 +159,8 @@ done
 rm -f ./-t.png
 check "a value with a leading dash" 0 "" --export -t.png 5 && { is_png ./-t.png || fail "no -t.png"; }
 check "--export ''" 2 "option '--export' needs a file name, not an empty one" --export '' 5
+check "--export twice" 2 "^treeview: option '--export' is given twice$" --export a.png --export b.png 5 &&
+    { [ ! -e a.png ] && [ ! -e b.png ] || fail "a picture was written"; }
 check "Qt's options with values" 0 "" -style fusion -platform offscreen -qwindowtitle x --export out.png 5
 check "Qt's options with =" 0 "" -style=fusion -platform=offscreen --export out.png 5
 check "positions as typed" 2 "not a key: 'x' \\(argument 7\\)" -style fusion -platform offscreen --export out.png x

@@ -214,6 +214,7 @@ protected:
             seen.folder = files->directory().absolutePath();
             seen.filter = files->selectedNameFilter();
             seen.name = files->findChild<QLineEdit*>("fileNameEdit")->text();
+            EXPECT_EQ(files->windowTitle(), QString::fromUtf8("Сохранить рисунок"));
             if (name.isEmpty()) {
                 files->reject();
                 return;

@@ -41,7 +41,7 @@ caption Tree visualisation example
 1003  | Horizontal scrolling
 1004  | Vertical scrolling
 frame Tree view (nodes: 1, depth 0)
-solve Nothing seems to be found, or there is no path longer than 0...
+solve No path: the tree needs at least two nodes.
 )";
 
 class LanguageTest : public ::testing::TestWithParam<LanguageCase> {};

@@ -360,6 +360,7 @@ TEST_F(TreeFileTest, SaveDialogAddsTheExtensionOnlyToABareName) {
             ASSERT_NE(files, nullptr);
             EXPECT_EQ(files->nameFilters(), (QStringList{QString::fromUtf8("Деревья (*.keys)"),
                                                          QString::fromUtf8("Все файлы (*)")}));
+            EXPECT_EQ(files->windowTitle(), QString::fromUtf8("Сохранить дерево"));
             ChooseFilterAndType(*files, c.nFilter, QString::fromStdString(Path(c.typed)));
         });
         QTest::keyClick(KeyBox(), Qt::Key_S, Qt::ControlModifier);

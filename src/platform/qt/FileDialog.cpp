@@ -25,6 +25,8 @@ int CFileDialog::DoModal() {
     // only where no file has the name typed (so a file whose name has no dot opens).
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(filters);
+    if (m_ofn.lpstrTitle != nullptr)
+        dialog.setWindowTitle(FromAnsi(m_ofn.lpstrTitle));
     if (m_ofn.lpstrInitialDir != nullptr)
         dialog.setDirectory(QString::fromLocal8Bit(m_ofn.lpstrInitialDir));
     const auto nStart = static_cast<qsizetype>(m_ofn.nFilterIndex) - 1;
