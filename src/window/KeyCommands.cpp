@@ -1,6 +1,7 @@
 #include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
+#include "tree/TreeSnapshot.h"
 #include "window/MainDlg.h"
 
 #include <string>
@@ -31,6 +32,16 @@ void CMainDlg::OnFind() {
         commandSteps = steps::SearchSteps(steps::Command::Find, m_tree.m_pRoot, nKey);
     CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, nKey);
     if (pNode != nullptr) {
+        // Lit, a node leaves the path; the history hears of it, as no step keeps it.
+        if (pNode->m_pInfo->nMark == MARK_PATH) {
+            std::uint32_t nIndex = 0, nFound = 0;
+            WalkPreOrder(m_tree.m_pRoot, [&](const CTreeNode* p) {
+                if (p == pNode)
+                    nFound = nIndex;
+                ++nIndex;
+            });
+            m_history.AmendMark(nFound, MARK_PATH);
+        }
         pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
         Redraw(50, 20);
         BringLitIntoView();

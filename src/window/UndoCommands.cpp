@@ -15,7 +15,7 @@ void CMainDlg::KeepStep(std::string strWhat, WindowState before) {
     if (after.tree == before.tree)
         return;
     m_strAnnounced.clear();
-    m_history.Add({std::move(strWhat), std::move(before), std::move(after)});
+    m_history.Add(std::move(strWhat), before, after);
 }
 
 void CMainDlg::ShowWindowState(const WindowState& state) {
@@ -29,18 +29,25 @@ void CMainDlg::ShowWindowState(const WindowState& state) {
     Redraw(50, 20);
 }
 
+// The history keeps what each step changed; the state to show is made from the present one.
 void CMainDlg::OnUndo() {
     BeginCommand();
-    if (const CUndoHistory::Step* pStep = m_history.Undo()) {
+    if (!m_history.CanUndo())
+        return;
+    WindowState state = CaptureWindow();
+    if (const CUndoHistory::Step* pStep = m_history.Undo(state)) {
         m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Отменено: %1"), {pStep->strWhat});
-        ShowWindowState(pStep->before);
+        ShowWindowState(state);
     }
 }
 
 void CMainDlg::OnRedo() {
     BeginCommand();
-    if (const CUndoHistory::Step* pStep = m_history.Redo()) {
+    if (!m_history.CanRedo())
+        return;
+    WindowState state = CaptureWindow();
+    if (const CUndoHistory::Step* pStep = m_history.Redo(state)) {
         m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Повторено: %1"), {pStep->strWhat});
-        ShowWindowState(pStep->after);
+        ShowWindowState(state);
     }
 }

@@ -3,6 +3,7 @@
 // frame of the call stack per level would fail at once.
 
 #include "dialog/DialogFixture.h"
+#include "tree/TreeSnapshot.h"
 
 #include <algorithm>
 
@@ -86,6 +87,22 @@ TEST_F(DialogTest, StepsOfAFindDownTheChain) {
     QTest::keyClick(KeyBox(), Qt::Key_End, Qt::AltModifier);
     EXPECT_EQ(dlg->m_nStepShown, kKeys);
     EXPECT_EQ(Caption(), CaptionText(kKeys, kKeys - 1));
+    dlg.reset();
+}
+
+// A key added at the far end of the chain, undone and redone: the chain exactly as it was,
+// then with the key again.
+TEST_F(DialogTest, ChainUndoneAndRedoneExactly) {
+    LinkChain(dlg->m_tree, kKeys, true);
+    dlg->Redraw(50, 20);
+    const TreeSnapshot before = TakeSnapshot(dlg->m_tree);
+    Command(IDC_ADD, QString::number(kKeys));
+    const TreeSnapshot after = TakeSnapshot(dlg->m_tree);
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(TakeSnapshot(dlg->m_tree) == before);
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(TakeSnapshot(dlg->m_tree) == after);
+    EXPECT_LT(dlg->m_history.Bytes(), 1024u);
     dlg.reset();
 }
 

@@ -2,34 +2,112 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
+using Nodes = std::vector<TreeSnapshot::Node>;
+
+WindowState State(Nodes nodes, std::uint32_t nDepth = 0, bool bLit = false,
+                  std::uint32_t nLit = 0) {
+    WindowState state;
+    state.tree.arrNodes = std::move(nodes);
+    state.tree.nMaxDepth = nDepth;
+    state.bLit = bLit;
+    state.nLitKey = nLit;
+    return state;
+}
+
+bool Same(const WindowState& a, const WindowState& b) {
+    return a.tree == b.tree && a.bLit == b.bLit && a.nLitKey == b.nLitKey;
+}
+
 TEST(UndoHistoryTest, KeepsAtMostItsStepsAndBytes) {
-    const auto step = [](std::uint32_t nKeys) {
-        CUndoHistory::Step s;
-        s.before.tree.arrNodes.resize(nKeys);
-        s.after.tree.arrNodes.resize(nKeys);
-        return s;
+    // Steps that change every node of a tree of nKeys: their change holds both runs.
+    const auto add = [](CUndoHistory& history, std::uint32_t nKeys) {
+        history.Add("", State(Nodes(nKeys, {1, 1, 0})), State(Nodes(nKeys, {2, 1, 0})));
     };
     CUndoHistory history;
     for (int i = 0; i < 1100; ++i)
-        history.Add(step(1));
+        add(history, 1);
     EXPECT_EQ(history.Steps(), CUndoHistory::kMaxSteps);
     std::size_t nUndone = 0;
-    while (history.Undo() != nullptr)
+    WindowState present = State(Nodes(1, {2, 1, 0}));
+    while (history.Undo(present) != nullptr)
         ++nUndone;
     EXPECT_EQ(nUndone, CUndoHistory::kMaxSteps);
 
     // The oldest go once the bytes pass the cap; a step larger than the cap is not kept.
-    CUndoHistory small(1000, 10 * step(1000).Bytes());
+    CUndoHistory probe;
+    add(probe, 1000);
+    const std::size_t nStep = probe.Bytes();
+    CUndoHistory small(1000, 10 * nStep);
     for (int i = 0; i < 25; ++i)
-        small.Add(step(1000));
+        add(small, 1000);
     EXPECT_EQ(small.Steps(), 10u);
-    EXPECT_LE(small.Bytes(), 10 * step(1000).Bytes());
-    small.Add(step(20000));
+    EXPECT_LE(small.Bytes(), 10 * nStep);
+    add(small, 20000);
     EXPECT_EQ(small.Steps(), 0u);
     EXPECT_EQ(small.Bytes(), 0u);
     EXPECT_FALSE(small.CanUndo());
+}
+
+// A step keeps the run of nodes that differs, not two trees: one node added to a tree of a
+// thousand is a step of a node.
+TEST(UndoHistoryTest, StepsAreTheSizeOfTheirChange) {
+    Nodes nodes;
+    for (std::uint32_t k = 0; k < 1000; ++k)
+        nodes.push_back({k, 1, 0});
+    Nodes more = nodes;
+    more.insert(more.begin() + 500, {5000, 1, 0});
+    CUndoHistory history;
+    history.Add("добавление 5000", State(nodes), State(more, 9, true, 5000));
+    EXPECT_LT(history.Bytes(), 128u);
+    WindowState present = State(more, 9, true, 5000);
+    ASSERT_NE(history.Undo(present), nullptr);
+    EXPECT_TRUE(Same(present, State(nodes)));
+    ASSERT_NE(history.Redo(present), nullptr);
+    EXPECT_TRUE(Same(present, State(more, 9, true, 5000)));
+}
+
+// Random pairs of states, changed at their start, middle or end, by runs of any length:
+// undo turns the after into the before, redo back, exactly; a mark the window changed
+// outside the steps is put back first.
+TEST(UndoHistoryTest, RandomChangesUndoAndRedoExactly) {
+    std::mt19937 random(37);
+    const auto nodes = [&](std::size_t n) {
+        Nodes out;
+        for (std::size_t i = 0; i < n; ++i)
+            out.push_back({static_cast<std::uint32_t>(random() % 5),
+                           static_cast<std::uint32_t>(1 + random() % 2),
+                           random() % 2 == 0 ? 0u : 3u});
+        return out;
+    };
+    for (int nCase = 0; nCase < 2000; ++nCase) {
+        const Nodes a = nodes(random() % 12);
+        Nodes b = a;
+        const std::size_t nAt = b.empty() ? 0 : random() % (b.size() + 1);
+        const std::size_t nCut = std::min<std::size_t>(random() % 4, b.size() - nAt);
+        b.erase(b.begin() + static_cast<std::ptrdiff_t>(nAt),
+                b.begin() + static_cast<std::ptrdiff_t>(nAt + nCut));
+        const Nodes put = nodes(random() % 4);
+        b.insert(b.begin() + static_cast<std::ptrdiff_t>(nAt), put.begin(), put.end());
+        const auto small = [&](unsigned n) { return static_cast<std::uint32_t>(random() % n); };
+        const WindowState before = State(a, small(9), small(2) == 0, small(5));
+        const WindowState after = State(b, small(9), small(2) == 0, small(5));
+        CUndoHistory history;
+        history.Add("", before, after);
+        WindowState present = after;
+        if (!present.tree.arrNodes.empty() && random() % 3 == 0) {
+            const auto nIndex = static_cast<std::uint32_t>(random() % present.tree.arrNodes.size());
+            history.AmendMark(nIndex, present.tree.arrNodes[nIndex].nMark);
+            present.tree.arrNodes[nIndex].nMark = 7;
+        }
+        ASSERT_NE(history.Undo(present), nullptr);
+        ASSERT_TRUE(Same(present, before)) << nCase;
+        ASSERT_NE(history.Redo(present), nullptr);
+        ASSERT_TRUE(Same(present, after)) << nCase;
+    }
 }
 
 } // namespace
