@@ -195,4 +195,15 @@ TEST_F(StepsTest, ExitDuringPlayingKeepsTheTreeAfterTheCommand) {
     EXPECT_EQ(last.readAll(), "50\n25\n10\n30\n90\n60\n");
 }
 
+// Ctrl+T by the key's place: under a Cyrillic layout the key of T gives Е, and still turns
+// the steps off and on.
+TEST_F(StepsTest, CtrlTOnACyrillicLayout) {
+    for (const BOOL bAfter : {FALSE, TRUE}) {
+        QKeyEvent press(QEvent::KeyPress, static_cast<Qt::Key>(0x0415), Qt::ControlModifier, 28, 0,
+                        0, QString());
+        QApplication::sendEvent(Button(IDC_FIND), &press);
+        EXPECT_EQ(dlg->m_bShowSteps, bAfter);
+    }
+}
+
 } // namespace

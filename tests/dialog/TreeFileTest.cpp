@@ -407,6 +407,25 @@ TEST_F(TreeFileTest, RecentFiles) {
     app.WriteProfileStringA("RecentTrees", "File1", std::string(1 << 20, 'x').c_str());
     EXPECT_EQ(dlg->m_recentTrees.Files().size(), 4u);
 
+    // A name with an & shows it, not an Alt letter.
+    Add({1, 2});
+    dlg->OpenTree(Save("a&b.keys"));
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* action : menu->actions())
+                if (action->menu() != nullptr && !action->menu()->actions().isEmpty() &&
+                    action->text() == QString::fromUtf8("Недавние деревья"))
+                    shown = action->menu()->actions().front()->text();
+            menu->close();
+        }
+    });
+    QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, view->rect().center(),
+                            view->mapToGlobal(view->rect().center()));
+    QApplication::sendEvent(view, &event);
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString("a&&b.keys"))) << shown.toStdString();
+
     // A FIFO in the settings file's place is not read, which would wait for a writer.
     const std::string conf =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString() +
