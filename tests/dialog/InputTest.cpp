@@ -150,6 +150,25 @@ TEST_F(InputTest, CtrlShortcutsOfTheKeyBoxStillWork) {
     EXPECT_EQ(KeyBox()->selectedText(), "4242");
 }
 
+// With the pointer elsewhere, the menu keys open the picture's menu at the picture's centre,
+// from any control.
+TEST_F(InputTest, MenuKeysOpenThePictureMenuAtItsCentreFromAnywhere) {
+    QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    QCursor::setPos(Button(IDCANCEL)->mapToGlobal(Button(IDCANCEL)->rect().center()));
+    for (QWidget* from :
+         {static_cast<QWidget*>(KeyBox()), static_cast<QWidget*>(Button(IDC_ADD))}) {
+        QPoint at;
+        QTimer::singleShot(0, [&at] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                at = menu->pos();
+                menu->close();
+            }
+        });
+        QTest::keyClick(from, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_EQ(at, view->mapToGlobal(view->rect().center()));
+    }
+}
+
 // The picture's menu by keyboard: Shift+F10 or the Menu key while the pointer is over the
 // picture opens it there, each command showing its key.
 TEST_F(InputTest, MenuKeysOverThePictureOpenItsMenu) {

@@ -126,16 +126,21 @@ bool CHostInput::PictureMenuKey(QKeyEvent* e) {
                           (e->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
     if (!bMenuKey)
         return false;
-    for (WndRecord* control : m_pHost->Controls()) {
-        if (control->kind != WndKind::GroupBox || !control->widget->isVisible())
-            continue;
-        const QPoint at = QCursor::pos();
-        if (!control->widget->rect().contains(control->widget->mapFromGlobal(at)))
-            continue;
-        m_pHost->SendContextMenu(control, at);
-        return true;
-    }
-    return false;
+    // Under the pointer when it is over the picture, else at the picture's centre: from
+    // anywhere in the dialog.
+    WndRecord* picture = nullptr;
+    for (WndRecord* control : m_pHost->Controls())
+        if (control->kind == WndKind::GroupBox && control->widget->isVisible()) {
+            picture = control;
+            break;
+        }
+    if (picture == nullptr)
+        return false;
+    const QPoint pointer = QCursor::pos();
+    const bool bOver = picture->widget->rect().contains(picture->widget->mapFromGlobal(pointer));
+    m_pHost->SendContextMenu(
+        picture, bOver ? pointer : picture->widget->mapToGlobal(picture->widget->rect().center()));
+    return true;
 }
 
 // A key press reaches a control only when no shortcut of the active layout took it, so an
