@@ -32,6 +32,10 @@ public:
     CWnd* GetDlgItem(int nID) const;
     UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
     void SetDlgItemTextA(int nID, LPCSTR lpszString);
+    // The dialog's title, in code page 1251; GetWindowTextA copies at most nMaxCount - 1
+    // bytes of it and a NUL, and returns how many it copied.
+    void SetWindowTextA(LPCSTR lpszString);
+    int GetWindowTextA(LPSTR lpszStringBuf, int nMaxCount) const;
     LRESULT SendMessageA(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);
     // Moves what the window shows inside lpRect by (xAmount, yAmount), keeping what lands

@@ -72,6 +72,9 @@ BOOL CMainDlg::OnInitDialog() {
         if (strSpeed.size() == 1 && strSpeed[0] >= '0' && strSpeed[0] <= '4')
             m_nStepSpeed = strSpeed[0] - '0';
     }
+    char szTitle[256];
+    GetWindowTextA(szTitle, sizeof szTitle);
+    m_strTitle = szTitle;
     RebuildCanvas(TRUE);
     return TRUE;
 }

@@ -60,6 +60,11 @@ void CMainDlg::OnSaveTree() {
         return;
     }
     m_recentTrees.Add(strPath);
+    NameFileInTitle(strPath);
+}
+
+void CMainDlg::NameFileInTitle(const std::string& strPath) {
+    SetWindowTextA((FileName1251(strPath) + CP1251(" — ") + m_strTitle).c_str());
 }
 
 void CMainDlg::OnOpenTree() {
@@ -135,6 +140,7 @@ BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
     }
     if (bRecent)
         m_recentTrees.Add(strPath);
+    NameFileInTitle(strPath);
     return TRUE;
 }
 

@@ -114,9 +114,12 @@ TEST_F(TreeFileTest, DroppedFileOpens) {
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Host(), &enter);
     EXPECT_TRUE(enter.isAccepted());
+    const QString title = Host()->windowTitle();
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Host(), &drop);
     EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "20(10,)");
+    EXPECT_EQ(Host()->windowTitle(), QString::fromUtf8("dropped.keys — ") + title)
+        << "the title names the file opened";
     EXPECT_TRUE(dlg->m_history.CanUndo());
 
     // A source that proposes a move is answered with a copy, so it keeps its file.

@@ -143,6 +143,24 @@ void CWnd::SetDlgItemTextA(int nID, LPCSTR lpszString) {
     SetControlText(*item, FromAnsi(lpszString));
 }
 
+void CWnd::SetWindowTextA(LPCSTR lpszString) {
+    if (m_hWnd == nullptr || m_hWnd->kind != WndKind::Dialog)
+        AfxUnsupported("SetWindowTextA: only the dialog");
+    m_hWnd->widget->setWindowTitle(FromAnsi(lpszString));
+}
+
+int CWnd::GetWindowTextA(LPSTR lpszStringBuf, int nMaxCount) const {
+    if (m_hWnd == nullptr || m_hWnd->kind != WndKind::Dialog)
+        AfxUnsupported("GetWindowTextA: only the dialog");
+    if (nMaxCount <= 0)
+        return 0;
+    const std::string text = ToAnsi(m_hWnd->widget->windowTitle());
+    const std::size_t n = std::min(text.size(), static_cast<std::size_t>(nMaxCount - 1));
+    std::memcpy(lpszStringBuf, text.data(), n);
+    lpszStringBuf[n] = '\0';
+    return static_cast<int>(n);
+}
+
 LRESULT CWnd::SendMessageA(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::SendMessageA(m_hWnd, message, wParam, lParam);
 }
