@@ -398,6 +398,37 @@ Save it to a file before the window closes?</translation>
     </message>
 </context>
 <context>
+    <name>Tips</name>
+    <message>
+        <source>Ключ: целое число от 0 до 4294967295. Enter добавляет его</source>
+        <translation>The key: a whole number from 0 to 4294967295. Enter adds it</translation>
+    </message>
+    <message>
+        <source>Добавить ключ в дерево (Enter, Alt+Д)</source>
+        <translation>Add the key to the tree (Enter, Alt+A)</translation>
+    </message>
+    <message>
+        <source>Найти ключ и выделить его узел (Alt+Н)</source>
+        <translation>Find the key and light its node (Alt+F)</translation>
+    </message>
+    <message>
+        <source>Удалить ключ из дерева один раз (Alt+У)</source>
+        <translation>Delete one occurrence of the key from the tree (Alt+D)</translation>
+    </message>
+    <message>
+        <source>Найти самый длинный путь и отметить его узлы (Alt+Р)</source>
+        <translation>Find the longest path and mark its nodes (Alt+S)</translation>
+    </message>
+    <message>
+        <source>Удалить отмеченные узлы пути (Alt+В)</source>
+        <translation>Delete the marked nodes of the path (Alt+E)</translation>
+    </message>
+    <message>
+        <source>Закрыть программу (Esc, Alt+В)</source>
+        <translation>Close the program (Esc, Alt+X)</translation>
+    </message>
+</context>
+<context>
     <name>Undo</name>
     <message>
         <source>добавление %1</source>

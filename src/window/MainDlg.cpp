@@ -72,6 +72,23 @@ BOOL CMainDlg::OnInitDialog() {
         if (strSpeed.size() == 1 && strSpeed[0] >= '0' && strSpeed[0] <= '4')
             m_nStepSpeed = strSpeed[0] - '0';
     }
+    // Each control tells what it does and its keys.
+    m_toolTips.Create(this);
+    const struct {
+        int nID;
+        const char* pszTip;
+    } tips[] = {
+        {IDC_KEY, AfxTranslate("Tips", "Ключ: целое число от 0 до 4294967295. Enter добавляет "
+                                       "его")},
+        {IDC_ADD, AfxTranslate("Tips", "Добавить ключ в дерево (Enter, Alt+Д)")},
+        {IDC_FIND, AfxTranslate("Tips", "Найти ключ и выделить его узел (Alt+Н)")},
+        {IDC_DELETE, AfxTranslate("Tips", "Удалить ключ из дерева один раз (Alt+У)")},
+        {IDC_SOLVE, AfxTranslate("Tips", "Найти самый длинный путь и отметить его узлы (Alt+Р)")},
+        {IDC_DELETE_MARKED, AfxTranslate("Tips", "Удалить отмеченные узлы пути (Alt+В)")},
+        {IDCANCEL, AfxTranslate("Tips", "Закрыть программу (Esc, Alt+В)")},
+    };
+    for (const auto& tip : tips)
+        m_toolTips.AddTool(GetDlgItem(tip.nID), tip.pszTip);
     char szTitle[256];
     GetWindowTextA(szTitle, sizeof szTitle);
     m_strTitle = szTitle;

@@ -89,6 +89,7 @@ public:
     int m_nStepSpeed = 2;
     std::string m_strNarration;
     std::string m_strTitle; // the dialog's own title, before any file names it (1251)
+    CToolTipCtrl m_toolTips;
     // Names the tree file opened or saved last in the title, before the dialog's own.
     void NameFileInTitle(const std::string& strPath);
     // Shows step i of the last command's steps, or their end.

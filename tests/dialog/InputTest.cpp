@@ -150,6 +150,19 @@ TEST_F(InputTest, CtrlShortcutsOfTheKeyBoxStillWork) {
     EXPECT_EQ(KeyBox()->selectedText(), "4242");
 }
 
+// Each button and the key box tells what it does and its keys.
+TEST_F(InputTest, ControlsHaveTipsWithTheirKeys) {
+    EXPECT_EQ(KeyBox()->toolTip(),
+              QString::fromUtf8("Ключ: целое число от 0 до 4294967295. Enter добавляет его"));
+    const std::pair<int, const char*> keys[] = {
+        {IDC_ADD, "(Enter, Alt+Д)"}, {IDC_FIND, "(Alt+Н)"},          {IDC_DELETE, "(Alt+У)"},
+        {IDC_SOLVE, "(Alt+Р)"},      {IDC_DELETE_MARKED, "(Alt+В)"}, {IDCANCEL, "(Esc, Alt+В)"},
+    };
+    for (const auto& [nID, pszKeys] : keys)
+        EXPECT_TRUE(Button(nID)->toolTip().endsWith(QString::fromUtf8(pszKeys)))
+            << Button(nID)->toolTip().toStdString();
+}
+
 // With the pointer elsewhere, the menu keys open the picture's menu at the picture's centre,
 // from any control.
 TEST_F(InputTest, MenuKeysOpenThePictureMenuAtItsCentreFromAnywhere) {
