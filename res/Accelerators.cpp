@@ -24,6 +24,7 @@ const ACCEL kEntries[] = {
     // The steps of a command; the arrows with Alt, which no layout types.
     {FVIRTKEY | FCONTROL, 'T', ID_STEPS_SHOW},
     {FVIRTKEY, VK_F5, ID_STEPS_PAUSE},
+    {FVIRTKEY, VK_F2, ID_VIEW_FACTS},
     {FVIRTKEY | FALT, VK_RIGHT, ID_STEPS_NEXT},
     {FVIRTKEY | FALT, VK_LEFT, ID_STEPS_BACK},
     {FVIRTKEY | FALT, VK_HOME, ID_STEPS_FIRST},

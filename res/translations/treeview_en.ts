@@ -124,6 +124,85 @@
     </message>
 </context>
 <context>
+    <name>Facts</name>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source> … и ещё %1</source>
+        <translation> … and %1 more</translation>
+    </message>
+    <message>
+        <source>Узлов: %1, ключей с повторами: %2</source>
+        <translation>Nodes: %1, keys with their repeats: %2</translation>
+    </message>
+    <message>
+        <source>Глубина в подписи (наибольшая, какая была): %1; высота дерева сейчас: %2</source>
+        <translation>Depth in the caption (the greatest there has been): %1; height of the tree now: %2</translation>
+    </message>
+    <message>
+        <source>Наименьший ключ: %1; наибольший: %2</source>
+        <translation>Least key: %1; greatest: %2</translation>
+    </message>
+    <message>
+        <source>Ключ %1 в дереве, количество %2</source>
+        <translation>Key %1 is in the tree, count %2</translation>
+    </message>
+    <message>
+        <source>Ключа %1 в дереве нет</source>
+        <translation>Key %1 is not in the tree</translation>
+    </message>
+    <message>
+        <source>предшественник: %1, преемник: %2</source>
+        <translation>predecessor: %1, successor: %2</translation>
+    </message>
+    <message>
+        <source>Симметричный обход (по возрастанию): </source>
+        <translation>In-order (ascending): </translation>
+    </message>
+    <message>
+        <source>Прямой обход (порядок файла дерева): </source>
+        <translation>Pre-order (the tree file’s order): </translation>
+    </message>
+    <message>
+        <source>Обратный обход: </source>
+        <translation>Post-order: </translation>
+    </message>
+    <message>
+        <source>По уровням:</source>
+        <translation>By levels:</translation>
+    </message>
+    <message>
+        <source>Самый длинный путь: пути длиннее 0 нет</source>
+        <translation>The longest path: there is no path longer than 0</translation>
+    </message>
+    <message>
+        <source>Самый длинный путь: длина %1, от %2 до %3, поворот в %4</source>
+        <translation>The longest path: length %1, from %2 to %3, turning at %4</translation>
+    </message>
+    <message>
+        <source>Ключи пути: </source>
+        <translation>Keys of the path: </translation>
+    </message>
+    <message>
+        <source>«Решить» отмечает: </source>
+        <translation>Solve marks: </translation>
+    </message>
+    <message>
+        <source> (не весь путь: отметка останавливается у узла, чьи поддеревья одной высоты)</source>
+        <translation> (not the whole path: the marking stops at a node whose subtrees are as tall)</translation>
+    </message>
+    <message>
+        <source>Сведения о дереве</source>
+        <translation>Tree facts</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>Файл «%1» — не файл дерева: в строке %2 «%3» — не ключ (ключ — число от 0 до 4294967295).</source>
@@ -280,6 +359,30 @@ Save it to a file before the window closes?</translation>
         <source>Шаги</source>
         <translation>Steps</translation>
     </message>
+    <message>
+        <source>Симметричный</source>
+        <translation>In-order</translation>
+    </message>
+    <message>
+        <source>Прямой</source>
+        <translation>Pre-order</translation>
+    </message>
+    <message>
+        <source>Обратный</source>
+        <translation>Post-order</translation>
+    </message>
+    <message>
+        <source>По уровням</source>
+        <translation>By levels</translation>
+    </message>
+    <message>
+        <source>Обходы</source>
+        <translation>Walks</translation>
+    </message>
+    <message>
+        <source>Сведения о дереве	F2</source>
+        <translation>Tree facts	F2</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -395,6 +498,10 @@ Save it to a file before the window closes?</translation>
     <message>
         <source>самый длинный путь: длина %1, от %2 до %3, поворот в %4</source>
         <translation>the longest path: length %1, from %2 to %3, turning at %4</translation>
+    </message>
+    <message>
+        <source> (пройдено: %1)</source>
+        <translation> (visited: %1)</translation>
     </message>
 </context>
 <context>

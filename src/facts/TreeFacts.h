@@ -12,9 +12,9 @@ class CTreeNode;
 namespace facts {
 
 struct Counts {
-    std::uint32_t nNodes = 0;  // distinct keys
-    std::uint64_t nKeys = 0;   // with their repeats
-    std::uint32_t nHeight = 0; // the deepest node's depth now (0 for one node or none)
+    std::uint32_t nNodes = 0;     // distinct keys
+    std::uint64_t nKeys = 0;      // with their repeats
+    std::uint32_t nHeight = 0;    // the deepest node's depth now (0 for one node or none)
     std::uint32_t nDepthMark = 0; // the greatest depth the tree has reached, as the caption shows
 };
 Counts CountTree(const CSearchTree& tree);

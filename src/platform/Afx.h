@@ -16,6 +16,7 @@
 #include "platform/ProgressWnd.h"
 #include "platform/Resources.h"
 #include "platform/ScrollBar.h"
+#include "platform/TextWnd.h"
 #include "platform/ToolTipCtrl.h"
 #include "platform/Translate.h"
 #include "platform/WinApp.h"

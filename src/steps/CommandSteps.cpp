@@ -113,4 +113,13 @@ CommandSteps RemovalSteps(std::vector<std::uint32_t> arrRemoved) {
     return result;
 }
 
+CommandSteps WalkSteps(std::vector<std::uint32_t> arrVisited) {
+    CommandSteps result;
+    result.command = Command::Walk;
+    for (const std::uint32_t nKey : arrVisited)
+        result.arrSteps.push_back({Step::Visited, nKey, 0});
+    result.arrApplied = std::move(arrVisited);
+    return result;
+}
+
 } // namespace steps

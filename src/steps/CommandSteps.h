@@ -11,7 +11,7 @@ class CTreeNode;
 // memory they take grow with the steps, not with the tree.
 namespace steps {
 
-enum class Command : std::uint8_t { Find, Add, Delete, Solve, DeleteSelected };
+enum class Command : std::uint8_t { Find, Add, Delete, Solve, DeleteSelected, Walk };
 
 struct Step {
     enum Kind : std::uint8_t {
@@ -24,6 +24,7 @@ struct Step {
         Apex,         // Solve: where the longest path turns (the marks before are cleared)
         Mark,         // Solve: the node marked on the path
         Removed,      // Delete selected: the marked node removed
+        Visited,      // a walk: the node it visits
     } kind;
     std::uint32_t nNode = 0; // the key of the node lit
     // How many keys of CommandSteps::arrApplied the frame has applied to the tree before.
@@ -53,5 +54,9 @@ CommandSteps SolveSteps(const CTreeNode* pApex, std::uint32_t nLength, bool bTie
 
 // Delete selected: the keys the removal took, in its order.
 CommandSteps RemovalSteps(std::vector<std::uint32_t> arrRemoved);
+
+// A walk of the tree: the keys it visits, in its order (kept in arrApplied, for the
+// narration of what has been visited so far; the tree does not change).
+CommandSteps WalkSteps(std::vector<std::uint32_t> arrVisited);
 
 } // namespace steps

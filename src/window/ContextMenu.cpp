@@ -69,6 +69,17 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
                           AfxTranslate("Menu", "Медленнее\tAlt+Down"));
     menu.AppendMenuA(MF_POPUP, reinterpret_cast<UINT_PTR>(stepsMenu.GetSafeHmenu()),
                      AfxTranslate("Menu", "Шаги"));
+    CMenu walksMenu;
+    walksMenu.CreatePopupMenu();
+    walksMenu.AppendMenuA(MF_STRING, ID_WALK_INORDER, AfxTranslate("Menu", "Симметричный"));
+    walksMenu.AppendMenuA(MF_STRING, ID_WALK_PREORDER, AfxTranslate("Menu", "Прямой"));
+    walksMenu.AppendMenuA(MF_STRING, ID_WALK_POSTORDER, AfxTranslate("Menu", "Обратный"));
+    walksMenu.AppendMenuA(MF_STRING, ID_WALK_LEVELS, AfxTranslate("Menu", "По уровням"));
+    menu.AppendMenuA(MF_POPUP | (m_tree.m_pRoot == nullptr ? MF_GRAYED : 0),
+                     reinterpret_cast<UINT_PTR>(walksMenu.GetSafeHmenu()),
+                     AfxTranslate("Menu", "Обходы"));
+    menu.AppendMenuA(m_factsWnd.IsWindowVisible() ? MF_STRING | MF_CHECKED : MF_STRING,
+                     ID_VIEW_FACTS, AfxTranslate("Menu", "Сведения о дереве\tF2"));
     menu.AppendMenuA(MF_SEPARATOR);
     menu.AppendMenuA(MF_STRING, ID_TREE_OPEN, AfxTranslate("Menu", "Открыть дерево…\tCtrl+O"));
     menu.AppendMenuA(MF_STRING, ID_TREE_SAVE, AfxTranslate("Menu", "Сохранить дерево…\tCtrl+S"));

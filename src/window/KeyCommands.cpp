@@ -46,6 +46,7 @@ void CMainDlg::OnFind() {
         Redraw(50, 20);
         BringLitIntoView();
     }
+    UpdateFacts();
     PlaySteps(std::move(commandSteps));
 }
 

@@ -1,5 +1,7 @@
 #include "window/MainDlg.h"
 
+#include "window/FactsText.h"
+
 CMainDlg::CMainDlg(BYTE nXScale, BYTE nYScale, COLORREF crBack, BYTE bScrollView, CWnd* pParent)
     : CDialog(IDD_MAIN, pParent), m_bScrollView(bScrollView), m_nXScale(nXScale),
       m_nYScale(nYScale), m_crBack(crBack),
@@ -47,6 +49,11 @@ ON_COMMAND(ID_STEPS_FIRST, OnStepsFirst)
 ON_COMMAND(ID_STEPS_LAST, OnStepsLast)
 ON_COMMAND(ID_STEPS_FASTER, OnStepsFaster)
 ON_COMMAND(ID_STEPS_SLOWER, OnStepsSlower)
+ON_COMMAND(ID_VIEW_FACTS, OnViewFacts)
+ON_COMMAND(ID_WALK_INORDER, OnWalkInOrder)
+ON_COMMAND(ID_WALK_PREORDER, OnWalkPreOrder)
+ON_COMMAND(ID_WALK_POSTORDER, OnWalkPostOrder)
+ON_COMMAND(ID_WALK_LEVELS, OnWalkLevels)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -89,6 +96,11 @@ BOOL CMainDlg::OnInitDialog() {
     };
     for (const auto& tip : tips)
         m_toolTips.AddTool(GetDlgItem(tip.nID), tip.pszTip);
+    m_factsWnd.Create(this, "Facts", AfxTranslate("Facts", "Сведения о дереве"),
+                      AfxTranslate("Facts", "Копировать"), [this] {
+                          return FactsText(m_tree, GetDlgItemInt(IDC_KEY, nullptr, FALSE),
+                                           static_cast<std::size_t>(-1));
+                      });
     char szTitle[256];
     GetWindowTextA(szTitle, sizeof szTitle);
     m_strTitle = szTitle;

@@ -90,6 +90,9 @@ public:
     std::string m_strNarration;
     std::string m_strTitle; // the dialog's own title, before any file names it (1251)
     CToolTipCtrl m_toolTips;
+    CTextWnd m_factsWnd; // the tree's facts, beside the dialog
+    // Tells the facts window of the tree as it is now, when it is open.
+    void UpdateFacts();
     // Names the tree file opened or saved last in the title, before the dialog's own.
     void NameFileInTitle(const std::string& strPath);
     // Shows step i of the last command's steps, or their end.
@@ -131,6 +134,12 @@ protected:
     void OnStepsLast();
     void OnStepsFaster();
     void OnStepsSlower();
+    void OnViewFacts();
+    void OnWalkInOrder();
+    void OnWalkPreOrder();
+    void OnWalkPostOrder();
+    void OnWalkLevels();
+    void Walk(int nWalk); // a facts::Walk
     void OnContextMenu(CWnd* pWnd, POINT pt);
     void OnCopyPicture();
     void OnSavePicture();

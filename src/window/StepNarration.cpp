@@ -63,6 +63,16 @@ std::string StepNarration(const steps::CommandSteps& s, std::size_t i) {
     case Step::Removed:
         what = AfxFormatText(AfxTranslate("Steps", "удаляется отмеченный %1"), {Key(step.nNode)});
         break;
+    case Step::Visited: {
+        // The key, then the last of those visited so far.
+        what = Key(step.nNode);
+        const std::size_t nFrom = i >= 8 ? i - 8 : 0;
+        std::string strSoFar = nFrom > 0 ? CP1251("…") : "";
+        for (std::size_t j = nFrom; j <= i; ++j)
+            strSoFar += (j == nFrom ? "" : ", ") + Key(s.arrApplied[j]);
+        what += AfxFormatText(AfxTranslate("Steps", " (пройдено: %1)"), {strSoFar});
+        break;
+    }
     }
     return AfxFormatText(AfxTranslate("Steps", "Шаг %1 из %2: %3"),
                          {std::to_string(i + 1), std::to_string(s.arrSteps.size()), what});

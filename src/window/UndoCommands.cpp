@@ -16,6 +16,7 @@ void CMainDlg::KeepStep(std::string strWhat, WindowState before) {
         return;
     m_strAnnounced.clear();
     m_history.Add(std::move(strWhat), before, after);
+    UpdateFacts();
 }
 
 void CMainDlg::ShowWindowState(const WindowState& state) {
@@ -27,6 +28,7 @@ void CMainDlg::ShowWindowState(const WindowState& state) {
         m_tree.m_pParent = nullptr;
     }
     Redraw(50, 20);
+    UpdateFacts();
 }
 
 // The history keeps what each step changed; the state to show is made from the present one.

@@ -207,7 +207,8 @@ TEST_F(InputTest, MenuKeysOverThePictureOpenItsMenu) {
                                       QString::fromUtf8("Весь рисунок\tCtrl+9"),
                                       QString::fromUtf8("Масштаб 100 %\tCtrl+0"), QString(),
                                       QString::fromUtf8("Показывать шаги\tCtrl+T"),
-                                      QString::fromUtf8("Шаги"), QString(),
+                                      QString::fromUtf8("Шаги"), QString::fromUtf8("Обходы"),
+                                      QString::fromUtf8("Сведения о дереве\tF2"), QString(),
                                       QString::fromUtf8("Открыть дерево…\tCtrl+O"),
                                       QString::fromUtf8("Сохранить дерево…\tCtrl+S"),
                                       QString::fromUtf8("Недавние деревья")}))

@@ -70,9 +70,13 @@ bool IsPath(const CSearchTree& tree, const std::vector<std::uint32_t>& keys) {
 // Every fact of a table of trees, and of random ones, against the model: the walks, the
 // counts, the ends, every key's neighbours, and the longest path against Solve's marks.
 TEST(TreeFacts, AgreeWithTheModel) {
-    std::vector<std::vector<std::uint32_t>> trees = {
-        {}, {7}, {50, 25, 75, 10, 30, 60, 90}, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1},
-        {30, 30, 20, 20, 20, 40}, {50, 25, 75, 10, 30, 5, 27, 35}};
+    std::vector<std::vector<std::uint32_t>> trees = {{},
+                                                     {7},
+                                                     {50, 25, 75, 10, 30, 60, 90},
+                                                     {1, 2, 3, 4, 5},
+                                                     {5, 4, 3, 2, 1},
+                                                     {30, 30, 20, 20, 20, 40},
+                                                     {50, 25, 75, 10, 30, 5, 27, 35}};
     std::mt19937 random(39);
     for (int i = 0; i < 150; ++i) {
         std::vector<std::uint32_t> keys;
@@ -117,8 +121,9 @@ TEST(TreeFacts, AgreeWithTheModel) {
             const auto it = model.find(k);
             EXPECT_EQ(n.nCount, it == model.end() ? 0u : it->second);
             const auto below = model.lower_bound(k);
-            EXPECT_EQ(n.predecessor, below == model.begin() ? std::nullopt
-                                                            : std::optional(std::prev(below)->first));
+            EXPECT_EQ(n.predecessor, below == model.begin()
+                                         ? std::nullopt
+                                         : std::optional(std::prev(below)->first));
             const auto above = model.upper_bound(k);
             EXPECT_EQ(n.successor,
                       above == model.end() ? std::nullopt : std::optional(above->first));

@@ -1,0 +1,124 @@
+#include "dialog/DialogFixture.h"
+
+#include "window/FactsText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using treecheck::Shape;
+
+namespace {
+
+// The tree's facts window and the walks, in the real dialog.
+class FactsTest : public DialogTest {
+protected:
+    // The facts window, once open.
+    QWidget* Window() const {
+        for (QPlainTextEdit* edit : Host()->findChildren<QPlainTextEdit*>())
+            if (edit->window() != Host() && edit->window()->isVisible())
+                return edit->window();
+        return nullptr;
+    }
+    QString Text() const {
+        QWidget* w = Window();
+        return w ? w->findChild<QPlainTextEdit*>()->toPlainText() : QString();
+    }
+    QString FirstLine() const { return Text().section(u'\n', 0, 0); }
+};
+
+const std::initializer_list<unsigned> kExample = {50, 25, 75, 10, 30, 60, 90};
+
+// F2 opens and closes the window, from anywhere in the dialog; it tells the facts of the
+// tree and of the key typed.
+TEST_F(FactsTest, F2OpensTheFacts) {
+    Add(kExample);
+    Type("30");
+    QTest::keyClick(Button(IDC_SOLVE), Qt::Key_F2);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->windowTitle(), QString::fromUtf8("Сведения о дереве"));
+    const QString text = Text();
+    for (const char* line :
+         {"Узлов: 7, ключей с повторами: 7",
+          "Глубина в подписи (наибольшая, какая была): 2; высота дерева сейчас: 2",
+          "Наименьший ключ: 10; наибольший: 90",
+          "Ключ 30 в дереве, количество 1; предшественник: 25, преемник: 50",
+          "Симметричный обход (по возрастанию): 10, 25, 30, 50, 60, 75, 90",
+          "Прямой обход (порядок файла дерева): 50, 25, 10, 30, 75, 60, 90",
+          "Обратный обход: 10, 30, 25, 60, 90, 75, 50", "  1: 25, 75",
+          "Самый длинный путь: длина 4, от 10 до 60, поворот в 50",
+          "Ключи пути: 10, 25, 50, 75, 60", "«Решить» отмечает: 25, 50, 75 (не весь путь"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    QTest::keyClick(KeyBox(), Qt::Key_F2);
+    EXPECT_EQ(Window(), nullptr);
+}
+
+// The window follows every change of the tree at once: Add, Delete, Solve, Undo and Open;
+// Copy puts the whole text on the clipboard.
+TEST_F(FactsTest, FollowsEveryChangeAndCopies) {
+    Add({5, 3});
+    QTest::keyClick(KeyBox(), Qt::Key_F2);
+    EXPECT_EQ(FirstLine(), QString::fromUtf8("Узлов: 2, ключей с повторами: 2"));
+    Add({3});
+    EXPECT_EQ(FirstLine(), QString::fromUtf8("Узлов: 2, ключей с повторами: 3"));
+    Command(IDC_DELETE, "5");
+    EXPECT_EQ(FirstLine(), QString::fromUtf8("Узлов: 1, ключей с повторами: 2"));
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(FirstLine(), QString::fromUtf8("Узлов: 2, ключей с повторами: 3"));
+    Click(IDC_SOLVE);
+    EXPECT_TRUE(Text().contains(QString::fromUtf8("«Решить» отмечает: 3, 5")));
+    QTemporaryDir folder;
+    const QString file = folder.filePath("t.keys");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("8\n4\n9\n1\n");
+    out.close();
+    dlg->OpenTree(file.toStdString());
+    EXPECT_EQ(FirstLine(), QString::fromUtf8("Узлов: 4, ключей с повторами: 4"));
+    Window()->findChild<QPushButton*>()->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromStdU16String(
+                  cp1251::Decode(FactsText(dlg->m_tree, dlg->GetDlgItemInt(IDC_KEY, nullptr, FALSE),
+                                           static_cast<std::size_t>(-1)))));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Text());
+}
+
+// A walk with steps on lights its nodes in its order, told with the keys visited so far;
+// with steps off its list is shown in the facts window. Neither changes the tree or makes
+// a step to undo.
+TEST_F(FactsTest, WalksPlayAsStepsOrShowTheirList) {
+    Add(kExample);
+    const std::string shape = Shape(dlg->m_tree.m_pRoot, true);
+    const std::size_t nSteps = dlg->m_history.Steps();
+    dlg->m_bShowSteps = TRUE;
+    dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_WALK_LEVELS, BN_CLICKED), 0);
+    std::vector<std::uint32_t> lit;
+    for (const steps::Step& step : dlg->m_steps.arrSteps)
+        lit.push_back(step.nNode);
+    EXPECT_EQ(lit, (std::vector<std::uint32_t>{50, 25, 75, 10, 30, 60, 90}));
+    QTest::keyClick(KeyBox(), Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(KeyBox(), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 3 из 7: 75 (пройдено: 50, 25, 75)"));
+    QTest::keyClick(KeyBox(), Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot, true), shape);
+    EXPECT_EQ(dlg->m_history.Steps(), nSteps);
+
+    dlg->m_bShowSteps = FALSE;
+    dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_WALK_INORDER, BN_CLICKED), 0);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Text().contains(
+        QString::fromUtf8("Симметричный обход (по возрастанию): 10, 25, 30, 50, 60, 75, 90")));
+    EXPECT_EQ(dlg->m_history.Steps(), nSteps);
+}
+
+// A tree larger than the lists: each shows its first thousand keys and how many more.
+TEST_F(FactsTest, LongListsSayHowManyMore) {
+    for (std::uint32_t k = 0; k < 2500; ++k)
+        dlg->m_tree.Insert(k * 7919u % 10007u);
+    dlg->Redraw(50, 20);
+    QTest::keyClick(KeyBox(), Qt::Key_F2);
+    EXPECT_EQ(Text().count(QString::fromUtf8(" … и ещё 1500")), 4) << Text().toStdString();
+}
+
+} // namespace
