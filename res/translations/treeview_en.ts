@@ -383,6 +383,26 @@ Save it to a file before the window closes?</translation>
         <source>Сведения о дереве	F2</source>
         <translation>Tree facts	F2</translation>
     </message>
+    <message>
+        <source>Пример из задания (50 25 75 10 30 60 90)</source>
+        <translation>The worked example (50 25 75 10 30 60 90)</translation>
+    </message>
+    <message>
+        <source>Цепочка из 10 ключей</source>
+        <translation>A chain of 10 keys</translation>
+    </message>
+    <message>
+        <source>Полное дерево из 15 ключей</source>
+        <translation>A full tree of 15 keys</translation>
+    </message>
+    <message>
+        <source>Примеры</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Пример из задания</source>
+        <translation>The worked example</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -564,6 +584,10 @@ Save it to a file before the window closes?</translation>
     <message>
         <source>Повторено: %1</source>
         <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>пример «%1»</source>
+        <translation>example “%1”</translation>
     </message>
 </context>
 <context>

@@ -326,5 +326,33 @@ are accepted as well.
         <source>option &apos;--export&apos; is given twice</source>
         <translation>параметр &apos;--export&apos; задан дважды</translation>
     </message>
+    <message>
+        <source>add N distinct random keys (1 to 1000000), in random order, after the others</source>
+        <translation>добавить N разных случайных ключей (от 1 до 1000000) в случайном порядке, после остальных</translation>
+    </message>
+    <message>
+        <source>with --random, the largest key (99 when not given, or N - 1 where that is more)</source>
+        <translation>с --random — наибольший ключ (99, если не задан, или N - 1, если это больше)</translation>
+    </message>
+    <message>
+        <source>with --random, the seed: the same seed gives the same keys, also with --export</source>
+        <translation>с --random — зерно: одно и то же зерно даёт те же ключи, и с --export</translation>
+    </message>
+    <message>
+        <source>option &apos;--random&apos; needs a number of keys from 1 to 1000000</source>
+        <translation>параметру &apos;--random&apos; нужно число ключей от 1 до 1000000</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a whole number from 0 to 4294967295</source>
+        <translation>параметру &apos;%1&apos; нужно целое число от 0 до 4294967295</translation>
+    </message>
+    <message>
+        <source>options &apos;--max&apos; and &apos;--seed&apos; go with &apos;--random&apos;</source>
+        <translation>параметры &apos;--max&apos; и &apos;--seed&apos; задаются вместе с &apos;--random&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--max&apos; must be at least %1, to give %2 distinct keys</source>
+        <translation>параметр &apos;--max&apos; должен быть не меньше %1, чтобы дать %2 разных ключей</translation>
+    </message>
 </context>
 </TS>

@@ -102,6 +102,15 @@ const CommandLineHelp& Help() {
                  "keys from one file; a tree file saved from the window builds the same tree")},
             {"--solve", "",
              AfxTerminalText("Terminal", "then find the longest path, as the Solve button does")},
+            {"--random", "N",
+             AfxTerminalText("Terminal", "add N distinct random keys (1 to 1000000), in random "
+                                         "order, after the others")},
+            {"--max", "K",
+             AfxTerminalText("Terminal", "with --random, the largest key (99 when not given, or "
+                                         "N - 1 where that is more)")},
+            {"--seed", "S",
+             AfxTerminalText("Terminal", "with --random, the seed: the same seed gives the same "
+                                         "keys, also with --export")},
             {"--steps", "",
              AfxTerminalText("Terminal", "play each command in the window step by step, for this "
                                          "run (as Show steps, Ctrl+T, does); the keys given are "

@@ -1,6 +1,10 @@
 #include "commandline/StartupOptions.h"
 
+#include "facts/ExampleTrees.h"
 #include "platform/Translate.h"
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -28,7 +32,30 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
             pOptions->arrKeys.push_back(nKey);
             continue;
         }
-        if (arg == "--scale") {
+        if (arg == "--random" || arg == "--max" || arg == "--seed") {
+            std::uint32_t nValue = 0;
+            const bool bGiven = i + 1 < args.size() && ParseStrictKey(args[i + 1].strText, &nValue);
+            if (arg == "--random" && (!bGiven || nValue < 1 || nValue > kMaxRandomKeys))
+                return Fail(pError, 2,
+                            AfxTerminalText("Terminal", "option '--random' needs a number of keys "
+                                                        "from 1 to 1000000"));
+            if (!bGiven)
+                return Fail(pError, 2,
+                            AfxFormatText(AfxTerminalText("Terminal", "option '%1' needs a whole "
+                                                                      "number from 0 to "
+                                                                      "4294967295"),
+                                          {arg}));
+            if (arg == "--random") {
+                pOptions->nRandom = nValue;
+            } else if (arg == "--max") {
+                pOptions->nRandomMax = nValue;
+                pOptions->bRandomMax = true;
+            } else {
+                pOptions->nSeed = nValue;
+                pOptions->bSeed = true;
+            }
+            ++i;
+        } else if (arg == "--scale") {
             std::uint32_t nScale = 0;
             if (i + 1 >= args.size() || !ParseStrictKey(args[i + 1].strText, &nScale) ||
                 nScale < 1 || nScale > 8)
@@ -86,6 +113,26 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                 pError, 2,
                 AfxFormatText(AfxTerminalText("Terminal", "unknown option %1"), {Quoted(arg)}));
         }
+    }
+    if ((pOptions->bRandomMax || pOptions->bSeed) && pOptions->nRandom == 0)
+        return Fail(pError, 2,
+                    AfxTerminalText("Terminal", "options '--max' and '--seed' go with '--random'"));
+    if (pOptions->nRandom > 0) {
+        // A largest key of 99 keeps the labels short, where that leaves keys enough.
+        const std::uint32_t nLeast = pOptions->nRandom - 1;
+        if (!pOptions->bRandomMax)
+            pOptions->nRandomMax = std::max<std::uint32_t>(99, nLeast);
+        if (pOptions->nRandomMax < nLeast)
+            return Fail(pError, 2,
+                        AfxFormatText(AfxTerminalText("Terminal", "option '--max' must be at "
+                                                                  "least %1, to give %2 distinct "
+                                                                  "keys"),
+                                      {std::to_string(nLeast), std::to_string(pOptions->nRandom)}));
+        if (!pOptions->bSeed)
+            pOptions->nSeed = std::random_device{}();
+        const std::vector<std::uint32_t> keys =
+            facts::RandomKeys(pOptions->nRandom, pOptions->nRandomMax, pOptions->nSeed);
+        pOptions->arrKeys.insert(pOptions->arrKeys.end(), keys.begin(), keys.end());
     }
     return true;
 }

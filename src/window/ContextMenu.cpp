@@ -78,6 +78,16 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     menu.AppendMenuA(MF_POPUP | (m_tree.m_pRoot == nullptr ? MF_GRAYED : 0),
                      reinterpret_cast<UINT_PTR>(walksMenu.GetSafeHmenu()),
                      AfxTranslate("Menu", "Обходы"));
+    CMenu examplesMenu;
+    examplesMenu.CreatePopupMenu();
+    examplesMenu.AppendMenuA(MF_STRING, ID_EXAMPLE_WORKED,
+                             AfxTranslate("Menu", "Пример из задания (50 25 75 10 30 60 90)"));
+    examplesMenu.AppendMenuA(MF_STRING, ID_EXAMPLE_CHAIN,
+                             AfxTranslate("Menu", "Цепочка из 10 ключей"));
+    examplesMenu.AppendMenuA(MF_STRING, ID_EXAMPLE_FULL,
+                             AfxTranslate("Menu", "Полное дерево из 15 ключей"));
+    menu.AppendMenuA(MF_POPUP, reinterpret_cast<UINT_PTR>(examplesMenu.GetSafeHmenu()),
+                     AfxTranslate("Menu", "Примеры"));
     menu.AppendMenuA(m_factsWnd.IsWindowVisible() ? MF_STRING | MF_CHECKED : MF_STRING,
                      ID_VIEW_FACTS, AfxTranslate("Menu", "Сведения о дереве\tF2"));
     menu.AppendMenuA(MF_SEPARATOR);

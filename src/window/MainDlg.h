@@ -140,6 +140,11 @@ protected:
     void OnWalkPostOrder();
     void OnWalkLevels();
     void Walk(int nWalk); // a facts::Walk
+    void OnExampleWorked();
+    void OnExampleChain();
+    void OnExampleFull();
+    // Replaces the tree by one of the keys, as one step to undo named for it.
+    void ShowExample(const std::vector<std::uint32_t>& keys, const char* pszName);
     void OnContextMenu(CWnd* pWnd, POINT pt);
     void OnCopyPicture();
     void OnSavePicture();

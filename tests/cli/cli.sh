@@ -90,6 +90,19 @@ if [ "$png_status" -eq 1 ] && [ "$svg_status" -eq 0 ] && [ $((svg_kb * 2)) -le $
 else fail "million keys: PNG $png_status, $png_kb kB; SVG $svg_status, $svg_kb kB"; fi
 rm -f "$work/out.svg" "$work/million.txt"
 
+# Random trees: the same seed gives the same tree, another seed another; the keys are checked.
+run "random keys with a seed" 0 "" yes --random 30 --seed 7 --export "$work/out.svg"
+cp "$work/out.svg" "$work/random1.svg"
+run "the same seed again" 0 "" yes --random 30 --seed 7 --export "$work/out.svg"
+cmp -s "$work/out.svg" "$work/random1.svg" || fail "the same seed gave another tree"
+run "another seed" 0 "" yes --random 30 --seed 8 --export "$work/out.svg"
+cmp -s "$work/out.svg" "$work/random1.svg" && fail "another seed gave the same tree"
+run "random keys and a largest key too small" 2 "option '--max' must be at least 9, to give 10" no \
+    --random 10 --max 5 --export "$work/out.svg"
+run "no random keys" 2 "option '--random' needs a number of keys from 1 to 1000000" no \
+    --random 0 --export "$work/out.svg"
+run "a seed without --random" 2 "go with '--random'" no --seed 3 --export "$work/out.svg"
+
 message="^treeview: no path: the tree needs at least two nodes$"
 run "solve with no node" 0 "$message" yes --solve --export "$work/out.png"
 run "solve with one node" 0 "$message" yes --solve --export "$work/out.png" 5 5

@@ -121,4 +121,22 @@ TEST_F(FactsTest, LongListsSayHowManyMore) {
     EXPECT_EQ(Text().count(QString::fromUtf8(" … и ещё 1500")), 4) << Text().toStdString();
 }
 
+// Each example tree replaces the tree as one step to undo.
+TEST_F(FactsTest, ExamplesAreOneStepEach) {
+    Add({1});
+    const std::size_t nSteps = dlg->m_history.Steps();
+    const std::pair<int, const char*> examples[] = {
+        {ID_EXAMPLE_WORKED, "50(25(10,30),75(60,90))"},
+        {ID_EXAMPLE_CHAIN, "1(,2(,3(,4(,5(,6(,7(,8(,9(,10)))))))))"},
+        {ID_EXAMPLE_FULL, "8(4(2(1,3),6(5,7)),12(10(9,11),14(13,15)))"},
+    };
+    for (const auto& [nID, pszShape] : examples) {
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0);
+        EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), pszShape);
+    }
+    EXPECT_EQ(dlg->m_history.Steps(), nSteps + 3);
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "1(,2(,3(,4(,5(,6(,7(,8(,9(,10)))))))))");
+}
+
 } // namespace

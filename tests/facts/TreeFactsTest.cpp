@@ -1,4 +1,5 @@
 #include "facts/TreeFacts.h"
+#include "facts/ExampleTrees.h"
 #include "facts/TreeWalks.h"
 #include "support/TreeChecks.h"
 
@@ -165,6 +166,33 @@ TEST(TreeFacts, ChainOfAMillion) {
     const facts::LongestPathFacts path = facts::LongestPathOf(tree.m_pRoot);
     EXPECT_EQ(path.nLength, kKeys - 1);
     EXPECT_EQ(path.arrMarked.size(), kKeys);
+}
+
+// Random keys: as many as asked, distinct, within the range, the same for the same seed and
+// others for another; the examples are the trees they name.
+TEST(ExampleTrees, RandomKeysAndExamples) {
+    for (const auto& [nCount, nMax] : {std::pair{1u, 0u}, std::pair{10u, 9u}, std::pair{10u, 99u},
+                                       std::pair{1000u, 4294967295u}}) {
+        const std::vector<std::uint32_t> keys = facts::RandomKeys(nCount, nMax, 5);
+        EXPECT_EQ(keys.size(), nCount);
+        EXPECT_EQ(std::set<std::uint32_t>(keys.begin(), keys.end()).size(), nCount);
+        EXPECT_LE(*std::max_element(keys.begin(), keys.end()), nMax);
+        EXPECT_EQ(facts::RandomKeys(nCount, nMax, 5), keys);
+        if (nCount > 1) {
+            EXPECT_NE(facts::RandomKeys(nCount, nMax, 6), keys);
+        }
+    }
+    const std::vector<std::uint32_t> all = facts::RandomKeys(10, 9, 5);
+    EXPECT_FALSE(std::is_sorted(all.begin(), all.end())) << "in random order";
+
+    CDisplayTree full;
+    InsertAll(full, facts::FullTree());
+    EXPECT_EQ(full.m_nNodes, 15u);
+    EXPECT_EQ(full.m_nMaxDepth, 3u);
+    EXPECT_EQ(facts::CountTree(full).nHeight, 3u);
+    CDisplayTree chain;
+    InsertAll(chain, facts::RisingChain());
+    EXPECT_EQ(chain.m_nMaxDepth, 9u);
 }
 
 } // namespace
