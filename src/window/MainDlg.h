@@ -88,7 +88,8 @@ public:
     BOOL m_bStepsPlaying = FALSE;
     int m_nStepSpeed = 2;
     std::string m_strNarration;
-    std::string m_strTitle; // the dialog's own title, before any file names it (1251)
+    std::string m_strPathSaid; // the last Solve's path in words, until the next command (1251)
+    std::string m_strTitle;    // the dialog's own title, before any file names it (1251)
     CToolTipCtrl m_toolTips;
     CTextWnd m_factsWnd; // the tree's facts, beside the dialog
     // Tells the facts window of the tree as it is now, when it is open.

@@ -6,6 +6,8 @@
 #include "window/MainDlg.h"
 #include "window/Messages.h"
 
+#include <string>
+
 void CMainDlg::OnSolve() {
     BeginCommand();
     Undoable(AfxTranslate("Undo", "поиск пути"), [&] {
@@ -21,8 +23,16 @@ void CMainDlg::OnSolve() {
                        [this](CTreeNode* pNode) { MarkChain(pNode); });
         Redraw(50, 20);
     });
-    if (m_bShowSteps && m_pBest != nullptr)
-        PlaySteps(steps::SolveSteps(m_pBest, m_nBestLen, m_bTie != 0));
+    if (m_pBest == nullptr)
+        return;
+    // A screen reader hears the path in words: its length, its ends and its apex.
+    steps::CommandSteps path = steps::SolveSteps(m_pBest, m_nBestLen, m_bTie != 0);
+    m_strPathSaid = AfxFormatText(
+        AfxTranslate("Facts", "Самый длинный путь: длина %1, от %2 до %3, поворот в %4"),
+        {std::to_string(path.nLength), std::to_string(path.nEnd1), std::to_string(path.nEnd2),
+         std::to_string(path.nApex)});
+    if (m_bShowSteps)
+        PlaySteps(std::move(path));
 }
 
 UINT CMainDlg::ComputeHeights(CTreeNode* pNode) {

@@ -24,6 +24,7 @@ constexpr int kSpeeds = static_cast<int>(std::size(kStepMs));
 void CMainDlg::BeginCommand() {
     EndSteps();
     m_steps = {};
+    m_strPathSaid.clear();
     if (m_bShowSteps)
         m_stepsBefore = TakeSnapshot(m_tree);
 }

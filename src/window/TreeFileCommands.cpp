@@ -94,6 +94,7 @@ void CMainDlg::OnDropFiles(HDROP hDrop) {
 
 BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
     EndSteps();
+    m_strPathSaid.clear();
     const std::string strName = FileName1251(strPath);
     const auto say = [&](const KeysError& error) {
         if (error.kind != KeysError::Cancelled)

@@ -18,6 +18,8 @@ constexpr std::uint32_t kMaxKeysSaid = 1000;
 // "путь" for a node drawn on the marked path. After an undo or a redo, what it did comes first.
 std::string CMainDlg::GetAccessibleDescription() const {
     std::string strAnnounced = m_strAnnounced.empty() ? "" : m_strAnnounced + ". ";
+    if (!m_strPathSaid.empty())
+        strAnnounced = m_strPathSaid + ". " + strAnnounced;
     if (!m_strNarration.empty())
         strAnnounced = m_strNarration + ". " + strAnnounced;
     if (m_dZoom != 1.0)

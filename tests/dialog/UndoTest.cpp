@@ -154,6 +154,21 @@ TEST_F(UndoTest, KeysWorkFromTheKeyBox) {
 }
 
 // A listener hears what an undo did before the keys.
+// After Solve, a screen reader hears the path in words, until the next command.
+TEST_F(UndoTest, ScreenReaderHearsThePathAfterSolve) {
+    QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(iface, nullptr);
+    Add({50, 25, 75, 10, 30, 60, 90});
+    Solve();
+    EXPECT_TRUE(iface->text(QAccessible::Description)
+                    .startsWith(QString::fromUtf8("Самый длинный путь: длина 4, от 10 до 60, "
+                                                  "поворот в 50. 10, 25 путь")))
+        << iface->text(QAccessible::Description).toStdString();
+    Add({5});
+    EXPECT_FALSE(iface->text(QAccessible::Description).contains(QString::fromUtf8("длина")));
+}
+
 TEST_F(UndoTest, ScreenReaderHearsTheUndo) {
     QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
