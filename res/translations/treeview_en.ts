@@ -554,6 +554,10 @@ Save it to a file before the window closes?</translation>
         <source>Закрыть программу (Esc, Alt+В)</source>
         <translation>Close the program (Esc, Alt+X)</translation>
     </message>
+    <message>
+        <source>Масштаб %1 %</source>
+        <translation>Zoom %1 %</translation>
+    </message>
 </context>
 <context>
     <name>Undo</name>

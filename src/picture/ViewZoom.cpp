@@ -74,6 +74,7 @@ void CMainDlg::ZoomTo(double dZoom, POINT pt) {
     ZoomedScroll(); // at 1, the canvas's own ranges, as a new canvas sets them
     InvalidateView(rcFrame);
     ShowStatusCaption(); // the view's description tells the zoom
+    ShowZoomTip();
 }
 
 void CMainDlg::ShowStatusCaption() {

@@ -99,6 +99,7 @@ BOOL CMainDlg::OnInitDialog() {
     };
     for (const auto& tip : tips)
         m_toolTips.AddTool(GetDlgItem(tip.nID), tip.pszTip);
+    ShowZoomTip();
     m_factsWnd.Create(this, "Facts", AfxTranslate("Facts", "Сведения о дереве"),
                       AfxTranslate("Facts", "Копировать"), [this] {
                           return FactsText(m_tree, GetDlgItemInt(IDC_KEY, nullptr, FALSE),

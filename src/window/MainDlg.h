@@ -92,6 +92,8 @@ public:
     std::string m_strTitle;    // the dialog's own title, before any file names it (1251)
     CToolTipCtrl m_toolTips;
     CTextWnd m_factsWnd; // the tree's facts, beside the dialog
+    // The picture's tip tells the zoom.
+    void ShowZoomTip();
     // Tells the facts window of the tree as it is now, when it is open.
     void UpdateFacts();
     // Names the tree file opened or saved last in the title, before the dialog's own.

@@ -1,5 +1,8 @@
 #include "picture/ZoomSteps.h"
+#include "platform/Translate.h"
 #include "window/MainDlg.h"
+
+#include <string>
 
 // The zoom commands: each zooms about the centre of the view, and the wheel with Ctrl about
 // the point under the pointer. Only they change the zoom.
@@ -12,6 +15,14 @@ POINT ViewCentre(const CMainDlg& dlg) {
 }
 
 } // namespace
+
+void CMainDlg::ShowZoomTip() {
+    m_toolTips.AddTool(
+        GetDlgItem(IDC_VIEW),
+        AfxFormatText(AfxTranslate("Tips", "Масштаб %1 %"),
+                      {zoom::Percent(m_dZoom, std::string(AfxGetLanguage()) == "ru" ? ',' : '.')})
+            .c_str());
+}
 
 void CMainDlg::OnZoomIn() {
     ZoomTo(zoom::Larger(m_dZoom), ViewCentre(*this));

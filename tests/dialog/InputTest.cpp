@@ -161,6 +161,11 @@ TEST_F(InputTest, ControlsHaveTipsWithTheirKeys) {
     for (const auto& [nID, pszKeys] : keys)
         EXPECT_TRUE(Button(nID)->toolTip().endsWith(QString::fromUtf8(pszKeys)))
             << Button(nID)->toolTip().toStdString();
+    // The picture's tip tells the zoom, which its caption never shows.
+    QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    EXPECT_EQ(view->toolTip(), QString::fromUtf8("Масштаб 100 %"));
+    QTest::keyClick(KeyBox(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(view->toolTip(), QString::fromUtf8("Масштаб 80 %"));
 }
 
 // With the pointer elsewhere, the menu keys open the picture's menu at the picture's centre,
