@@ -328,7 +328,10 @@ TEST_F(InputTest, ScreenReaderNamesAndReadout) {
     Add({50, 25, 75, 25, 10});
     expect(4, 2, "10, 25 (количество 2), 50, 75");
     Click(IDC_SOLVE);
-    expect(4, 2, "10 путь, 25 (количество 2) путь, 50 путь, 75 путь");
+    // After Solve the path in words comes first, until the next command.
+    expect(4, 2,
+           "Самый длинный путь: длина 3, от 10 до 75, поворот в 50. 10 путь, 25 (количество 2) "
+           "путь, 50 путь, 75 путь");
     Command(IDC_DELETE, "75");
     expect(3, 2, "10 путь, 25 (количество 2) путь, 50 путь");
 }
