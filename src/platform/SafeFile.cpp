@@ -39,6 +39,13 @@ bool IsOwnDescriptor(const std::string& path) {
            path.rfind("/proc/self/fd/", 0) == 0;
 }
 
+// Why a folder, a socket or a block device is never written.
+WriteError::Kind RefusedKind(mode_t mode) {
+    return S_ISDIR(mode)    ? WriteError::Folder
+           : S_ISSOCK(mode) ? WriteError::Socket
+                            : WriteError::BlockDevice;
+}
+
 // The number of the program's own descriptor the path names, or -1 for none that is open.
 int OwnDescriptor(const std::string& path) {
     if (path == "/dev/stdout")
@@ -175,9 +182,7 @@ bool CSafeFile::Open(const char* pszPath, WriteError* pError) {
             if (::stat(path.c_str(), &target) != 0)
                 return Fail(pError, WriteError::Open, errno);
             if (S_ISDIR(target.st_mode) || S_ISSOCK(target.st_mode) || S_ISBLK(target.st_mode))
-                return Fail(pError, S_ISDIR(target.st_mode)    ? WriteError::Folder
-                                    : S_ISSOCK(target.st_mode) ? WriteError::Socket
-                                                               : WriteError::BlockDevice);
+                return Fail(pError, RefusedKind(target.st_mode));
             const int fd = OwnDescriptor(path);
             if (fd < 0)
                 return Fail(pError, WriteError::Open, EBADF);
@@ -215,9 +220,7 @@ bool CSafeFile::Open(const char* pszPath, WriteError* pError) {
         if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))
             return s_bWritesStreams ? OpenDirect(path, pError)
                                     : Fail(pError, WriteError::NotRegular);
-        return Fail(pError, S_ISDIR(st.st_mode)    ? WriteError::Folder
-                            : S_ISSOCK(st.st_mode) ? WriteError::Socket
-                                                   : WriteError::BlockDevice);
+        return Fail(pError, RefusedKind(st.st_mode));
     }
 }
 
