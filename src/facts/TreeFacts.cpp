@@ -1,6 +1,6 @@
 #include "facts/TreeFacts.h"
 
-#include "path/PostOrder.h"
+#include "path/LongestPath.h"
 #include "tree/NodeInfo.h"
 #include "tree/SearchTree.h"
 #include "tree/TreeNode.h"
@@ -72,53 +72,22 @@ Neighbours NeighboursOf(const CTreeNode* pNode, std::uint32_t nKey) {
 
 namespace {
 
-std::uint32_t HeightOf(const CTreeNode* pNode) {
-    if (pNode == nullptr)
-        return 0;
-    return 1 + std::max(pNode->m_pInfo->nSmallerHeight, pNode->m_pInfo->nGreaterHeight);
-}
-
-// From pNode down its taller side to a leaf, the smaller where both are as tall.
+// From pNode down the way a longest path goes on, to a leaf.
 void Down(const CTreeNode* pNode, std::vector<std::uint32_t>& keys) {
-    while (pNode != nullptr) {
+    for (; pNode != nullptr; pNode = path::DeeperChild(pNode))
         keys.push_back(pNode->m_nKey);
-        const NodeInfo& info = *pNode->m_pInfo;
-        pNode = info.nGreaterHeight > info.nSmallerHeight ? pNode->m_pGreater : pNode->m_pSmaller;
-    }
-}
-
-// The chain Solve marks from pNode: down the strictly taller side, stopping at a node whose
-// sides are as tall.
-void MarkedChain(const CTreeNode* pNode, std::set<std::uint32_t>& keys) {
-    while (pNode != nullptr) {
-        keys.insert(pNode->m_nKey);
-        const NodeInfo& info = *pNode->m_pInfo;
-        if (info.nSmallerHeight == info.nGreaterHeight)
-            return;
-        pNode = info.nSmallerHeight > info.nGreaterHeight ? pNode->m_pSmaller : pNode->m_pGreater;
-    }
 }
 
 } // namespace
 
 LongestPathFacts LongestPathOf(CTreeNode* pRoot) {
     LongestPathFacts facts;
-    // The heights, as Solve's pass writes them, and its choice of apex and tie.
-    CTreeNode* pBest = nullptr;
-    std::uint32_t nBest = 0;
-    bool bTie = false;
-    path::WalkPostOrder(pRoot, [&](CTreeNode* pTop, CTreeNode*, std::size_t) {
-        NodeInfo& info = *pTop->m_pInfo;
-        info.nSmallerHeight = HeightOf(pTop->m_pSmaller);
-        info.nGreaterHeight = HeightOf(pTop->m_pGreater);
-        const std::uint32_t nLength = info.nSmallerHeight + info.nGreaterHeight;
-        if (nLength == nBest)
-            bTie = true;
-        else if (nLength > nBest)
-            pBest = pTop, nBest = nLength, bTie = false;
-    });
+    // The heights and the path as Solve's own pass finds them, the marks left as they are.
+    const path::LongestPath best = path::ComputeHeights(pRoot, {}, false).best;
+    CTreeNode* pBest = best.pBest;
     if (pBest == nullptr)
         return facts;
+    const std::uint32_t nBest = best.nBestLen;
     facts.pApex = pBest;
     facts.nLength = nBest;
     // One end in the smaller subtree, up to the apex, down to the other end.
@@ -128,13 +97,7 @@ LongestPathFacts LongestPathOf(CTreeNode* pRoot) {
     facts.arrKeys.push_back(pBest->m_nKey);
     Down(pBest->m_pGreater, facts.arrKeys);
     std::set<std::uint32_t> marked;
-    if (bTie) {
-        MarkedChain(pBest, marked);
-    } else {
-        marked.insert(pBest->m_nKey);
-        MarkedChain(pBest->m_pSmaller, marked);
-        MarkedChain(pBest->m_pGreater, marked);
-    }
+    path::ForEachMarked(best, [&](const CTreeNode* pNode) { marked.insert(pNode->m_nKey); });
     for (const std::uint32_t nKey : facts.arrKeys)
         if (marked.count(nKey) != 0)
             facts.arrMarked.push_back(nKey);

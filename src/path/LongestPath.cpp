@@ -31,7 +31,7 @@ void Compare(CTreeNode* pNode, std::uint32_t nLength, LongestPath& best) {
 
 } // namespace
 
-HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best) {
+HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best, bool bClearMarks) {
     // Each node after its subtrees, the smaller first, so that both heights below it are
     // stored when it is reached.
     WalkPostOrder(pNode, [&](CTreeNode* pTop, CTreeNode*, std::size_t) {
@@ -40,22 +40,28 @@ HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best) {
         NodeInfo& info = *pTop->m_pInfo;
         info.nSmallerHeight = nSmaller;
         info.nGreaterHeight = nGreater;
-        info.nMark = MARK_NONE;
+        if (bClearMarks)
+            info.nMark = MARK_NONE;
         Compare(pTop, nSmaller + nGreater, best);
     });
     return HeightPass{HeightOf(pNode), best};
 }
 
+CTreeNode* TallerChild(const CTreeNode* pNode) {
+    const NodeInfo& info = *pNode->m_pInfo;
+    if (info.nSmallerHeight == info.nGreaterHeight)
+        return nullptr;
+    return info.nSmallerHeight > info.nGreaterHeight ? pNode->m_pSmaller : pNode->m_pGreater;
+}
+
+CTreeNode* DeeperChild(const CTreeNode* pNode) {
+    const NodeInfo& info = *pNode->m_pInfo;
+    return info.nGreaterHeight > info.nSmallerHeight ? pNode->m_pGreater : pNode->m_pSmaller;
+}
+
 void MarkChain(CTreeNode* pNode) {
-    if (pNode == nullptr)
-        return;
-    for (;;) {
-        NodeInfo& info = *pNode->m_pInfo;
-        info.nMark = MARK_PATH;
-        if (info.nSmallerHeight == info.nGreaterHeight)
-            return;
-        pNode = info.nSmallerHeight > info.nGreaterHeight ? pNode->m_pSmaller : pNode->m_pGreater;
-    }
+    for (; pNode != nullptr; pNode = TallerChild(pNode))
+        pNode->m_pInfo->nMark = MARK_PATH;
 }
 
 LongestPath Solve(CTreeNode* pRoot) {

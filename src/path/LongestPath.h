@@ -23,10 +23,18 @@ struct HeightPass {
 };
 
 // Post-order pass, smaller side first: writes both subtree heights of every node, clears
-// its mark, and keeps the first node visited whose length (the sum of its two heights, in
-// edges) is the greatest so far; the tie flag becomes 1 when a later node equals it. The
-// comparison carries on from best, as one running comparison.
-HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best = {});
+// its mark (unless bClearMarks is false, for a pass that only tells the path), and keeps the
+// first node visited whose length (the sum of its two heights, in edges) is the greatest so
+// far; the tie flag becomes 1 when a later node equals it. The comparison carries on from
+// best, as one running comparison.
+HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best = {}, bool bClearMarks = true);
+
+// Where a chain of the marking goes on below pNode: its strictly taller side, or none where
+// both sides are as tall. Needs fresh heights.
+CTreeNode* TallerChild(const CTreeNode* pNode);
+// Where a longest path that comes down into pNode goes on: its taller side, the smaller
+// where both are as tall; none at a leaf. Needs fresh heights.
+CTreeNode* DeeperChild(const CTreeNode* pNode);
 
 // Marks pNode and follows the strictly taller side downward, marking each node, until a
 // node whose two subtrees are equally tall (marked, not passed). Needs fresh heights.
@@ -46,6 +54,23 @@ template <class ChainMarker> void MarkPath(const LongestPath& best, ChainMarker 
     best.pBest->m_pInfo->nMark = MARK_PATH;
     markChain(best.pBest->m_pSmaller);
     markChain(best.pBest->m_pGreater);
+}
+
+// Calls visit(pNode) for each node Solve marks, in the order it marks them, without marking.
+template <class Visit> void ForEachMarked(const LongestPath& best, Visit visit) {
+    const auto chain = [&](CTreeNode* pNode) {
+        for (; pNode != nullptr; pNode = TallerChild(pNode))
+            visit(pNode);
+    };
+    if (best.pBest == nullptr)
+        return;
+    if (best.bTie) {
+        chain(best.pBest);
+        return;
+    }
+    visit(best.pBest);
+    chain(best.pBest->m_pSmaller);
+    chain(best.pBest->m_pGreater);
 }
 
 // Solve on a bare tree: the height pass from the root, then the marks; returns the best path

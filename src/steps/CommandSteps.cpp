@@ -1,38 +1,16 @@
 #include "steps/CommandSteps.h"
 
-#include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 
 namespace steps {
 
 namespace {
 
-// The node a chain of the longest path goes to from pNode: the taller side, or none where
-// both sides are equally tall (as the marking stops there).
-const CTreeNode* Taller(const CTreeNode* pNode) {
-    const NodeInfo& info = *pNode->m_pInfo;
-    if (info.nSmallerHeight == info.nGreaterHeight)
-        return nullptr;
-    return info.nSmallerHeight > info.nGreaterHeight ? pNode->m_pSmaller : pNode->m_pGreater;
-}
-
-// The chain Solve marks from pNode, in the order it marks it.
-void Chain(const CTreeNode* pNode, std::vector<std::uint32_t>& keys) {
-    for (; pNode != nullptr; pNode = Taller(pNode))
-        keys.push_back(pNode->m_nKey);
-}
-
-// The deepest node of the subtree along its taller side, the smaller where both are as tall:
-// an end of a longest path that comes down into it.
+// The end of a longest path that comes down into the subtree at pNode.
 std::uint32_t DeepestKey(const CTreeNode* pNode) {
-    for (;;) {
-        const NodeInfo& info = *pNode->m_pInfo;
-        const CTreeNode* pNext =
-            info.nGreaterHeight > info.nSmallerHeight ? pNode->m_pGreater : pNode->m_pSmaller;
-        if (pNext == nullptr)
-            return pNode->m_nKey;
+    while (const CTreeNode* pNext = path::DeeperChild(pNode))
         pNode = pNext;
-    }
+    return pNode->m_nKey;
 }
 
 } // namespace
@@ -76,7 +54,9 @@ CommandSteps SearchSteps(Command command, const CTreeNode* pRoot, std::uint32_t 
     return result;
 }
 
-CommandSteps SolveSteps(const CTreeNode* pApex, std::uint32_t nLength, bool bTie) {
+CommandSteps SolveSteps(const path::LongestPath& best) {
+    const CTreeNode* pApex = best.pBest;
+    const std::uint32_t nLength = best.nBestLen;
     CommandSteps result;
     result.command = Command::Solve;
     if (pApex == nullptr)
@@ -86,15 +66,9 @@ CommandSteps SolveSteps(const CTreeNode* pApex, std::uint32_t nLength, bool bTie
     result.nApex = pApex->m_nKey;
     result.nEnd1 = pApex->m_pSmaller != nullptr ? DeepestKey(pApex->m_pSmaller) : pApex->m_nKey;
     result.nEnd2 = pApex->m_pGreater != nullptr ? DeepestKey(pApex->m_pGreater) : pApex->m_nKey;
-    // The marks as Solve sets them: with a tie only the chain from the apex, else the apex
-    // and a chain into each of its subtrees.
-    if (bTie) {
-        Chain(pApex, result.arrApplied);
-    } else {
-        result.arrApplied.push_back(pApex->m_nKey);
-        Chain(pApex->m_pSmaller, result.arrApplied);
-        Chain(pApex->m_pGreater, result.arrApplied);
-    }
+    // The marks as Solve sets them, in its order.
+    path::ForEachMarked(
+        best, [&](const CTreeNode* pNode) { result.arrApplied.push_back(pNode->m_nKey); });
     result.bPartial = result.arrApplied.size() != std::size_t{nLength} + 1;
     result.arrSteps.push_back({Step::Apex, pApex->m_nKey, 0});
     for (std::size_t i = 0; i < result.arrApplied.size(); ++i)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "path/LongestPath.h"
+
 #include <cstdint>
 #include <vector>
-
-class CTreeNode;
 
 // The steps of one command, as the window plays them before it shows the command's end: each
 // step lights one node of a frame, which is the tree before the command with the changes of
@@ -48,9 +48,9 @@ struct CommandSteps {
 // Find, Add and Delete of nKey, from the root of the tree before the command.
 CommandSteps SearchSteps(Command command, const CTreeNode* pRoot, std::uint32_t nKey);
 
-// Solve, from the tree Solve left: its apex (with its fresh heights), the length and the
-// tie flag Solve found. No steps without an apex.
-CommandSteps SolveSteps(const CTreeNode* pApex, std::uint32_t nLength, bool bTie);
+// Solve, from the tree Solve left: the path it found (its apex with fresh heights, the
+// length and the tie flag). No steps without an apex.
+CommandSteps SolveSteps(const path::LongestPath& best);
 
 // Delete selected: the keys the removal took, in its order.
 CommandSteps RemovalSteps(std::vector<std::uint32_t> arrRemoved);

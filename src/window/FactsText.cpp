@@ -57,6 +57,14 @@ std::string Keys(const std::vector<std::uint32_t>& keys, std::size_t nMaxKeys) {
 
 } // namespace
 
+std::string LongestPathText(std::uint32_t nLength, std::uint32_t nEnd1, std::uint32_t nEnd2,
+                            std::uint32_t nApex) {
+    return AfxFormatText(
+        AfxTranslate("Facts", "Самый длинный путь: длина %1, от %2 до %3, поворот в %4"),
+        {std::to_string(nLength), std::to_string(nEnd1), std::to_string(nEnd2),
+         std::to_string(nApex)});
+}
+
 std::string FactsText(CSearchTree& tree, std::uint32_t nKey, std::size_t nMaxKeys) {
     const facts::Counts counts = facts::CountTree(tree);
     std::string text = AfxFormatText(AfxTranslate("Facts", "Узлов: %1, ключей с повторами: %2"),
@@ -88,11 +96,8 @@ std::string FactsText(CSearchTree& tree, std::uint32_t nKey, std::size_t nMaxKey
     text += "\n\n";
     if (path.pApex == nullptr)
         return text + AfxTranslate("Facts", "Самый длинный путь: пути длиннее 0 нет");
-    text +=
-        AfxFormatText(AfxTranslate("Facts", "Самый длинный путь: длина %1, от %2 до %3, "
-                                            "поворот в %4"),
-                      {std::to_string(path.nLength), std::to_string(path.arrKeys.front()),
-                       std::to_string(path.arrKeys.back()), std::to_string(path.pApex->m_nKey)});
+    text += LongestPathText(path.nLength, path.arrKeys.front(), path.arrKeys.back(),
+                            path.pApex->m_nKey);
     text +=
         "\n" + std::string(AfxTranslate("Facts", "Ключи пути: ")) + Keys(path.arrKeys, nMaxKeys);
     text += "\n" + std::string(AfxTranslate("Facts", "«Решить» отмечает: ")) +

@@ -27,6 +27,7 @@ void CMainDlg::OnAdd() {
 void CMainDlg::OnFind() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
     BeginCommand();
+    KeepStepsStart();
     steps::CommandSteps commandSteps;
     if (m_bShowSteps)
         commandSteps = steps::SearchSteps(steps::Command::Find, m_tree.m_pRoot, nKey);

@@ -197,13 +197,17 @@ private:
     double LargestZoom() const;
     void ShowStatusCaption();
 
-    // Before a command: any steps playing end at their last frame, and with steps on the
-    // tree is kept as the frames' start. After it: its steps play, with steps on.
+    // Before a command: any steps playing end at their last frame. A command that is no
+    // step to undo keeps the tree as its frames' start itself (an undoable one's start is the
+    // state its step was taken from). After it: its steps play, with steps on.
     void BeginCommand();
+    void KeepStepsStart();
     void PlaySteps(steps::CommandSteps commandSteps);
     void EndSteps(BOOL bShowEnd = TRUE);
     bool StepsInProgress() const { return m_nStepShown < m_steps.arrSteps.size(); }
     void SetStepTimer();
+    // Plays at the speed (an index of the speeds) and keeps it; one past either end is none.
+    void SetStepSpeed(int nSpeed);
     int m_nEndHPos = 0, m_nEndVPos = 0;                   // the view's offsets at the command's end
     std::vector<std::uint32_t>* m_pRemovedKeys = nullptr; // what Delete selected removes
 
@@ -212,6 +216,8 @@ private:
     BOOL KeepTree(WriteError* pError = nullptr);
     WindowState CaptureWindow() const;
     void KeepStep(std::string strWhat, WindowState before);
+    // Redraws the tree with the node of nLitKey lit again, as the redraw that lit it drew it.
+    void RedrawLit(bool bLit, std::uint32_t nLitKey);
     // Puts the tree back as the state has it and redraws it, lighting the node it lit.
     void ShowWindowState(const WindowState& state);
 

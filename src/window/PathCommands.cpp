@@ -3,10 +3,9 @@
 #include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
+#include "window/FactsText.h"
 #include "window/MainDlg.h"
 #include "window/Messages.h"
-
-#include <string>
 
 void CMainDlg::OnSolve() {
     BeginCommand();
@@ -26,11 +25,8 @@ void CMainDlg::OnSolve() {
     if (m_pBest == nullptr)
         return;
     // A screen reader hears the path in words: its length, its ends and its apex.
-    steps::CommandSteps path = steps::SolveSteps(m_pBest, m_nBestLen, m_bTie != 0);
-    m_strPathSaid = AfxFormatText(
-        AfxTranslate("Facts", "Самый длинный путь: длина %1, от %2 до %3, поворот в %4"),
-        {std::to_string(path.nLength), std::to_string(path.nEnd1), std::to_string(path.nEnd2),
-         std::to_string(path.nApex)});
+    steps::CommandSteps path = steps::SolveSteps({m_pBest, m_nBestLen, m_bTie});
+    m_strPathSaid = LongestPathText(path.nLength, path.nEnd1, path.nEnd2, path.nApex);
     if (m_bShowSteps)
         PlaySteps(std::move(path));
 }

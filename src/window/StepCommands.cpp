@@ -1,5 +1,4 @@
 #include "steps/StepFrame.h"
-#include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 #include "window/StepNarration.h"
@@ -25,6 +24,9 @@ void CMainDlg::BeginCommand() {
     EndSteps();
     m_steps = {};
     m_strPathSaid.clear();
+}
+
+void CMainDlg::KeepStepsStart() {
     if (m_bShowSteps)
         m_stepsBefore = TakeSnapshot(m_tree);
 }
@@ -58,11 +60,7 @@ void CMainDlg::ShowStep(std::size_t i) {
     if (i >= m_steps.arrSteps.size()) {
         // The command's end, as the command drew it: the node it lit lit again.
         m_strNarration.clear();
-        if (m_bLit)
-            if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, m_nLitKey))
-                pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
-        m_tree.m_pParent = nullptr;
-        Redraw(50, 20);
+        RedrawLit(m_bLit, m_nLitKey);
         m_nHPos = m_nEndHPos;
         m_nVPos = m_nEndVPos;
         if (m_dZoom != 1.0)
@@ -146,17 +144,17 @@ void CMainDlg::OnStepsLast() {
 }
 
 void CMainDlg::OnStepsFaster() {
-    if (m_nStepSpeed + 1 < kSpeeds)
-        ++m_nStepSpeed;
-    if (m_bStepsPlaying)
-        SetStepTimer();
-    if (CWinApp* pApp = AfxGetApp())
-        pApp->WriteProfileStringA("Steps", "Speed", std::to_string(m_nStepSpeed).c_str());
+    SetStepSpeed(m_nStepSpeed + 1);
 }
 
 void CMainDlg::OnStepsSlower() {
-    if (m_nStepSpeed > 0)
-        --m_nStepSpeed;
+    SetStepSpeed(m_nStepSpeed - 1);
+}
+
+void CMainDlg::SetStepSpeed(int nSpeed) {
+    if (nSpeed < 0 || nSpeed >= kSpeeds)
+        return;
+    m_nStepSpeed = nSpeed;
     if (m_bStepsPlaying)
         SetStepTimer();
     if (CWinApp* pApp = AfxGetApp())

@@ -12,22 +12,29 @@ WindowState CMainDlg::CaptureWindow() const {
 
 void CMainDlg::KeepStep(std::string strWhat, WindowState before) {
     WindowState after = CaptureWindow();
-    if (after.tree == before.tree)
-        return;
-    m_strAnnounced.clear();
-    m_history.Add(std::move(strWhat), before, after);
-    UpdateFacts();
+    if (after.tree != before.tree) {
+        m_strAnnounced.clear();
+        m_history.Add(std::move(strWhat), before, after);
+        UpdateFacts();
+    }
+    // The tree before the command is where its steps start, with steps on.
+    if (m_bShowSteps)
+        m_stepsBefore = std::move(before.tree);
+}
+
+void CMainDlg::RedrawLit(bool bLit, std::uint32_t nLitKey) {
+    if (bLit) {
+        if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, nLitKey))
+            pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+        m_tree.m_pParent = nullptr;
+    }
+    Redraw(50, 20);
 }
 
 void CMainDlg::ShowWindowState(const WindowState& state) {
     RestoreSnapshot(m_tree, state.tree);
     m_pBest = nullptr; // the nodes the last Solve saw are gone
-    if (state.bLit) {
-        if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, state.nLitKey))
-            pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
-        m_tree.m_pParent = nullptr;
-    }
-    Redraw(50, 20);
+    RedrawLit(state.bLit, state.nLitKey);
     UpdateFacts();
 }
 

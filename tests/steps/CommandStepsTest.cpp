@@ -117,7 +117,7 @@ TEST(SolveSteps, MarksInSolvesOrderWithItsEnds) {
         const TreeSnapshot before = TakeSnapshot(tree);
         const path::LongestPath best = path::Solve(tree.m_pRoot);
         ASSERT_NE(best.pBest, nullptr);
-        const steps::CommandSteps s = steps::SolveSteps(best.pBest, best.nBestLen, best.bTie);
+        const steps::CommandSteps s = steps::SolveSteps(best);
         EXPECT_EQ(s.nLength, c.nLength);
         EXPECT_EQ(s.nEnd1, c.nEnd1);
         EXPECT_EQ(s.nEnd2, c.nEnd2);
