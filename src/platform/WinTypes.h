@@ -125,6 +125,12 @@ constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT EM_SETSEL = 0x00B1;
 
+// NotifyWinEvent: what changed, of which part of a window.
+constexpr DWORD EVENT_OBJECT_NAMECHANGE = 0x800C;
+constexpr DWORD EVENT_OBJECT_DESCRIPTIONCHANGE = 0x800D;
+constexpr LONG OBJID_CLIENT = -4;
+constexpr LONG CHILDID_SELF = 0;
+
 // WM_MOUSEWHEEL: the keys held, and the turn in eighths of a degree, 120 to a notch.
 constexpr UINT MK_SHIFT = 0x0004;
 constexpr UINT MK_CONTROL = 0x0008;

@@ -50,6 +50,10 @@ public:
     // Whether files dropped on the window reach it as WM_DROPFILES.
     void DragAcceptFiles(BOOL bAccept = TRUE);
 
+    // Whether a screen reader hears each change of a control's text as it is made, as at
+    // first. While it does not, the texts change silently, and NotifyWinEvent tells of one.
+    void SetReaderFollows(BOOL bFollows);
+
     // What a screen reader says of the window's picture, in code page 1251; nothing unless a
     // window class describes one.
     virtual std::string GetAccessibleDescription() const { return {}; }
@@ -93,6 +97,8 @@ UINT DragQueryFileA(HDROP hDrop, UINT iFile, LPSTR lpszFile, UINT cch);
 // Done with the drop; the window keeps its files only while it handles WM_DROPFILES.
 void DragFinish(HDROP hDrop);
 LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Tells a screen reader that the name or the description (event) of the window changed.
+void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild);
 BOOL InvalidateRect(HWND hWnd, LPCRECT lpRect, BOOL bErase);
 int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw);
 BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw);

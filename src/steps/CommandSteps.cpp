@@ -1,5 +1,6 @@
 #include "steps/CommandSteps.h"
 
+#include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 
 namespace steps {
@@ -32,8 +33,10 @@ CommandSteps SearchSteps(Command command, const CTreeNode* pRoot, std::uint32_t 
         result.arrSteps.push_back({Step::NotFound, 0});
         return result;
     }
-    if (command == Command::Find)
+    if (command == Command::Find) {
+        result.bFoundOnPath = pNode->m_pInfo != nullptr && pNode->m_pInfo->nMark == MARK_PATH;
         return result;
+    }
     if (pNode->m_nCount > 1) {
         result.arrSteps.push_back({Step::CountLowered, pNode->m_nKey});
         return result;

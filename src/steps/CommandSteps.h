@@ -43,6 +43,8 @@ struct CommandSteps {
     // whether the marks cover only part of it.
     std::uint32_t nLength = 0, nEnd1 = 0, nEnd2 = 0, nApex = 0;
     bool bPartial = false;
+    // Find: the node found was on the marked path, which lighting it took it off.
+    bool bFoundOnPath = false;
 };
 
 // Find, Add and Delete of nKey, from the root of the tree before the command.

@@ -41,4 +41,31 @@ void BuildFrame(CSearchTree& frame, const TreeSnapshot& before, const CommandSte
     frame.m_pParent = nullptr;
 }
 
+bool CFrameInPlace::Fits(const CommandSteps& steps) {
+    return steps.command == Command::Find || steps.command == Command::Walk;
+}
+
+CFrameInPlace::CFrameInPlace(CSearchTree& tree, const CommandSteps& steps, const Step& step) {
+    if (steps.bFoundOnPath) {
+        m_pFound = tree.Locate(false, tree.m_pRoot, steps.nKey);
+        if (m_pFound != nullptr)
+            m_pFound->m_pInfo->nMark = MARK_PATH;
+    }
+    if (step.kind != Step::NotFound)
+        m_pLit = tree.Locate(false, tree.m_pRoot, step.nNode);
+    tree.m_pParent = nullptr;
+    if (m_pLit != nullptr) {
+        m_nLitMark = m_pLit->m_pInfo->nMark;
+        m_pLit->m_pInfo->nMark = MARK_HIGHLIGHT;
+    }
+}
+
+CFrameInPlace::~CFrameInPlace() {
+    // A redraw clears the light; the marks go back to the tree after the command.
+    if (m_pLit != nullptr)
+        m_pLit->m_pInfo->nMark = m_nLitMark;
+    if (m_pFound != nullptr)
+        m_pFound->m_pInfo->nMark = MARK_NONE;
+}
+
 } // namespace steps

@@ -30,8 +30,7 @@ void CMainDlg::Walk(int nWalk) {
         UpdateFacts();
         return;
     }
-    BeginCommand();
-    KeepStepsStart();
+    BeginCommand(TRUE);
     std::vector<std::uint32_t> keys;
     for (const facts::Visit& visit : facts::WalkNodes(m_tree.m_pRoot, walk))
         keys.push_back(visit.pNode->m_nKey);

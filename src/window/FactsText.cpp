@@ -47,8 +47,11 @@ std::string List(const CSearchTree& tree, facts::Walk walk, std::size_t nMaxKeys
 // The keys, to nMaxKeys of them, and how many more there are.
 std::string Keys(const std::vector<std::uint32_t>& keys, std::size_t nMaxKeys) {
     std::string text;
-    for (std::size_t i = 0; i < keys.size() && i < nMaxKeys; ++i)
-        text += (i == 0 ? "" : ", ") + std::to_string(keys[i]);
+    for (std::size_t i = 0; i < keys.size() && i < nMaxKeys; ++i) {
+        if (i > 0)
+            text += ", ";
+        text += std::to_string(keys[i]);
+    }
     if (keys.size() > nMaxKeys)
         text += AfxFormatText(AfxTranslate("Facts", " … и ещё %1"),
                               {std::to_string(keys.size() - nMaxKeys)});

@@ -12,7 +12,7 @@
 
 void CMainDlg::OnAdd() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
-    BeginCommand();
+    BeginCommand(TRUE);
     steps::CommandSteps commandSteps;
     if (m_bShowSteps)
         commandSteps = steps::SearchSteps(steps::Command::Add, m_tree.m_pRoot, nKey);
@@ -26,8 +26,7 @@ void CMainDlg::OnAdd() {
 
 void CMainDlg::OnFind() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
-    BeginCommand();
-    KeepStepsStart();
+    BeginCommand(TRUE);
     steps::CommandSteps commandSteps;
     if (m_bShowSteps)
         commandSteps = steps::SearchSteps(steps::Command::Find, m_tree.m_pRoot, nKey);
@@ -54,7 +53,7 @@ void CMainDlg::OnFind() {
 // Only a key that left the tree changes the picture; a lowered count shows nowhere.
 void CMainDlg::OnDelete() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
-    BeginCommand();
+    BeginCommand(TRUE);
     steps::CommandSteps commandSteps;
     if (m_bShowSteps)
         commandSteps = steps::SearchSteps(steps::Command::Delete, m_tree.m_pRoot, nKey);

@@ -78,9 +78,9 @@ public:
     BOOL m_bKeepsLastTree = TRUE; // the tree is kept as the last one when the window closes
 
     // The steps of the commands, played when m_bShowSteps is set: the last command's, the
-    // tree before it, the step shown (arrSteps.size() for the command's end), whether they
-    // play by themselves, the speed (an index of the speeds from 0.25 to 4 times), and what
-    // the step shown says (1251; empty at the end).
+    // tree before a command that changed it, the step shown (arrSteps.size() for the command's
+    // end), whether they play by themselves, the speed (an index of the speeds from 0.25 to 4
+    // times), and what the step shown says (1251; empty at the end).
     BOOL m_bShowSteps = FALSE;
     steps::CommandSteps m_steps;
     TreeSnapshot m_stepsBefore;
@@ -197,15 +197,19 @@ private:
     double LargestZoom() const;
     void ShowStatusCaption();
 
-    // Before a command: any steps playing end at their last frame. A command that is no
-    // step to undo keeps the tree as its frames' start itself (an undoable one's start is the
-    // state its step was taken from). After it: its steps play, with steps on.
-    void BeginCommand();
-    void KeepStepsStart();
+    // Before a command: any steps playing end at their last frame; a command that plays its
+    // steps (bPlays) is told to a screen reader only at its end. After it: its steps play,
+    // with steps on. The frames of a command that changes the tree start from the state its
+    // undo step was taken from; those of Find and the walks are the present tree itself.
+    void BeginCommand(BOOL bPlays = FALSE);
     void PlaySteps(steps::CommandSteps commandSteps);
     void EndSteps(BOOL bShowEnd = TRUE);
     bool StepsInProgress() const { return m_nStepShown < m_steps.arrSteps.size(); }
     void SetStepTimer();
+    // Stops steps playing by themselves, where they are; a screen reader follows again.
+    void StopPlaying();
+    // Tells a screen reader of the view's caption and picture as they are now.
+    void TellReader();
     // Plays at the speed (an index of the speeds) and keeps it; one past either end is none.
     void SetStepSpeed(int nSpeed);
     int m_nEndHPos = 0, m_nEndVPos = 0;                   // the view's offsets at the command's end

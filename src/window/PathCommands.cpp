@@ -8,7 +8,7 @@
 #include "window/Messages.h"
 
 void CMainDlg::OnSolve() {
-    BeginCommand();
+    BeginCommand(TRUE);
     Undoable(AfxTranslate("Undo", "поиск пути"), [&] {
         m_pBest = nullptr;
         m_nBestLen = 0;
@@ -22,8 +22,10 @@ void CMainDlg::OnSolve() {
                        [this](CTreeNode* pNode) { MarkChain(pNode); });
         Redraw(50, 20);
     });
-    if (m_pBest == nullptr)
+    if (m_pBest == nullptr) { // its message said it all
+        PlaySteps({});
         return;
+    }
     // A screen reader hears the path in words: its length, its ends and its apex.
     steps::CommandSteps path = steps::SolveSteps({m_pBest, m_nBestLen, m_bTie});
     m_strPathSaid = LongestPathText(path.nLength, path.nEnd1, path.nEnd2, path.nApex);
@@ -44,7 +46,7 @@ void CMainDlg::MarkChain(CTreeNode* pNode) {
 }
 
 void CMainDlg::OnDeleteSelected() {
-    BeginCommand();
+    BeginCommand(TRUE);
     std::vector<std::uint32_t> removed;
     m_pRemovedKeys = m_bShowSteps ? &removed : nullptr;
     Undoable(AfxTranslate("Undo", "удаление пути"), [&] {

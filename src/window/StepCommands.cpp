@@ -20,20 +20,23 @@ constexpr int kSpeeds = static_cast<int>(std::size(kStepMs));
 
 } // namespace
 
-void CMainDlg::BeginCommand() {
+void CMainDlg::BeginCommand(BOOL bPlays) {
     EndSteps();
     m_steps = {};
     m_strPathSaid.clear();
-}
-
-void CMainDlg::KeepStepsStart() {
-    if (m_bShowSteps)
-        m_stepsBefore = TakeSnapshot(m_tree);
+    // A command that plays is heard at its end, not at the picture it draws before its steps.
+    if (bPlays && m_bShowSteps)
+        SetReaderFollows(FALSE);
 }
 
 void CMainDlg::PlaySteps(steps::CommandSteps commandSteps) {
-    if (!m_bShowSteps || commandSteps.arrSteps.empty())
+    if (!m_bShowSteps)
         return;
+    if (commandSteps.arrSteps.empty()) { // nothing to play: the end, held back, is heard now
+        SetReaderFollows(TRUE);
+        TellReader();
+        return;
+    }
     m_steps = std::move(commandSteps);
     m_nEndHPos = m_nHPos;
     m_nEndVPos = m_nVPos;
@@ -46,10 +49,21 @@ void CMainDlg::SetStepTimer() {
     SetTimer(kStepTimer, kStepMs[m_nStepSpeed]);
 }
 
-void CMainDlg::EndSteps(BOOL bShowEnd) {
+// While steps play by themselves a screen reader hears none of their frames.
+void CMainDlg::StopPlaying() {
     if (m_bStepsPlaying)
         KillTimer(kStepTimer);
     m_bStepsPlaying = FALSE;
+    SetReaderFollows(TRUE);
+}
+
+void CMainDlg::TellReader() {
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, GetDlgItem(IDC_VIEW)->m_hWnd, OBJID_CLIENT,
+                   CHILDID_SELF);
+}
+
+void CMainDlg::EndSteps(BOOL bShowEnd) {
+    StopPlaying();
     if (StepsInProgress() && bShowEnd)
         ShowStep(m_steps.arrSteps.size());
     m_nStepShown = m_steps.arrSteps.size();
@@ -68,33 +82,38 @@ void CMainDlg::ShowStep(std::size_t i) {
         InvalidateView(FrameRect());
         return;
     }
-    // The frame is drawn from a tree of its own, put in the dialog's place while it is
-    // drawn; what the dialog knows of its own picture (the node lit) is kept.
-    CDisplayTree frame;
-    steps::BuildFrame(frame, m_stepsBefore, m_steps, m_steps.arrSteps[i]);
+    // What the dialog knows of its own picture (the node lit) is kept while a frame is drawn.
     const bool bLit = m_bLit;
     const std::uint32_t nLitKey = m_nLitKey;
     const POINT ptLit = m_ptLit;
-    m_tree.Swap(frame);
-    Redraw(50, 20);
-    BringLitIntoView();
-    m_tree.Swap(frame);
+    // The redraw shows the narration in the caption (a reader hears it, unless steps play).
+    m_strNarration = StepNarration(m_steps, i);
+    const steps::Step& step = m_steps.arrSteps[i];
+    if (steps::CFrameInPlace::Fits(m_steps)) {
+        const steps::CFrameInPlace frame(m_tree, m_steps, step);
+        Redraw(50, 20);
+        BringLitIntoView();
+    } else {
+        // A frame of a command that changed the tree is a tree of its own, put in the
+        // dialog's place while it is drawn.
+        CDisplayTree frame;
+        steps::BuildFrame(frame, m_stepsBefore, m_steps, step);
+        m_tree.Swap(frame);
+        Redraw(50, 20);
+        BringLitIntoView();
+        m_tree.Swap(frame);
+    }
     m_bLit = bLit;
     m_nLitKey = nLitKey;
     m_ptLit = ptLit;
-    m_strNarration = StepNarration(m_steps, i);
-    SetDlgItemTextA(IDC_VIEW, m_strNarration.c_str());
 }
 
 void CMainDlg::OnTimer(UINT_PTR nIDEvent) {
-    if (nIDEvent != kStepTimer)
+    if (nIDEvent != kStepTimer || !StepsInProgress())
         return;
-    if (StepsInProgress())
-        ShowStep(m_nStepShown + 1);
-    if (!StepsInProgress()) {
-        KillTimer(kStepTimer);
-        m_bStepsPlaying = FALSE;
-    }
+    if (m_nStepShown + 1 >= m_steps.arrSteps.size())
+        StopPlaying(); // the end is heard
+    ShowStep(m_nStepShown + 1);
 }
 
 void CMainDlg::OnStepsShow() {
@@ -107,38 +126,35 @@ void CMainDlg::OnStepsShow() {
 
 void CMainDlg::OnStepsPause() {
     if (m_bStepsPlaying) {
-        KillTimer(kStepTimer);
-        m_bStepsPlaying = FALSE;
+        StopPlaying();
+        TellReader(); // the step it stopped on
     } else if (StepsInProgress()) {
         m_bStepsPlaying = TRUE;
+        SetReaderFollows(FALSE);
         SetStepTimer();
     }
 }
 
 void CMainDlg::OnStepsNext() {
-    if (m_bStepsPlaying)
-        OnStepsPause();
+    StopPlaying();
     if (StepsInProgress())
         ShowStep(m_nStepShown + 1);
 }
 
 void CMainDlg::OnStepsBack() {
-    if (m_bStepsPlaying)
-        OnStepsPause();
+    StopPlaying();
     if (!m_steps.arrSteps.empty() && m_nStepShown > 0)
         ShowStep(m_nStepShown - 1);
 }
 
 void CMainDlg::OnStepsFirst() {
-    if (m_bStepsPlaying)
-        OnStepsPause();
+    StopPlaying();
     if (!m_steps.arrSteps.empty())
         ShowStep(0);
 }
 
 void CMainDlg::OnStepsLast() {
-    if (m_bStepsPlaying)
-        OnStepsPause();
+    StopPlaying();
     if (StepsInProgress())
         ShowStep(m_steps.arrSteps.size());
 }

@@ -4,10 +4,10 @@
 #include "tree/TreeSnapshot.h"
 
 #include <QFile>
-
 #include <QTimer>
 
 #include <random>
+#include <utility>
 
 using treecheck::Shape;
 
@@ -47,6 +47,23 @@ protected:
 };
 
 const std::vector<std::uint32_t> kExample = {50, 25, 75, 10, 30, 60, 90};
+
+// What a screen reader is told of the view: its caption each time, as it is then.
+std::vector<QString> g_heard;
+
+// Records what a screen reader hears while it lives.
+class CReaderEar {
+public:
+    CReaderEar() {
+        g_heard.clear();
+        CGroupFrame::s_pOnTold = [](const CGroupFrame& frame) { g_heard.push_back(frame.Title()); };
+    }
+    ~CReaderEar() { CGroupFrame::s_pOnTold = nullptr; }
+    CReaderEar(const CReaderEar&) = delete;
+    CReaderEar& operator=(const CReaderEar&) = delete;
+    // What was heard since the last call.
+    static std::vector<QString> Take() { return std::exchange(g_heard, {}); }
+};
 
 // Add plays a frame for each node its search compares, each the tree before with that node
 // lit, and ends on the picture Add gives with steps off. The keys step forward and back.
@@ -193,6 +210,38 @@ TEST_F(StepsTest, ExitDuringPlayingKeepsTheTreeAfterTheCommand) {
     QFile last(QString::fromStdString(LastTreePath()));
     ASSERT_TRUE(last.open(QIODevice::ReadOnly));
     EXPECT_EQ(last.readAll(), "50\n25\n10\n30\n90\n60\n");
+}
+
+// A screen reader hears steps that play by themselves only at their end; a step taken by
+// hand and the step a pause stops on are heard at once. With steps off each command is
+// heard once, as before.
+TEST_F(StepsTest, AReaderHearsManualStepsPausesAndTheEnd) {
+    Load(kExample);
+    const CReaderEar ear;
+    dlg->m_nStepSpeed = 4; // a quarter of a second a step
+    Command(IDC_FIND, "60");
+    ASSERT_TRUE(dlg->m_bStepsPlaying);
+    EXPECT_TRUE(CReaderEar::Take().empty()) << "the command's own picture is not told";
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg->m_bStepsPlaying, 5000);
+    EXPECT_EQ(CReaderEar::Take(), std::vector<QString>{CaptionText(7, 2)});
+
+    const QString first = QString::fromUtf8("Шаг 1 из 3: 60 > 50, направо");
+    const QString second = QString::fromUtf8("Шаг 2 из 3: 60 < 75, налево");
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(CReaderEar::Take(), (std::vector<QString>{first, second}));
+    Key(Qt::Key_Left);
+    EXPECT_EQ(CReaderEar::Take(), std::vector<QString>{first});
+    QTest::keyClick(KeyBox(), Qt::Key_F5); // plays on: not told
+    EXPECT_TRUE(CReaderEar::Take().empty());
+    QTest::keyClick(KeyBox(), Qt::Key_F5); // paused: the step it stopped on
+    EXPECT_EQ(CReaderEar::Take(), std::vector<QString>{Caption()});
+    Key(Qt::Key_End);
+    EXPECT_EQ(CReaderEar::Take(), std::vector<QString>{CaptionText(7, 2)});
+
+    QTest::keyClick(KeyBox(), Qt::Key_T, Qt::ControlModifier);
+    Command(IDC_ADD, "95");
+    EXPECT_EQ(CReaderEar::Take(), std::vector<QString>{CaptionText(8, 3)});
 }
 
 // Ctrl+T by the key's place: under a Cyrillic layout the key of T gives Е, and still turns

@@ -93,6 +93,35 @@ TEST(StepFrame, LightsTheNodeOfTheStepInTheTreeBefore) {
     }
 }
 
+// A Find's frames made in place in the tree after it (the node found taken off the path)
+// are the frames made from the tree before it, and the tree is the tree after at the end.
+TEST(StepFrame, FindsFramesInPlaceAreTheFramesOfTheTreeBefore) {
+    for (const std::uint32_t nKey : {90u, 60u, 50u, 42u}) {
+        CDisplayTree tree;
+        InsertAll(tree, kExample);
+        for (const std::uint32_t nMarked : {50u, 75u, 90u})
+            tree.Locate(false, tree.m_pRoot, nMarked)->m_pInfo->nMark = MARK_PATH;
+        tree.m_pParent = nullptr;
+        const TreeSnapshot before = TakeSnapshot(tree);
+        const steps::CommandSteps s = steps::SearchSteps(Command::Find, tree.m_pRoot, nKey);
+        EXPECT_EQ(s.bFoundOnPath, nKey == 90 || nKey == 50) << nKey;
+        if (CTreeNode* pFound = tree.Locate(false, tree.m_pRoot, nKey))
+            pFound->m_pInfo->nMark = MARK_NONE; // lit, then drawn: off the path
+        tree.m_pParent = nullptr;
+        const TreeSnapshot after = TakeSnapshot(tree);
+        ASSERT_TRUE(steps::CFrameInPlace::Fits(s));
+        for (const Step& step : s.arrSteps) {
+            CDisplayTree frame;
+            steps::BuildFrame(frame, before, s, step);
+            {
+                const steps::CFrameInPlace inPlace(tree, s, step);
+                EXPECT_TRUE(TakeSnapshot(tree) == TakeSnapshot(frame)) << nKey;
+            }
+            EXPECT_TRUE(TakeSnapshot(tree) == after) << nKey;
+        }
+    }
+}
+
 // Solve's steps: the apex, then the nodes Solve marks in the order it marks them; each frame
 // has the marks of the steps before it, and the last has all of Solve's marks. The path's
 // length, ends and apex are told; a tie marks only part of the path, and says so.

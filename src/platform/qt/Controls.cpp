@@ -114,7 +114,8 @@ QString ControlText(const WndRecord& control) {
 void SetControlText(WndRecord& control, const QString& text) {
     switch (control.kind) {
     case WndKind::GroupBox:
-        static_cast<CGroupFrame*>(control.widget.data())->SetTitle(text);
+        static_cast<CGroupFrame*>(control.widget.data())
+            ->SetTitle(text, control.host == nullptr || control.host->ReaderFollows());
         return;
     case WndKind::Button:
         static_cast<QPushButton*>(control.widget.data())->setText(text);

@@ -12,16 +12,23 @@ CGroupFrame::CGroupFrame(const QString& title, QWidget* parent) : QWidget(parent
     Measure();
 }
 
-void CGroupFrame::SetTitle(const QString& title) {
+void CGroupFrame::SetTitle(const QString& title, bool bTell) {
     const QRect old = m_titleRect;
     m_title = title;
     Measure();
     update(old | m_titleRect);
+    if (bTell)
+        TellReader();
+}
+
+void CGroupFrame::TellReader() {
     // The title is the readout, and the contents change with it.
     for (auto change : {QAccessible::NameChanged, QAccessible::DescriptionChanged}) {
         QAccessibleEvent event(this, change);
         QAccessible::updateAccessibility(&event);
     }
+    if (s_pOnTold != nullptr)
+        s_pOnTold(*this);
 }
 
 void CGroupFrame::Measure() {

@@ -14,7 +14,13 @@ public:
     CGroupFrame(const QString& title, QWidget* parent);
 
     QString Title() const { return m_title; }
-    void SetTitle(const QString& title);
+    // A new title, told to a screen reader when bTell.
+    void SetTitle(const QString& title, bool bTell);
+    // Tells a screen reader that the title and the contents changed.
+    void TellReader();
+    // Called with each frame a screen reader is told of, after it is told: a way to hear
+    // what a reader hears where no reader runs.
+    static inline void (*s_pOnTold)(const CGroupFrame&) = nullptr;
     // What a screen reader says of the frame's contents, asked for only when it reads it.
     QString Description() const { return m_describe ? m_describe() : QString(); }
     void SetDescriber(std::function<QString()> describe) { m_describe = std::move(describe); }

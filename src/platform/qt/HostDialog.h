@@ -29,6 +29,9 @@ public:
     WndRecord* RecordOf(const QObject* w) const;
     WndRecord* ScrollBar(bool bVertical) const;
     QWidget* Surface() const { return m_pSurface; }
+    // Whether a screen reader hears each change of a control's text as it is made.
+    bool ReaderFollows() const { return m_bReaderFollows; }
+    void SetReaderFollows(bool bFollows) { m_bReaderFollows = bFollows; }
 
     // Ends the dialog: a modal run returns, a modeless window hides.
     void End(int nResult);
@@ -66,5 +69,6 @@ private:
     QWidget* m_pSurface = nullptr;
     CHostInput* m_pInput = nullptr;
     QSize m_lastSize;
+    bool m_bReaderFollows = true;
     QImage m_bigIcon, m_smallIcon;
 };

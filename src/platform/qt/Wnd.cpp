@@ -5,6 +5,7 @@
 #include "platform/Unsupported.h"
 #include "platform/WinApp.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/GroupFrame.h"
 #include "platform/qt/HostDialog.h"
 #include "platform/qt/HostInput.h"
 #include "platform/qt/QtConvert.h"
@@ -147,6 +148,12 @@ void CWnd::SetWindowTextA(LPCSTR lpszString) {
     if (m_hWnd == nullptr || m_hWnd->kind != WndKind::Dialog)
         AfxUnsupported("SetWindowTextA: only the dialog");
     m_hWnd->widget->setWindowTitle(FromAnsi(lpszString));
+}
+
+void CWnd::SetReaderFollows(BOOL bFollows) {
+    if (m_hWnd == nullptr || m_hWnd->kind != WndKind::Dialog)
+        AfxUnsupported("SetReaderFollows: only the dialog");
+    m_hWnd->host->SetReaderFollows(bFollows != FALSE);
 }
 
 int CWnd::GetWindowTextA(LPSTR lpszStringBuf, int nMaxCount) const {
@@ -335,6 +342,15 @@ void CWnd::OnVScroll(UINT, UINT, CScrollBar*) {
 
 BOOL IsWindow(HWND hWnd) {
     return hWnd != nullptr && !hWnd->widget.isNull();
+}
+
+void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild) {
+    const bool bKnown = event == EVENT_OBJECT_NAMECHANGE || event == EVENT_OBJECT_DESCRIPTIONCHANGE;
+    if (!bKnown || idObject != OBJID_CLIENT || idChild != CHILDID_SELF || hwnd == nullptr ||
+        hwnd->kind != WndKind::GroupBox)
+        AfxUnsupported("NotifyWinEvent: only a group box's name or description");
+    // A group box's name and contents are one readout: either change tells of both.
+    static_cast<CGroupFrame*>(hwnd->widget.data())->TellReader();
 }
 
 LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
