@@ -93,8 +93,8 @@ void CMainDlg::OnDropFiles(HDROP hDrop) {
 }
 
 BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
-    EndSteps();
-    m_strPathSaid.clear();
+    BeginCommand(); // the steps of the command before are over, and of another tree
+
     const std::string strName = FileName1251(strPath);
     const auto say = [&](const KeysError& error) {
         if (error.kind != KeysError::Cancelled)

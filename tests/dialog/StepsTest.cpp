@@ -4,6 +4,7 @@
 #include "tree/TreeSnapshot.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <random>
@@ -210,6 +211,28 @@ TEST_F(StepsTest, ExitDuringPlayingKeepsTheTreeAfterTheCommand) {
     QFile last(QString::fromStdString(LastTreePath()));
     ASSERT_TRUE(last.open(QIODevice::ReadOnly));
     EXPECT_EQ(last.readAll(), "50\n25\n10\n30\n90\n60\n");
+}
+
+// Open while steps play ends them first; Undo then gives back the window after the command
+// that played, its node lit.
+TEST_F(StepsTest, OpenDuringPlayingEndsTheStepsFirst) {
+    Load(kExample);
+    Command(IDC_FIND, "60");
+    ASSERT_TRUE(dlg->m_bStepsPlaying);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("small.keys").toStdString();
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("5\n3\n");
+    file.close();
+    ASSERT_TRUE(dlg->OpenTree(path, FALSE));
+    EXPECT_FALSE(dlg->m_bStepsPlaying);
+    EXPECT_TRUE(dlg->m_steps.arrSteps.empty()) << "no steps of the tree before to walk again";
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "5(3,)");
+    EXPECT_EQ(Caption(), CaptionText(2, 1));
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "50(25(10,30),75(60,90))");
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 60));
 }
 
 // A screen reader hears steps that play by themselves only at their end; a step taken by
