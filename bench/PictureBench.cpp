@@ -126,6 +126,7 @@ WorkloadMaker WholeCanvas(int size) {
 WorkloadMaker QtPainterRedraws(long n, int size) {
     return [=]() -> std::optional<Workload> {
         auto dlg = DialogWithTree(size, n);
+        dlg->RecordWholePicture();
         const CDrawnPicture* record = dlg->m_dcCanvas.m_hDC->recording.get();
         const QSize c = ClientSize(size);
         auto image = std::make_shared<QImage>(2 * c.width(), 3 * c.height(), QImage::Format_RGB32);

@@ -135,6 +135,7 @@ WorkloadMaker Frames() {
 // What the index of a picture takes, per node.
 void BM_PictureIndexBytes(benchmark::State& state) {
     auto dlg = ZoomDialog(state.range(0));
+    dlg->RecordWholePicture();
     const CDrawnPicture& record = *dlg->m_dcCanvas.m_hDC->recording;
     std::size_t nBytes = 0;
     for (auto _ : state)

@@ -3,7 +3,9 @@
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -97,12 +99,43 @@ UINT CMainDlg::PlaceAndDraw(UINT nDepth, const Finishing& node) {
     return nPlaced;
 }
 
+bool CMainDlg::Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight) const {
+    // Far out, where the coordinates would no longer fit an int, the node is drawn as ever.
+    constexpr std::int64_t kFar = 1 << 29;
+    const std::int64_t x = cx, y = cy, xLeft = std::int64_t{m_nStep} * nLeft,
+                       xRight = std::int64_t{m_nStep} * nRight;
+    if (x > kFar || y > kFar || xRight > kFar)
+        return false;
+    // What the node may set, with two pixels to spare: its circle and label, and its lines
+    // down to the next level's centres.
+    const std::int64_t nHalfW = std::max<std::int64_t>(m_nRadius, m_nLabelHalfWidth) + 2;
+    const std::int64_t nHalfH = std::max<std::int64_t>(m_nRadius, m_nLabelHalfHeight) + 2;
+    const std::int64_t left = std::min(x - nHalfW, xLeft - 2),
+                       right = std::max(x + nHalfW, xRight + 2);
+    const std::int64_t top = y - nHalfH, bottom = y + m_nStep + 2;
+    const std::int64_t nWidth = std::int64_t{m_nXScale} * m_rcClient.right,
+                       nHeight = std::int64_t{m_nYScale} * m_rcClient.bottom;
+    return right < 0 || bottom < 0 || left >= nWidth || top >= nHeight;
+}
+
 void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode) {
+    const UINT cx = m_nStep * nPlaced;
+    const UINT cy = m_nStep * (nDepth + 1);
+    // A highlight is shown once; a path mark stays.
+    NodeInfo& info = *pNode->m_pInfo;
+    const std::uint32_t nMark = info.nMark;
+    info.nMark = nMark == MARK_PATH ? MARK_PATH : MARK_NONE;
+    if (nMark == MARK_HIGHLIGHT) {
+        m_bLit = true;
+        m_nLitKey = pNode->m_nKey;
+        m_ptLit = POINT{static_cast<LONG>(cx), static_cast<LONG>(cy)};
+    }
+    if (m_bSkipsUnseen && Unseen(cx, cy, nLeft, nRight))
+        return;
+
     // Drawing, after both subtrees.
     CPen pen(PS_SOLID, 1, nodestyle::kPen);
     CPen* pOldPen = m_dcCanvas.SelectObject(&pen);
-    const UINT cx = m_nStep * nPlaced;
-    const UINT cy = m_nStep * (nDepth + 1);
     const double dd = Diagonal(m_nRadius);
     if (pNode->m_pSmaller != nullptr) {
         m_dcCanvas.MoveTo(Truncated(cx - dd), Truncated(cy + dd));
@@ -113,19 +146,8 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
         m_dcCanvas.LineTo(Truncated(m_nStep * nRight - dd) + 1, Truncated(cy + m_nStep - dd) + 1);
     }
 
-    // A highlight is shown once; a path mark stays.
-    NodeInfo& info = *pNode->m_pInfo;
-    const std::uint32_t nMark = info.nMark;
-    info.nMark = MARK_NONE;
-    if (nMark == MARK_HIGHLIGHT) {
-        m_bLit = true;
-        m_nLitKey = pNode->m_nKey;
-        m_ptLit = POINT{static_cast<LONG>(cx), static_cast<LONG>(cy)};
-    }
     CBrush brush(nodestyle::Fill(nMark, m_crBack));
     CBrush* pOldBrush = m_dcCanvas.SelectObject(&brush);
-    if (nMark == MARK_PATH)
-        info.nMark = MARK_PATH;
 
     const int r = static_cast<int>(m_nRadius);
     Ellipse(m_dcCanvas.m_hDC, static_cast<int>(cx) - r, static_cast<int>(cy) - r,

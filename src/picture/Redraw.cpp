@@ -1,20 +1,16 @@
+#include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
     m_nStep = nStep;
     m_nRadius = nRadius;
-    // One frontier per depth; no node lies deeper than the tree's depth mark.
-    auto levels = std::make_unique<UINT[]>(m_tree.m_nMaxDepth + std::size_t{1});
-    m_pLevels = levels.get();
-    m_bLit = false;
-
-    m_dcCanvas.FillSolidRect(0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom,
-                             m_crBack);
-    if (m_tree.m_pRoot != nullptr)
-        DrawSubtree(0, 1, m_tree.m_pRoot);
+    // The record is made now when the view shows it, and else only when it is asked for.
+    DrawPicture(m_dZoom == 1.0 && !m_bFineScreen && !m_bDrawsAll);
 
     const RECT rcFrame = FrameRect();
     ShowStatusCaption();
@@ -22,8 +18,48 @@ void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
     if (m_dZoom != 1.0)
         ZoomedScroll(); // the zoomed view ranges over the new picture
     InvalidateView(rcFrame);
+}
 
+void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
+    // One frontier per depth; no node lies deeper than the tree's depth mark.
+    auto levels = std::make_unique<UINT[]>(m_tree.m_nMaxDepth + std::size_t{1});
+    m_pLevels = levels.get();
+    m_bLit = false;
+    m_bSkipsUnseen = bSkipsUnseen;
+    m_bUnrecorded = bSkipsUnseen;
+    if (bSkipsUnseen) {
+        // A label is at most ten digits, each at most as wide as the widest digit.
+        int nWidest = 0, nHeight = 0;
+        for (const char digit : std::string_view("0123456789")) {
+            SIZE extent;
+            GetTextExtentPoint32A(m_dcCanvas.m_hDC, &digit, 1, &extent);
+            nWidest = std::max(nWidest, static_cast<int>(extent.cx));
+            nHeight = std::max(nHeight, static_cast<int>(extent.cy));
+        }
+        m_nLabelHalfWidth = 5 * nWidest + 1;
+        m_nLabelHalfHeight = nHeight / 2 + 1;
+    }
+    RecordPicture(m_dcCanvas.m_hDC, !bSkipsUnseen);
+
+    m_dcCanvas.FillSolidRect(0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom,
+                             m_crBack);
+    if (m_tree.m_pRoot != nullptr)
+        DrawSubtree(0, 1, m_tree.m_pRoot);
+
+    m_bSkipsUnseen = FALSE;
     m_pLevels = nullptr;
+}
+
+void CMainDlg::RecordWholePicture() {
+    if (!m_bUnrecorded)
+        return;
+    // The node the redraw lit is lit again; every other mark is as that redraw left it.
+    if (m_bLit) {
+        if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, m_nLitKey))
+            pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+        m_tree.m_pParent = nullptr;
+    }
+    DrawPicture(FALSE);
 }
 
 void CMainDlg::InvalidateView(RECT rcFrame) {

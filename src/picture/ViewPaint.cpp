@@ -12,6 +12,11 @@ void CMainDlg::OnPaint() {
         DrawIcon(dc.m_hDC, x, y, m_hIcon);
         return;
     }
+    // A screen of more pixels than the canvas's shows the picture drawn at them, from its
+    // record, as the zoomed view does.
+    m_bFineScreen = GetDeviceCaps(dc.m_hDC, LOGPIXELSX) != 96;
+    if (m_dZoom != 1.0 || m_bFineScreen)
+        RecordWholePicture();
     const RECT rcView = ViewRect(FrameRect());
     if (m_dZoom != 1.0) {
         // The whole picture as shapes, at the zoom.

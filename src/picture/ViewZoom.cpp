@@ -57,6 +57,7 @@ int CMainDlg::Spare(LONG nSide, LONG nView) const {
 }
 
 void CMainDlg::ZoomTo(double dZoom, POINT pt) {
+    RecordWholePicture(); // the zoomed view ranges over the whole picture
     dZoom = std::min(dZoom, LargestZoom());
     if (dZoom == m_dZoom)
         return;

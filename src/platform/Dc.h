@@ -41,6 +41,9 @@ HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy);
 HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject);
 BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom);
 BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize);
+// LOGPIXELSX and LOGPIXELSY: the pixels to an inch of the screen a paint context draws on,
+// 96 at scale 1 and more on a screen of more pixels than the dialog's; 96 for any other.
+int GetDeviceCaps(HDC hdc, int nIndex);
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop);
 BOOL DrawIcon(HDC hDC, int x, int y, HICON hIcon);
 

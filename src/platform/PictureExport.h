@@ -34,8 +34,10 @@ std::span<const PictureFormat> PictureFormats();
 // The format a file name asks for by its extension, in any case; null for none of them.
 const PictureFormat* PictureFormatOf(const char* pszPath);
 
-// From now on the memory context keeps the record of its picture.
-BOOL RecordPicture(HDC hDC);
+// From now on the memory context keeps the record of its picture, or with bRecord FALSE keeps
+// none: its picture is then the bitmap as it is, until it records again and its bitmap is
+// next filled whole.
+BOOL RecordPicture(HDC hDC, BOOL bRecord = TRUE);
 
 // The rectangle the context's picture covers with nMargin on each side, in the bitmap's
 // pixels: what an export of it writes.

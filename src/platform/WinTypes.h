@@ -270,6 +270,10 @@ constexpr UINT MB_ICONWARNING = 0x00000030;
 constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
 
+// GetDeviceCaps.
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+
 // Drawing.
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;

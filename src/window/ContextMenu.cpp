@@ -27,6 +27,7 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     if (pWnd == nullptr || pWnd->m_hWnd != m_wndGroup.m_hWnd)
         return;
     const auto grayedUnless = [](bool b) { return b ? MF_STRING : MF_STRING | MF_GRAYED; };
+    RecordWholePicture(); // the zoom's greying depends on the whole picture
     CMenu menu;
     menu.CreatePopupMenu();
     menu.AppendMenuA(MF_STRING, ID_PICTURE_COPY,

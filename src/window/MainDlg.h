@@ -31,6 +31,12 @@ public:
     virtual UINT DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode);
 
     void Redraw(UINT nStep, UINT nRadius);
+    // The record of the whole picture (beyond the canvas too), as the last redraw showed it:
+    // for the zoomed view, a screen of more pixels, Copy, Save and the export. A redraw at
+    // 100 % on a screen at scale 1 draws only what reaches the canvas and records nothing;
+    // this draws the same picture again, every node, to make the record. Kept until the next
+    // redraw.
+    void RecordWholePicture();
     void InvalidateView(RECT rcFrame);
     // Moves the view's pixels by (dx, dy) as its offsets change, painting what it uncovers.
     void ScrollView(RECT rcFrame, int dx, int dy);
@@ -232,6 +238,12 @@ private:
         UINT nRight;
     };
     UINT PlaceAndDraw(UINT nDepth, const Finishing& node);
+    // The canvas cleared and the tree drawn on it, recording the whole picture unless
+    // bSkipsUnseen: then a node that can set no pixel of the canvas makes no drawing call.
+    void DrawPicture(BOOL bSkipsUnseen);
+    // Whether nothing of the node at (cx, cy), its circle, its label and its lines to the
+    // columns nLeft and nRight below, can reach the canvas.
+    bool Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight) const;
     // Draws one node placed at nPlaced on level nDepth, with lines to its children's columns
     // nLeft and nRight.
     void DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode);
@@ -248,4 +260,11 @@ private:
     int PictureMargin() const { return static_cast<int>(m_nStep / 2); }
 
     const Finishing* m_pFinishing = nullptr; // the node a drawing walk is finishing, if any
+    // The drawing walk running now skips the nodes the canvas cannot show; the last one
+    // recorded nothing; half the widest and the highest a key's label can be.
+    BOOL m_bSkipsUnseen = FALSE;
+    BOOL m_bUnrecorded = FALSE;
+    int m_nLabelHalfWidth = 0, m_nLabelHalfHeight = 0;
+    BOOL m_bFineScreen = FALSE; // the last paint went to a screen of more pixels than ours
+    BOOL m_bDrawsAll = FALSE;   // a step's frame is being drawn: recorded whole, as Copy takes it
 };

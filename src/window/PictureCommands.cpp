@@ -22,6 +22,7 @@ std::string SaveFilter() {
 } // namespace
 
 void CMainDlg::OnCopyPicture() {
+    RecordWholePicture();
     WriteError error;
     if (!CopyPictureToClipboard(m_dcCanvas.m_hDC, PictureMargin(), &error))
         MessageBoxA(AfxFormatText(AfxTranslate("Picture", "Не удалось скопировать рисунок: %1"),
@@ -64,6 +65,7 @@ void CMainDlg::OnSavePicture() {
 
 BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
                            int nScale) {
+    RecordWholePicture();
     char szTitle[80];
     FormatStatusCaption(szTitle, m_tree.m_nNodes, m_tree.m_nMaxDepth);
     return SavePictureFile(m_dcCanvas.m_hDC, PictureMargin(), pszPath, format, szTitle, pError,

@@ -1,6 +1,8 @@
 #include "dialog/DialogFixture.h"
 #include "picture/NodeStyle.h"
+#include "tree/TreeSnapshot.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -269,6 +271,97 @@ TEST_F(PictureTest, MinimisedPaintsTheIconCentred) {
 TEST_F(PictureTest, DragIconIsTheApplicationIcon) {
     EXPECT_EQ(reinterpret_cast<HICON>(dlg->WindowProc(WM_QUERYDRAGICON, 0, 0)), dlg->m_hIcon);
     EXPECT_NE(dlg->m_hIcon, nullptr);
+}
+
+// The calls of the canvas's record, each as (kind, a, b, c, d, pen, brush, text).
+using Call = std::tuple<int, int, int, int, int, QRgb, QRgb, std::string>;
+std::vector<Call> RecordedCalls(const CMainDlg& dlg) {
+    std::vector<Call> calls;
+    dlg.m_dcCanvas.m_hDC->recording->ForEach([&](const raster::DrawCall& call) {
+        calls.emplace_back(call.kind, call.a, call.b, call.c, call.d, call.pen, call.brush,
+                           call.psz ? std::string(call.psz, call.psz + call.d) : std::string());
+    });
+    return calls;
+}
+
+// At 100 % a redraw draws only the nodes that reach the canvas, and records nothing; its
+// canvas is the canvas of a redraw that draws every node, pixel for pixel, and the record
+// made when it is asked for is, call for call, the one a redraw that records makes, the node
+// it lit lit in it. Random trees, a tree much wider than the canvas, chains running off its
+// bottom, with path marks and a lit node inside the canvas and beyond it, on a canvas whose
+// edges cut through circles too.
+TEST_F(PictureTest, RedrawSkipsWhatTheCanvasCannotShowAndRecordsOnDemand) {
+    struct Case {
+        const char* name;
+        Keys keys;
+        std::uint32_t nLit;
+    };
+    std::mt19937 rng(31);
+    const auto random = [&](std::size_t n, std::uint32_t nLargest) {
+        Keys keys(n);
+        for (auto& k : keys)
+            k = rng() % nLargest;
+        return keys;
+    };
+    Keys chain(120), falling(120);
+    for (std::uint32_t i = 0; i < 120; ++i) {
+        chain[i] = i;
+        falling[i] = 4'000'000'000u - i;
+    }
+    const Keys small = random(40, 100), wide = random(3000, 4'000'000'000u);
+    const Case cases[] = {
+        {"small", small, small[7]},
+        {"wide, lit far right", wide, *std::max_element(wide.begin(), wide.end())},
+        {"wide, lit inside", wide, wide[0]},
+        {"rising chain", chain, 119},
+        {"falling chain, long labels", falling, falling[3]},
+    };
+    // At its first size the canvas's edges fall between the grid's circles; at the second
+    // they cut through circles and lines (its canvas is 1040 by 735).
+    for (const QSize client : {QSize(502, 240), QSize(520, 245)})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            Host()->resize(client);
+            ASSERT_EQ(Canvas().size(), QSize(2 * client.width(), 3 * client.height()));
+            CDisplayTree tree;
+            for (const std::uint32_t k : c.keys)
+                tree.Insert(k);
+            dlg->m_tree.Swap(tree);
+            std::uint32_t i = 0;
+            WalkPreOrder(dlg->m_tree.m_pRoot, [&](const CTreeNode* p) {
+                if (i++ % 5 == 0)
+                    const_cast<CTreeNode*>(p)->m_pInfo->nMark = MARK_PATH;
+            });
+            const auto light = [&] {
+                dlg->m_tree.Locate(false, dlg->m_tree.m_pRoot, c.nLit)->m_pInfo->nMark =
+                    MARK_HIGHLIGHT;
+                dlg->m_tree.m_pParent = nullptr;
+            };
+            light();
+            dlg->Redraw(50, 20);
+            EXPECT_FALSE(dlg->m_dcCanvas.m_hDC->recording->Complete())
+                << "nothing recorded at 100 %";
+            const QImage skipped = Canvas().copy();
+            const TreeSnapshot marks = TakeSnapshot(dlg->m_tree);
+            const POINT ptLit = dlg->m_ptLit;
+            ASSERT_TRUE(dlg->m_bLit);
+
+            dlg->RecordWholePicture();
+            ASSERT_TRUE(dlg->m_dcCanvas.m_hDC->recording->Complete());
+            EXPECT_EQ(Canvas().copy(), skipped);
+            EXPECT_TRUE(TakeSnapshot(dlg->m_tree) == marks);
+            const std::vector<Call> onDemand = RecordedCalls(*dlg);
+
+            // The redraw of a zoomed view draws and records every node as it goes.
+            light();
+            dlg->m_dZoom = 2.0;
+            dlg->Redraw(50, 20);
+            dlg->m_dZoom = 1.0;
+            EXPECT_EQ(RecordedCalls(*dlg), onDemand);
+            EXPECT_EQ(Canvas().copy(), skipped);
+            EXPECT_EQ(dlg->m_ptLit.x, ptLit.x);
+            EXPECT_EQ(dlg->m_ptLit.y, ptLit.y);
+        }
 }
 
 } // namespace

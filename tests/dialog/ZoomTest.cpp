@@ -52,6 +52,7 @@ protected:
     // The centres of the circles the last redraw drew, on the canvas.
     std::vector<QPoint> Centres() const {
         std::vector<QPoint> centres;
+        dlg->RecordWholePicture();
         dlg->m_dcCanvas.m_hDC->recording->ForEach([&](const raster::DrawCall& call) {
             if (call.kind == raster::DrawCall::Ellipse)
                 centres.emplace_back((call.a + call.c) / 2, (call.b + call.d) / 2);

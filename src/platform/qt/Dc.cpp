@@ -9,6 +9,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <new>
 
 namespace {
@@ -28,7 +29,7 @@ void Apply(HDC hDC, const raster::DrawCall& call) {
     if (image == nullptr)
         return;
     raster::Draw(*image, call);
-    if (CDrawnPicture* record = hDC->recording.get()) {
+    if (CDrawnPicture* record = hDC->recording.get(); record != nullptr && hDC->bRecording) {
         const bool bWhole = call.kind == raster::DrawCall::Fill && call.a <= 0 && call.b <= 0 &&
                             call.a + call.c >= image->width() && call.b + call.d >= image->height();
         if (bWhole)
@@ -102,6 +103,15 @@ BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize) {
     const CGlyphCache& glyphs = *hDC->font->glyphs;
     *lpSize = SIZE{glyphs.Width(lpString, c), glyphs.Height()};
     return TRUE;
+}
+
+int GetDeviceCaps(HDC hdc, int nIndex) {
+    if (nIndex != LOGPIXELSX && nIndex != LOGPIXELSY)
+        AfxUnsupported("GetDeviceCaps: only LOGPIXELSX and LOGPIXELSY");
+    if (hdc == nullptr || hdc->kind != DcRecord::Paint || hdc->painter == nullptr ||
+        hdc->painter->device() == nullptr)
+        return 96;
+    return static_cast<int>(std::lround(96 * hdc->painter->device()->devicePixelRatioF()));
 }
 
 BOOL BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, int y1, DWORD rop) {

@@ -129,12 +129,15 @@ const PictureFormat* PictureFormatOf(const char* pszPath) {
     return nullptr;
 }
 
-BOOL RecordPicture(HDC hDC) {
+BOOL RecordPicture(HDC hDC, BOOL bRecord) {
     if (hDC == nullptr || hDC->kind != DcRecord::Memory)
         return FALSE;
-    hDC->recording = std::make_unique<CDrawnPicture>();
-    // What the bitmap holds already was drawn before the record began.
+    // The record's room is kept for the next time it records.
+    if (hDC->recording == nullptr)
+        hDC->recording = std::make_unique<CDrawnPicture>();
+    // What the bitmap holds already was drawn before the record began, or after it ended.
     hDC->recording->Unrecorded();
+    hDC->bRecording = bRecord != FALSE;
     return TRUE;
 }
 

@@ -81,8 +81,9 @@ struct DcRecord {
     COLORREF bkColor = 0xFFFFFF;
     POINT pos{0, 0};
     // The whole picture drawn through this context, beyond its bitmap's edges too, when the
-    // context was asked to keep it (RecordPicture).
+    // context was asked to keep it (RecordPicture), and whether it is keeping it now.
     std::unique_ptr<CDrawnPicture> recording;
+    bool bRecording = false;
 
     // The slot of the object of that kind selected into this context.
     GdiRecord*& Selected(GdiRecord::Kind kind) {
