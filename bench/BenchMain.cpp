@@ -30,6 +30,12 @@ public:
     std::vector<std::pair<std::string, Pair>> pairs;
     std::map<std::string, double> resident; // name -> MiB, of the resident-memory probes
     std::map<std::string, double> perNode;  // name -> bytes a node, of the index's size
+    // A figure against a budget of its own: its value, its budget and its unit (the label).
+    struct Budget {
+        double value, target;
+        std::string unit;
+    };
+    std::vector<std::pair<std::string, Budget>> budgets;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred ||
@@ -44,6 +50,9 @@ public:
                 resident[run.run_name.str()] = counter("MiB");
             if (counter("bytes_per_node") >= 0)
                 perNode[run.run_name.str()] = counter("bytes_per_node");
+            if (counter("budget") > 0)
+                budgets.emplace_back(run.run_name.str(),
+                                     Budget{counter("value"), counter("budget"), run.report_label});
             if (counter("ratio") >= 0)
                 pairs.emplace_back(run.run_name.str(),
                                    Pair{counter("figure_us"), counter("floor_us"), counter("ratio"),
@@ -63,9 +72,10 @@ long ResidentKb() {
     return -1;
 }
 
-// A fresh process that shows the dialog at a client size with 1,000 random keys, and prints
-// its resident memory once the dialog is painted.
-int ResidentProbe(int argc, char** argv, int cx, int cy) {
+// A fresh process that shows the dialog at a client size with 1,000 random keys, read or
+// typed one by one (each Add a step to undo), and prints its resident memory once the
+// dialog is painted.
+int ResidentProbe(int argc, char** argv, int cx, int cy, bool bTyped) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("treeview"));
     CMainDlg dlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
@@ -73,8 +83,14 @@ int ResidentProbe(int argc, char** argv, int cx, int cy) {
     dlg.Create(IDD_MAIN);
     probe::Widget(dlg)->resize(cx, cy);
     std::mt19937 rng(99);
-    for (int i = 0; i < 1000; ++i)
-        dlg.m_tree.Insert(rng());
+    for (int i = 0; i < 1000; ++i) {
+        if (bTyped) {
+            dlg.SetDlgItemTextA(IDC_KEY, std::to_string(rng()).c_str());
+            dlg.SendMessageA(WM_COMMAND, MAKEWPARAM(IDC_ADD, BN_CLICKED), 0);
+        } else {
+            dlg.m_tree.Insert(rng());
+        }
+    }
     dlg.Redraw(50, 20);
     for (int i = 0; i < 20; ++i)
         QApplication::processEvents();
@@ -83,9 +99,9 @@ int ResidentProbe(int argc, char** argv, int cx, int cy) {
 }
 
 // Runs the probe in a process of its own, so that nothing the benchmarks allocated counts.
-long MeasureResident(const char* self, int cx, int cy) {
+long MeasureResident(const char* self, int cx, int cy, bool bTyped) {
     std::ostringstream command;
-    command << "'" << self << "' --resident " << cx << ' ' << cy;
+    command << "'" << self << "' --resident " << cx << ' ' << cy << (bTyped ? " typed" : " read");
     FILE* pipe = popen(command.str().c_str(), "r");
     long kb = -1;
     if (pipe != nullptr) {
@@ -106,20 +122,26 @@ void BM_ResidentMemory(benchmark::State& state) {
     long kb = -1;
     for (auto _ : state)
         kb = MeasureResident(self, static_cast<int>(state.range(0)),
-                             static_cast<int>(state.range(1)));
+                             static_cast<int>(state.range(1)), state.range(2) != 0);
     if (kb < 0)
         state.SkipWithError("the probe process gave no figure");
     state.counters["MiB"] = static_cast<double>(kb) / 1024.0;
 }
-BENCHMARK(BM_ResidentMemory)->Args({502, 240})->Args({1900, 1000})->Iterations(1);
+// The third argument: 1 when the keys are typed, with their 1,000 steps to undo.
+BENCHMARK(BM_ResidentMemory)
+    ->Args({502, 240, 0})
+    ->Args({1900, 1000, 0})
+    ->Args({1900, 1000, 1})
+    ->Iterations(1);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--resident") {
+    if (argc == 5 && std::string(argv[1]) == "--resident") {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        return ResidentProbe(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]));
+        return ResidentProbe(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]),
+                             std::string(argv[4]) == "typed");
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -154,6 +176,11 @@ int main(int argc, char** argv) {
                           target);
         std::printf("%-44s %9.1f MiB %s\n", name.c_str(), mib, verdict);
     }
+    // Figures with budgets of their own: memory, and times not paired with a floor.
+    for (const auto& [name, budget] : recorder.budgets)
+        std::printf("%-58s %9.1f %-3s %s%.0f %s\n", name.c_str(), budget.value, budget.unit.c_str(),
+                    budget.value <= budget.target ? "ok " : "MISS ", budget.target,
+                    budget.unit.c_str());
     // The picture's index, per node (target: 64 bytes).
     for (const auto& [name, bytes] : recorder.perNode)
         std::printf("%-44s %9.1f B/node %s\n", name.c_str(), bytes,

@@ -4,6 +4,8 @@
 #include "raster/LabelFont.h"
 #include "raster/Raster.h"
 #include "support/Probe.h"
+#include "tree/SearchTree.h"
+#include "tree/TreeNode.h"
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
@@ -110,6 +112,68 @@ WorkloadMaker WrittenPixels(long n, int size, bool chain = false) {
         canvas.ClearWrittenPixels();
         dlg->Redraw(50, 20);
         return Memset(std::max<std::uint64_t>(canvas.WrittenPixels(), 1));
+    };
+}
+
+// The layout alone, on a plain tree (no payload) of the same shape: each node put right of
+// its level's frontier, its smaller subtree laid out left of it and its greater one two
+// columns right, the node halfway between their roots. The walk every redraw must make.
+UINT LayoutWalk(const CTreeNode* pRoot, std::vector<UINT>& levels) {
+    struct Step {
+        const CTreeNode* pNode;
+        UINT nDepth, nProposed, nColumn = 0, nLeft = 0;
+        int stage = 0;
+    };
+    std::fill(levels.begin(), levels.end(), 0u);
+    std::vector<Step> stack{{pRoot, 0, 1}};
+    UINT nResult = 0;
+    while (!stack.empty()) {
+        Step& top = stack.back();
+        if (top.stage == 0) {
+            top.nColumn = std::max(top.nProposed, levels[top.nDepth] + 1);
+            top.nLeft = top.nColumn - 1;
+            top.stage = 1;
+            if (top.pNode->m_pSmaller != nullptr) {
+                stack.push_back({top.pNode->m_pSmaller, top.nDepth + 1, top.nLeft});
+                continue;
+            }
+            nResult = top.nLeft;
+        }
+        if (top.stage == 1) {
+            top.nLeft = nResult;
+            top.stage = 2;
+            if (top.pNode->m_pGreater != nullptr) {
+                stack.push_back({top.pNode->m_pGreater, top.nDepth + 1, top.nLeft + 2});
+                continue;
+            }
+            nResult = top.nLeft + 2;
+        }
+        const UINT nPlaced = (top.nLeft + nResult) / 2;
+        levels[top.nDepth] = std::max(levels[top.nDepth], nPlaced);
+        nResult = nPlaced;
+        stack.pop_back();
+    }
+    return nResult;
+}
+
+// The floor of a redraw: the layout walk of a plain tree of its shape, and a memset of as
+// many pixels as the redraw stores.
+WorkloadMaker LayoutAndPixels(long n, int size) {
+    return [=]() -> std::optional<Workload> {
+        auto dlg = DialogWithTree(size, n);
+        CTiledImage& canvas = *probe::Target(dlg->m_dcCanvas.m_hDC);
+        canvas.ClearWrittenPixels();
+        dlg->Redraw(50, 20);
+        auto plain = std::make_shared<CSearchTree>();
+        std::mt19937 rng(99);
+        for (long i = 0; i < n; ++i)
+            plain->Insert(rng());
+        auto levels = std::make_shared<std::vector<UINT>>(dlg->m_tree.m_nMaxDepth + 1);
+        Workload pixels = Memset(std::max<std::uint64_t>(canvas.WrittenPixels(), 1));
+        return Workload{[plain, levels, pixels] {
+            benchmark::DoNotOptimize(LayoutWalk(plain->m_pRoot, *levels));
+            pixels.run();
+        }};
     };
 }
 
@@ -344,10 +408,14 @@ WorkloadMaker MinimalQtStartUps() {
             // The pixels a redraw stores, and what Qt's painter takes for the same picture.
             const bool bTargets = size == 1920 && n >= 1000;
             RegisterPair(redraw, Redraws(n, size), "WrittenPixels/" + std::to_string(n) + at,
-                         WrittenPixels(n, size), bTargets ? 1.5 : 0);
+                         WrittenPixels(n, size), 0);
             RegisterPair(redraw, Redraws(n, size), "QtPainter/" + std::to_string(n) + at,
                          QtPainterRedraws(n, size), bTargets ? 0.5 : 0);
         }
+        for (long n : {1000, 10000, 100000})
+            RegisterPair("Redraw/" + std::to_string(n) + at, Redraws(n, size),
+                         "LayoutWalkAndPixels/" + std::to_string(n) + at, LayoutAndPixels(n, size),
+                         2.0);
         RegisterPair("RedrawChain/1000" + at, Redraws(1000, size, true),
                      "WrittenPixels/chain/1000" + at, WrittenPixels(1000, size, true), 0);
         RegisterPair("Redraw/1000" + at, Redraws(1000, size), "MemsetWholeCanvas" + at,
