@@ -46,3 +46,4 @@
 #define ID_EXAMPLE_WORKED 32820 // the example trees
 #define ID_EXAMPLE_CHAIN 32821
 #define ID_EXAMPLE_FULL 32822
+#define ID_TREE_RANDOM 32823 // a random tree, of a number of keys asked for

@@ -403,6 +403,10 @@ Save it to a file before the window closes?</translation>
         <source>Пример из задания</source>
         <translation>The worked example</translation>
     </message>
+    <message>
+        <source>Случайное дерево…</source>
+        <translation>Random tree…</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -436,6 +440,21 @@ Save it to a file before the window closes?</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Random</name>
+    <message>
+        <source>Случайное дерево</source>
+        <translation>Random tree</translation>
+    </message>
+    <message>
+        <source>&amp;Число ключей:</source>
+        <translation>&amp;Number of keys:</translation>
+    </message>
+    <message>
+        <source>&amp;Наибольший ключ:</source>
+        <translation>&amp;Largest key:</translation>
     </message>
 </context>
 <context>
@@ -592,6 +611,10 @@ Save it to a file before the window closes?</translation>
     <message>
         <source>пример «%1»</source>
         <translation>example “%1”</translation>
+    </message>
+    <message>
+        <source>случайное дерево из %1 ключей</source>
+        <translation>a random tree of %1 keys</translation>
     </message>
 </context>
 <context>

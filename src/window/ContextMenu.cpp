@@ -89,6 +89,7 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
                              AfxTranslate("Menu", "Полное дерево из 15 ключей"));
     menu.AppendMenuA(MF_POPUP, reinterpret_cast<UINT_PTR>(examplesMenu.GetSafeHmenu()),
                      AfxTranslate("Menu", "Примеры"));
+    menu.AppendMenuA(MF_STRING, ID_TREE_RANDOM, AfxTranslate("Menu", "Случайное дерево…"));
     menu.AppendMenuA(m_factsWnd.IsWindowVisible() ? MF_STRING | MF_CHECKED : MF_STRING,
                      ID_VIEW_FACTS, AfxTranslate("Menu", "Сведения о дереве\tF2"));
     menu.AppendMenuA(MF_SEPARATOR);

@@ -1,15 +1,31 @@
 #include "facts/ExampleTrees.h"
+#include "platform/NumberDialog.h"
 #include "platform/Translate.h"
 #include "window/MainDlg.h"
 
-// The example trees of the picture's menu: each replaces the tree, as one step to undo.
+#include <algorithm>
+#include <random>
+#include <string>
+
+// The example and random trees of the picture's menu: each replaces the tree, as one step to
+// undo, which keeps its keys.
+
+namespace {
+
+constexpr DWORD kMostRandomKeys = 1'000'000;
+
+} // namespace
 
 void CMainDlg::ShowExample(const std::vector<std::uint32_t>& keys, const char* pszName) {
+    ShowKeys(keys, AfxFormatText(AfxTranslate("Undo", "пример «%1»"), {pszName}));
+}
+
+void CMainDlg::ShowKeys(const std::vector<std::uint32_t>& keys, std::string strWhat) {
     BeginCommand();
     CDisplayTree example;
     for (const std::uint32_t nKey : keys)
         example.Insert(nKey);
-    Undoable(AfxFormatText(AfxTranslate("Undo", "пример «%1»"), {pszName}), [&] {
+    Undoable(std::move(strWhat), [&] {
         m_tree.Swap(example);
         m_pBest = nullptr;
         Redraw(50, 20);
@@ -26,4 +42,21 @@ void CMainDlg::OnExampleChain() {
 
 void CMainDlg::OnExampleFull() {
     ShowExample(facts::FullTree(), AfxTranslate("Menu", "Полное дерево из 15 ключей"));
+}
+
+// How many keys and the largest: at least the number of keys less one, so that as many
+// distinct keys exist. The keys are drawn afresh each time.
+void CMainDlg::OnRandomTree() {
+    CNumberDialog dlg(AfxTranslate("Random", "Случайное дерево"), this);
+    dlg.AddField(AfxTranslate("Random", "&Число ключей:"), 1, kMostRandomKeys, m_nRandomKeys);
+    dlg.AddField(AfxTranslate("Random", "&Наибольший ключ:"), 0, 0xFFFFFFFFu, m_nRandomMax);
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_nRandomKeys = dlg.GetValue(0);
+    m_nRandomMax = std::max(dlg.GetValue(1), m_nRandomKeys - 1);
+    std::random_device device;
+    const std::uint64_t nSeed = (std::uint64_t{device()} << 32) | device();
+    ShowKeys(facts::RandomKeys(m_nRandomKeys, m_nRandomMax, nSeed),
+             AfxFormatText(AfxTranslate("Undo", "случайное дерево из %1 ключей"),
+                           {std::to_string(m_nRandomKeys)}));
 }

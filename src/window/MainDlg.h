@@ -152,8 +152,12 @@ protected:
     void OnExampleWorked();
     void OnExampleChain();
     void OnExampleFull();
-    // Replaces the tree by one of the keys, as one step to undo named for it.
+    // Replaces the tree by one of the keys, as one step to undo named for it, or that strWhat
+    // says (1251).
     void ShowExample(const std::vector<std::uint32_t>& keys, const char* pszName);
+    void ShowKeys(const std::vector<std::uint32_t>& keys, std::string strWhat);
+    void OnRandomTree();
+    DWORD m_nRandomKeys = 10, m_nRandomMax = 99; // what the random tree asked for last
     void OnContextMenu(CWnd* pWnd, POINT pt);
     void OnCopyPicture();
     void OnSavePicture();

@@ -2,10 +2,16 @@
 
 #include "window/FactsText.h"
 
+#include "tree/TreeSnapshot.h"
+
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <numeric>
 
 using treecheck::Shape;
 
@@ -137,6 +143,69 @@ TEST_F(FactsTest, ExamplesAreOneStepEach) {
     EXPECT_EQ(dlg->m_history.Steps(), nSteps + 3);
     QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "1(,2(,3(,4(,5(,6(,7(,8(,9(,10)))))))))");
+}
+
+// Answers the next number dialog with the texts, in the order of its boxes: with OK when it
+// can be chosen (bOk tells whether it could), else with Cancel.
+void AnswerNumbers(std::vector<QString> texts, bool& bOk) {
+    QTimer::singleShot(0, [texts = std::move(texts), &bOk] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QList<QLineEdit*> boxes = dialog->findChildren<QLineEdit*>();
+        ASSERT_EQ(boxes.size(), static_cast<qsizetype>(texts.size()));
+        for (qsizetype i = 0; i < boxes.size(); ++i)
+            boxes[i]->setText(texts[static_cast<std::size_t>(i)]);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        bOk = ok->isEnabled();
+        (bOk ? ok : buttons->button(QDialogButtonBox::Cancel))->click();
+    });
+}
+
+// A random tree: as many distinct keys as asked for, none above the largest asked for (or
+// the number of keys less one, when that is more), as one step to undo; a number out of its
+// range cannot be chosen, and Cancel changes nothing.
+TEST_F(FactsTest, RandomTreeOfTheKeysAskedFor) {
+    Add({7});
+    const auto keys = [&] {
+        std::vector<std::uint32_t> out;
+        WalkPreOrder(dlg->m_tree.m_pRoot, [&](const CTreeNode* p) {
+            EXPECT_EQ(p->m_nCount, 1u);
+            out.push_back(p->m_nKey);
+        });
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const auto ask = [&](std::vector<QString> texts) {
+        bool bOk = false;
+        AnswerNumbers(std::move(texts), bOk);
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_TREE_RANDOM, BN_CLICKED), 0);
+        return bOk;
+    };
+    ASSERT_TRUE(ask({"20", "30"}));
+    std::vector<std::uint32_t> got = keys();
+    EXPECT_EQ(got.size(), 20u);
+    EXPECT_LE(got.back(), 30u);
+    EXPECT_EQ(std::adjacent_find(got.begin(), got.end()), got.end());
+
+    ASSERT_TRUE(ask({"20", "5"}));
+    got = keys();
+    std::vector<std::uint32_t> all(20);
+    std::iota(all.begin(), all.end(), 0u);
+    EXPECT_EQ(got, all) << "20 distinct keys up to 19";
+
+    const std::string shape = Shape(dlg->m_tree.m_pRoot);
+    for (const auto& texts : std::vector<std::vector<QString>>{
+             {"0", "99"}, {"1000001", "99"}, {"abc", "99"}, {"5", "4294967296"}})
+        EXPECT_FALSE(ask(texts)) << texts[0].toStdString() << " " << texts[1].toStdString();
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), shape);
+
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "7");
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(keys().size(), 20u);
+    EXPECT_LE(keys().back(), 30u) << "redone from the step's own keys";
 }
 
 } // namespace
