@@ -116,6 +116,26 @@ void BM_UndoAt100000(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoAt100000)->Iterations(20);
 
+// Opening the tree's facts window on a tree of 1,000,000 random keys (F2), to its text set.
+void BM_FactsOpenAt1000000(benchmark::State& state) {
+    std::shared_ptr<CMainDlg> dlg = DialogWithKeys(1'000'000);
+    double dMs = 0;
+    int nRuns = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_FACTS, BN_CLICKED), 0);
+        dMs += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        ++nRuns;
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_FACTS, BN_CLICKED), 0); // closed again
+        QApplication::processEvents();
+    }
+    state.counters["value"] = dMs / nRuns;
+    state.counters["budget"] = 100;
+    state.SetLabel("ms");
+}
+BENCHMARK(BM_FactsOpenAt1000000)->Iterations(5);
+
 [[maybe_unused]] const bool g_bRegistered = [] {
     const std::pair<Kind, const char*> kinds[] = {
         {Kind::Add, "Add"}, {Kind::Find, "Find"}, {Kind::Delete, "Delete"}};

@@ -80,16 +80,16 @@ void Down(const CTreeNode* pNode, std::vector<std::uint32_t>& keys) {
 
 } // namespace
 
-LongestPathFacts LongestPathOf(CTreeNode* pRoot) {
+namespace {
+
+// The path's facts from a pass that has found its apex and fresh heights.
+LongestPathFacts PathFacts(const path::LongestPath& best) {
     LongestPathFacts facts;
-    // The heights and the path as Solve's own pass finds them, the marks left as they are.
-    const path::LongestPath best = path::ComputeHeights(pRoot, {}, false).best;
     CTreeNode* pBest = best.pBest;
     if (pBest == nullptr)
         return facts;
-    const std::uint32_t nBest = best.nBestLen;
     facts.pApex = pBest;
-    facts.nLength = nBest;
+    facts.nLength = best.nBestLen;
     // One end in the smaller subtree, up to the apex, down to the other end.
     std::vector<std::uint32_t> smaller;
     Down(pBest->m_pSmaller, smaller);
@@ -101,6 +101,28 @@ LongestPathFacts LongestPathOf(CTreeNode* pRoot) {
     for (const std::uint32_t nKey : facts.arrKeys)
         if (marked.count(nKey) != 0)
             facts.arrMarked.push_back(nKey);
+    return facts;
+}
+
+} // namespace
+
+LongestPathFacts LongestPathOf(CTreeNode* pRoot) {
+    // The heights and the path as Solve's own pass finds them, the marks left as they are.
+    return PathFacts(path::ComputeHeights(pRoot, {}, false).best);
+}
+
+CountsAndPath CountsAndPathOf(CSearchTree& tree) {
+    CountsAndPath facts;
+    Counts& counts = facts.counts;
+    counts.nDepthMark = tree.m_nMaxDepth;
+    const path::HeightPass pass =
+        path::ComputeHeights(tree.m_pRoot, {}, false, [&](const CTreeNode* pNode) {
+            ++counts.nNodes;
+            counts.nKeys += pNode->m_nCount;
+        });
+    // The height in nodes, less one: the deepest node's depth.
+    counts.nHeight = pass.nHeight > 0 ? pass.nHeight - 1 : 0;
+    facts.path = PathFacts(pass.best);
     return facts;
 }
 

@@ -45,4 +45,12 @@ struct LongestPathFacts {
 };
 LongestPathFacts LongestPathOf(CTreeNode* pRoot);
 
+// The counts and the longest path together, from one walk over the tree: what the facts
+// window tells at any size costs one pass over its nodes.
+struct CountsAndPath {
+    Counts counts;
+    LongestPathFacts path;
+};
+CountsAndPath CountsAndPathOf(CSearchTree& tree);
+
 } // namespace facts

@@ -31,7 +31,8 @@ void Compare(CTreeNode* pNode, std::uint32_t nLength, LongestPath& best) {
 
 } // namespace
 
-HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best, bool bClearMarks) {
+HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best, bool bClearMarks,
+                          const std::function<void(const CTreeNode*)>& visit) {
     // Each node after its subtrees, the smaller first, so that both heights below it are
     // stored when it is reached.
     WalkPostOrder(pNode, [&](CTreeNode* pTop, CTreeNode*, std::size_t) {
@@ -43,6 +44,8 @@ HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best, bool bClearMarks) 
         if (bClearMarks)
             info.nMark = MARK_NONE;
         Compare(pTop, nSmaller + nGreater, best);
+        if (visit)
+            visit(pTop);
     });
     return HeightPass{HeightOf(pNode), best};
 }

@@ -4,6 +4,7 @@
 #include "tree/TreeNode.h"
 
 #include <cstdint>
+#include <functional>
 
 // The rules of the longest-path search, on a bare tree of nodes that carry a NodeInfo. The
 // walks keep their pending nodes on the heap, so a tree of any depth is solved.
@@ -26,8 +27,10 @@ struct HeightPass {
 // its mark (unless bClearMarks is false, for a pass that only tells the path), and keeps the
 // first node visited whose length (the sum of its two heights, in edges) is the greatest so
 // far; the tie flag becomes 1 when a later node equals it. The comparison carries on from
-// best, as one running comparison.
-HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best = {}, bool bClearMarks = true);
+// best, as one running comparison. visit, when given, sees each node as the pass reaches it,
+// for what else is to be learnt of every node in the same walk.
+HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best = {}, bool bClearMarks = true,
+                          const std::function<void(const CTreeNode*)>& visit = {});
 
 // Where a chain of the marking goes on below pNode: its strictly taller side, or none where
 // both sides are as tall. Needs fresh heights.

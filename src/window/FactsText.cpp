@@ -69,7 +69,8 @@ std::string LongestPathText(std::uint32_t nLength, std::uint32_t nEnd1, std::uin
 }
 
 std::string FactsText(CSearchTree& tree, std::uint32_t nKey, std::size_t nMaxKeys) {
-    const facts::Counts counts = facts::CountTree(tree);
+    const facts::CountsAndPath countsAndPath = facts::CountsAndPathOf(tree);
+    const facts::Counts& counts = countsAndPath.counts;
     std::string text = AfxFormatText(AfxTranslate("Facts", "Узлов: %1, ключей с повторами: %2"),
                                      {std::to_string(counts.nNodes), std::to_string(counts.nKeys)});
     text +=
@@ -95,7 +96,7 @@ std::string FactsText(CSearchTree& tree, std::uint32_t nKey, std::size_t nMaxKey
             List(tree, facts::Walk::PostOrder, nMaxKeys);
     text += "\n" + std::string(AfxTranslate("Facts", "По уровням:")) +
             List(tree, facts::Walk::Levels, nMaxKeys);
-    const facts::LongestPathFacts path = facts::LongestPathOf(tree.m_pRoot);
+    const facts::LongestPathFacts& path = countsAndPath.path;
     text += "\n\n";
     if (path.pApex == nullptr)
         return text + AfxTranslate("Facts", "Самый длинный путь: пути длиннее 0 нет");

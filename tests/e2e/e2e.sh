@@ -272,6 +272,39 @@ enter_key 20; shoot
 same_view "the same Add with steps off ends on the same picture" "$work/steps-end.png"
 key_box; xdotool type --delay 30 20; button delete
 
+# Tree facts: F2 opens a window of its own, which follows each command in the dialog; its
+# Copy button puts its text on the clipboard. The first line counts the nodes.
+key_box; xdotool key F2
+facts=""
+for _ in $(seq 50); do
+    facts=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vx "$win" | head -n 1 || true)
+    [ -n "$facts" ] && break
+    sleep 0.1
+done
+facts_nodes() { # the number of nodes the facts window's copied text starts with
+    local FX FY FWIDTH FHEIGHT
+    eval "$(xdotool getwindowgeometry --shell "$facts" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/F\1=/p')"
+    xdotool mousemove $((FX + FWIDTH - scale * 50)) $((FY + FHEIGHT - scale * 20)) click 1
+    sleep 0.3
+    { xclip -selection clipboard -o 2>/dev/null || true; } | head -n 1 | { grep -o '[0-9]\+' || true; } | head -n 1
+}
+if [ -z "$facts" ]; then echo "FAIL: F2 showed no facts window"; failures=$((failures + 1)); else
+    # Below the dialog, clear of it, within the screen.
+    xdotool windowmove "$facts" 0 $((Y + HEIGHT + 5))
+    xdotool windowsize "$facts" $((scale * 400)) $((1024 - Y - HEIGHT - 10)); sleep 0.3
+    nodes=$(facts_nodes)
+    enter_key 77
+    after=$(facts_nodes)
+    if [ -n "$nodes" ] && [ "$after" = $((nodes + 1)) ]; then
+        echo "ok: the facts window counted $nodes nodes, then $after after Add"
+    else echo "FAIL: the facts window counted '$nodes', then '$after' after Add"; failures=$((failures + 1)); fi
+    key_box; xdotool key F2; sleep 0.3
+    if xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -qvx "$win"; then
+        echo "FAIL: F2 did not close the facts window"; failures=$((failures + 1))
+    else echo "ok: F2 closed the facts window"; fi
+    key_box; xdotool type --delay 30 77; button delete
+fi
+
 # A wider and taller window: the view grows with it.
 before=$(client_pixel 540 100)
 xdotool windowsize "$win" $((scale * 600)) $((scale * 320))

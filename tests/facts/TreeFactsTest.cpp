@@ -133,6 +133,17 @@ TEST(TreeFacts, AgreeWithTheModel) {
         const TreeSnapshot before = TakeSnapshot(tree);
         const facts::LongestPathFacts path = facts::LongestPathOf(tree.m_pRoot);
         EXPECT_TRUE(TakeSnapshot(tree) == before) << "the facts change no mark";
+        // The window's single pass tells the same counts and path.
+        const facts::CountsAndPath together = facts::CountsAndPathOf(tree);
+        EXPECT_EQ(together.counts.nNodes, counts.nNodes);
+        EXPECT_EQ(together.counts.nKeys, counts.nKeys);
+        EXPECT_EQ(together.counts.nHeight, counts.nHeight);
+        EXPECT_EQ(together.counts.nDepthMark, counts.nDepthMark);
+        EXPECT_EQ(together.path.pApex, path.pApex);
+        EXPECT_EQ(together.path.nLength, path.nLength);
+        EXPECT_EQ(together.path.arrKeys, path.arrKeys);
+        EXPECT_EQ(together.path.arrMarked, path.arrMarked);
+        EXPECT_TRUE(TakeSnapshot(tree) == before);
         if (tree.m_nNodes < 2) {
             EXPECT_EQ(path.pApex, nullptr);
             continue;
