@@ -47,6 +47,28 @@ add_custom_command(
     COMMAND gzip -9n -c ${desktop_dir}/ru/treeview.1 > ${desktop_dir}/ru/treeview.1.gz
     DEPENDS treeview_manpage ${desktop_dir}/ru/treeview.1.in
     COMMENT "Writing the Russian manual page")
+# The program's own help window shows the manual page as text, in the run's language.
+set(manual_sources)
+foreach(language en ru)
+    set(page ${desktop_dir}/treeview.1)
+    if(language STREQUAL ru)
+        set(page ${desktop_dir}/ru/treeview.1)
+    endif()
+    add_custom_command(
+        OUTPUT ${desktop_dir}/manual-${language}.cpp
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/render-manual.sh ${page} ${desktop_dir}/manual-${language}.txt
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${desktop_dir}/manual-${language}.txt
+                -DOUTPUT=${desktop_dir}/manual-${language}.cpp -DNAME=kManual_${language}
+                -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+        DEPENDS ${page} ${PROJECT_SOURCE_DIR}/tools/render-manual.sh
+                ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+        COMMENT "Writing the help window's manual (${language})")
+    list(APPEND manual_sources ${desktop_dir}/manual-${language}.cpp)
+endforeach()
+add_library(manual STATIC res/Manual.cpp ${manual_sources})
+target_include_directories(manual PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(window PRIVATE manual)
+
 add_custom_target(desktop_files ALL DEPENDS ${desktop_dir}/icons.stamp ${desktop_dir}/treeview.1.gz
                   ${desktop_dir}/ru/treeview.1.gz)
 

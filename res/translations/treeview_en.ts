@@ -274,6 +274,35 @@ Save it to a file before the window closes?</translation>
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Руководство treeview</source>
+        <translation>treeview manual</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>treeview %1
+
+Двоичное дерево поиска, построенное вручную, его рисунок и самый длинный путь.
+
+Лицензия MIT.
+Работает на %2.</source>
+        <translation>treeview %1
+
+A binary search tree built by hand, its picture and its longest path.
+
+MIT licence.
+Runs on %2.</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Копировать рисунок	Ctrl+Shift+C</source>
@@ -406,6 +435,14 @@ Save it to a file before the window closes?</translation>
     <message>
         <source>Случайное дерево…</source>
         <translation>Random tree…</translation>
+    </message>
+    <message>
+        <source>Руководство	F1</source>
+        <translation>Manual	F1</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>

@@ -53,4 +53,6 @@ private:
 
 CWinApp* AfxGetApp();
 LPCSTR AfxGetAppName();
+// The toolkit the layer runs on, with its version: "Qt 6.4.2".
+LPCSTR AfxGetToolkitName();
 int AfxWinMain(int argc, char** argv);

@@ -164,6 +164,7 @@ constexpr UINT VK_DOWN = 0x28;
 constexpr UINT VK_APPS = 0x5D;
 constexpr UINT VK_ADD = 0x6B;      // + on the keypad
 constexpr UINT VK_SUBTRACT = 0x6D; // - on the keypad
+constexpr UINT VK_F1 = 0x70;
 constexpr UINT VK_F2 = 0x71;
 constexpr UINT VK_F5 = 0x74;
 constexpr UINT VK_F10 = 0x79;

@@ -92,6 +92,9 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     menu.AppendMenuA(MF_STRING, ID_TREE_RANDOM, AfxTranslate("Menu", "Случайное дерево…"));
     menu.AppendMenuA(m_factsWnd.IsWindowVisible() ? MF_STRING | MF_CHECKED : MF_STRING,
                      ID_VIEW_FACTS, AfxTranslate("Menu", "Сведения о дереве\tF2"));
+    menu.AppendMenuA(m_manualWnd.IsWindowVisible() ? MF_STRING | MF_CHECKED : MF_STRING,
+                     ID_HELP_MANUAL, AfxTranslate("Menu", "Руководство\tF1"));
+    menu.AppendMenuA(MF_STRING, ID_HELP_ABOUT, AfxTranslate("Menu", "О программе"));
     menu.AppendMenuA(MF_SEPARATOR);
     menu.AppendMenuA(MF_STRING, ID_TREE_OPEN, AfxTranslate("Menu", "Открыть дерево…\tCtrl+O"));
     menu.AppendMenuA(MF_STRING, ID_TREE_SAVE, AfxTranslate("Menu", "Сохранить дерево…\tCtrl+S"));

@@ -58,6 +58,8 @@ ON_COMMAND(ID_EXAMPLE_WORKED, OnExampleWorked)
 ON_COMMAND(ID_EXAMPLE_CHAIN, OnExampleChain)
 ON_COMMAND(ID_EXAMPLE_FULL, OnExampleFull)
 ON_COMMAND(ID_TREE_RANDOM, OnRandomTree)
+ON_COMMAND(ID_HELP_MANUAL, OnHelpManual)
+ON_COMMAND(ID_HELP_ABOUT, OnHelpAbout)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -106,6 +108,7 @@ BOOL CMainDlg::OnInitDialog() {
                           return FactsText(m_tree, GetDlgItemInt(IDC_KEY, nullptr, FALSE),
                                            static_cast<std::size_t>(-1));
                       });
+    CreateManualWindow();
     char szTitle[256];
     GetWindowTextA(szTitle, sizeof szTitle);
     m_strTitle = szTitle;

@@ -97,7 +97,8 @@ public:
     std::string m_strPathSaid; // the last Solve's path in words, until the next command (1251)
     std::string m_strTitle;    // the dialog's own title, before any file names it (1251)
     CToolTipCtrl m_toolTips;
-    CTextWnd m_factsWnd; // the tree's facts, beside the dialog
+    CTextWnd m_factsWnd;  // the tree's facts, beside the dialog
+    CTextWnd m_manualWnd; // the manual, made when it is first asked for
     // The picture's tip tells the zoom.
     void ShowZoomTip();
     // Tells the facts window of the tree as it is now, when it is open.
@@ -157,6 +158,9 @@ protected:
     void ShowExample(const std::vector<std::uint32_t>& keys, const char* pszName);
     void ShowKeys(const std::vector<std::uint32_t>& keys, std::string strWhat);
     void OnRandomTree();
+    void CreateManualWindow();
+    void OnHelpManual();
+    void OnHelpAbout();
     DWORD m_nRandomKeys = 10, m_nRandomMax = 99; // what the random tree asked for last
     void OnContextMenu(CWnd* pWnd, POINT pt);
     void OnCopyPicture();

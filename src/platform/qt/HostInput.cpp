@@ -77,6 +77,8 @@ UINT VirtualKeyOf(const QKeyEvent& e) {
         return VK_F10;
     if (k == Qt::Key_F5)
         return VK_F5;
+    if (k == Qt::Key_F1)
+        return VK_F1;
     if (k == Qt::Key_F2)
         return VK_F2;
     switch (k) {

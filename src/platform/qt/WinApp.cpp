@@ -57,6 +57,11 @@ CWinApp* AfxGetApp() {
     return g_pApp;
 }
 
+LPCSTR AfxGetToolkitName() {
+    static const std::string s_strName = std::string("Qt ") + qVersion();
+    return s_strName.c_str();
+}
+
 LPCSTR AfxGetAppName() {
     if (g_pApp && g_pApp->m_pszAppName)
         return g_pApp->m_pszAppName;
