@@ -219,10 +219,6 @@ are accepted as well.
         <translation>показывать окно и писать в терминал на ЯЗЫКЕ, ru (русский) или en (английский), какой бы ни была локаль</translation>
     </message>
     <message>
-        <source>write the whole picture to FILE (%1) and exit without opening a window; works with no display</source>
-        <translation>записать весь рисунок в ФАЙЛ (%1) и выйти, не открывая окна; работает и без дисплея</translation>
-    </message>
-    <message>
         <source>print this help and exit</source>
         <translation>показать эту справку и выйти</translation>
     </message>
@@ -353,6 +349,26 @@ are accepted as well.
     <message>
         <source>option &apos;--max&apos; must be at least %1, to give %2 distinct keys</source>
         <translation>параметр &apos;--max&apos; должен быть не меньше %1, чтобы дать %2 разных ключей</translation>
+    </message>
+    <message>
+        <source>write the whole picture to FILE (%1) and exit without opening a window; works with no display; - writes it to standard output, in the format --format names</source>
+        <translation>записать весь рисунок в ФАЙЛ (%1) и выйти, не открывая окна; работает и без дисплея; - пишет его в стандартный вывод, в формате, который называет --format</translation>
+    </message>
+    <message>
+        <source>with --export, the picture&apos;s format, whatever the file&apos;s name (needed with --export -)</source>
+        <translation>с --export формат рисунка, каким бы ни было имя файла (нужен при --export -)</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos; needs a format: png or svg</source>
+        <translation>параметру «--format» нужен формат: png или svg</translation>
+    </message>
+    <message>
+        <source>--format needs --export FILE</source>
+        <translation>--format нужен --export ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--export - writes to standard output, and needs --format png or svg</source>
+        <translation>--export - пишет в стандартный вывод, и ему нужен --format png или svg</translation>
     </message>
 </context>
 </TS>

@@ -124,8 +124,12 @@ const CommandLineHelp& Help() {
              AfxFormatText(
                  AfxTerminalText("Terminal",
                                  "write the whole picture to FILE (%1) and exit without opening "
-                                 "a window; works with no display"),
+                                 "a window; works with no display; - writes it to standard "
+                                 "output, in the format --format names"),
                  {PictureExtensions()})},
+            {"--format", "png|svg",
+             AfxTerminalText("Terminal", "with --export, the picture's format, whatever the "
+                                         "file's name (needed with --export -)")},
             {"--scale", "N",
              AfxTerminalText("Terminal", "with --export, draw a PNG picture N times as large (1 "
                                          "to 8; 1, the window's own pixels, when not given), "

@@ -64,6 +64,13 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                                                         "from 1 to 8"));
             pOptions->nScale = static_cast<int>(nScale);
             ++i;
+        } else if (arg == "--format") {
+            if (i + 1 >= args.size() ||
+                (args[i + 1].strText != "png" && args[i + 1].strText != "svg"))
+                return Fail(
+                    pError, 2,
+                    AfxTerminalText("Terminal", "option '--format' needs a format: png or svg"));
+            pOptions->strFormat = args[++i].strText;
         } else if (arg == "--lang") {
             if (i + 1 >= args.size() ||
                 (args[i + 1].strText != "ru" && args[i + 1].strText != "en"))

@@ -18,12 +18,15 @@ struct StartupOptions {
     std::vector<std::uint32_t> arrKeys;   // added in this order, as if typed and added
     std::vector<std::string> arrKeyFiles; // the files named by --keys-from ("-": standard input)
     bool bSolve = false;
-    bool bSteps = false;          // --steps: the window plays its commands step by step, this run
-    bool bExport = false;         // --export was given
-    std::string strExport;        // the picture file to write, with no window, as given (any bytes)
-    std::string strLanguage;      // --lang: "ru" or "en"; empty for the user's own
-    int nScale = 1;               // --scale: the PNG picture's size, 1 to 8 times the window's
-    std::uint32_t nRandom = 0;    // --random: that many distinct random keys, added after the rest
+    bool bSteps = false;       // --steps: the window plays its commands step by step, this run
+    bool bExport = false;      // --export was given
+    std::string strExport;     // the picture file to write, with no window, as given (any bytes);
+                               // "-": standard output
+    std::string strFormat;     // --format: "png" or "svg", whatever the file's name; empty for
+                               // the name's extension
+    std::string strLanguage;   // --lang: "ru" or "en"; empty for the user's own
+    int nScale = 1;            // --scale: the PNG picture's size, 1 to 8 times the window's
+    std::uint32_t nRandom = 0; // --random: that many distinct random keys, added after the rest
     std::uint32_t nRandomMax = 0; // --max: the largest of them
     bool bRandomMax = false;
     std::uint32_t nSeed = 0; // --seed: the same seed gives the same keys

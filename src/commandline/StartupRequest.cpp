@@ -51,9 +51,19 @@ int CStartupRequest::Parse(const std::vector<ProgramArgument>& args) {
     }
     if (m_options.nScale != 1 && !m_options.bExport)
         return UsageError(AfxTerminalText("Terminal", "--scale needs --export FILE.png"));
+    if (!m_options.strFormat.empty() && !m_options.bExport)
+        return UsageError(AfxTerminalText("Terminal", "--format needs --export FILE"));
     if (m_options.bExport) {
         const std::string file = Quoted(m_options.strExport);
-        m_pExportFormat = PictureFormatOf(m_options.strExport.c_str());
+        const bool bStandardOutput = m_options.strExport == "-";
+        if (bStandardOutput && m_options.strFormat.empty())
+            return UsageError(AfxTerminalText(
+                "Terminal", "--export - writes to standard output, and needs --format png or svg"));
+        // Standard output is the program's own descriptor, which the picture is written into.
+        m_strExportPath = bStandardOutput ? "/dev/stdout" : m_options.strExport;
+        m_pExportFormat = m_options.strFormat.empty()
+                              ? PictureFormatOf(m_options.strExport.c_str())
+                              : PictureFormatOf(("." + m_options.strFormat).c_str());
         if (m_pExportFormat == nullptr)
             return UsageError(
                 AfxFormatText(AfxTerminalText("Terminal", "the picture's file must end in %1: %2"),
@@ -64,7 +74,7 @@ int CStartupRequest::Parse(const std::vector<ProgramArgument>& args) {
                                             "by itself: %1"),
                 {file}));
         for (const std::string& keys : m_options.arrKeyFiles)
-            if (SameFile(keys, m_options.strExport))
+            if (SameFile(keys, m_strExportPath))
                 return UsageError(AfxFormatText(
                     AfxTerminalText("Terminal", "--export %1 would overwrite the keys file"),
                     {file}));

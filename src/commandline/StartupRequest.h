@@ -22,8 +22,11 @@ public:
     const StartupOptions& Options() const { return m_options; }
     // The format of the picture to write without a window; null when a window is shown.
     const PictureFormat* ExportFormat() const { return m_pExportFormat; }
+    // Where the picture is written: the file given, or /dev/stdout for "-".
+    const std::string& ExportPath() const { return m_strExportPath; }
 
 private:
     StartupOptions m_options;
     const PictureFormat* m_pExportFormat = nullptr;
+    std::string m_strExportPath;
 };

@@ -139,7 +139,7 @@ int RunStartup(const CStartupRequest& request, CWinApp& app) {
             // said when the keys stopped
         } else if (StopSignal() != 0) {
             SayStopped(); // a stop that came after the keys: the old file stays
-        } else if (!dlg.SavePicture(options.strExport.c_str(), *pExportFormat, &error,
+        } else if (!dlg.SavePicture(request.ExportPath().c_str(), *pExportFormat, &error,
                                     options.nScale)) {
             if (error.kind == WriteError::Stopped) {
                 SayStopped();

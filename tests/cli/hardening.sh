@@ -161,6 +161,18 @@ check "a value with a leading dash" 0 "" --export -t.png 5 && { is_png ./-t.png 
 check "--export ''" 2 "option '--export' needs a file name, not an empty one" --export '' 5
 check "--export twice" 2 "^treeview: option '--export' is given twice$" --export a.png --export b.png 5 &&
     { [ ! -e a.png ] && [ ! -e b.png ] || fail "a picture was written"; }
+# --export - writes to standard output in the format --format names, which it needs; a file
+# of any name takes the format too; --format alone is a usage error.
+check "--export - --format png" 0 "" --export - --format png 5 3 && {
+    is_png "$work/stdout" || fail "standard output holds no PNG"; }
+check "--export - --format svg" 0 "" --export - --format svg 5 3 && {
+    grep -q "<svg" "$work/stdout" || fail "standard output holds no SVG"; }
+check "--export - without --format" 2 "needs --format png or svg" --export - 5 &&
+    { [ ! -s "$work/stdout" ] || fail "something was written"; }
+check "--format of a file" 0 "" --export pictures/any.name --format png 5 &&
+    { is_png pictures/any.name || fail "pictures/any.name is no PNG"; }
+check "--format alone" 2 "^treeview: --format needs --export FILE$" --format png 5
+check "--format gif" 2 "option '--format' needs a format: png or svg" --export - --format gif 5
 check "Qt's options with values" 0 "" -style fusion -platform offscreen -qwindowtitle x --export out.png 5
 check "Qt's options with =" 0 "" -style=fusion -platform=offscreen --export out.png 5
 check "positions as typed" 2 "not a key: 'x' \\(argument 7\\)" -style fusion -platform offscreen --export out.png x
