@@ -370,5 +370,17 @@ are accepted as well.
         <source>--export - writes to standard output, and needs --format png or svg</source>
         <translation>--export - пишет в стандартный вывод, и ему нужен --format png или svg</translation>
     </message>
+    <message>
+        <source>with --export, the picture on white, or on nothing (the canvas colour left clear, inside plain circles too), for slides; grey, the window&apos;s own, when not given</source>
+        <translation>с --export рисунок на белом или ни на чём (цвет холста остаётся прозрачным, и внутри простых кругов), для слайдов; без параметра серый, как в окне</translation>
+    </message>
+    <message>
+        <source>option &apos;--background&apos; needs white or transparent</source>
+        <translation>параметру «--background» нужно white или transparent</translation>
+    </message>
+    <message>
+        <source>--background needs --export FILE</source>
+        <translation>--background нужен --export ФАЙЛ</translation>
+    </message>
 </context>
 </TS>

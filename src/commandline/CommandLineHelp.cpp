@@ -127,6 +127,11 @@ const CommandLineHelp& Help() {
                                  "a window; works with no display; - writes it to standard "
                                  "output, in the format --format names"),
                  {PictureExtensions()})},
+            {"--background", "white|transparent",
+             AfxTerminalText("Terminal", "with --export, the picture on white, or on nothing "
+                                         "(the canvas colour left clear, inside plain circles "
+                                         "too), for slides; grey, the window's own, when not "
+                                         "given")},
             {"--format", "png|svg",
              AfxTerminalText("Terminal", "with --export, the picture's format, whatever the "
                                          "file's name (needed with --export -)")},

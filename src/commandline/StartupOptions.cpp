@@ -64,6 +64,13 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                                                         "from 1 to 8"));
             pOptions->nScale = static_cast<int>(nScale);
             ++i;
+        } else if (arg == "--background") {
+            if (i + 1 >= args.size() ||
+                (args[i + 1].strText != "white" && args[i + 1].strText != "transparent"))
+                return Fail(pError, 2,
+                            AfxTerminalText("Terminal", "option '--background' needs white or "
+                                                        "transparent"));
+            pOptions->strBackground = args[++i].strText;
         } else if (arg == "--format") {
             if (i + 1 >= args.size() ||
                 (args[i + 1].strText != "png" && args[i + 1].strText != "svg"))

@@ -51,6 +51,8 @@ int CStartupRequest::Parse(const std::vector<ProgramArgument>& args) {
     }
     if (m_options.nScale != 1 && !m_options.bExport)
         return UsageError(AfxTerminalText("Terminal", "--scale needs --export FILE.png"));
+    if (!m_options.strBackground.empty() && !m_options.bExport)
+        return UsageError(AfxTerminalText("Terminal", "--background needs --export FILE"));
     if (!m_options.strFormat.empty() && !m_options.bExport)
         return UsageError(AfxTerminalText("Terminal", "--format needs --export FILE"));
     if (m_options.bExport) {

@@ -39,6 +39,11 @@ const PictureFormat* PictureFormatOf(const char* pszPath);
 // next filled whole.
 BOOL RecordPicture(HDC hDC, BOOL bRecord = TRUE);
 
+// Whether the context's picture is written with its background transparent: the colour of
+// its last whole fill, wherever it is (inside circles of that colour too), is left clear in
+// a PNG and not drawn in an SVG. The window's own pictures are written as they are.
+BOOL SetPictureBackgroundClear(HDC hDC, BOOL bClear);
+
 // The rectangle the context's picture covers with nMargin on each side, in the bitmap's
 // pixels: what an export of it writes.
 BOOL GetPictureRect(HDC hDC, int nMargin, RECT* pRect);

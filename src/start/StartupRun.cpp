@@ -3,6 +3,7 @@
 #include "commandline/StopSignals.h"
 #include "files/WriteErrorText.h"
 #include "path/LongestPath.h"
+#include "platform/PictureExport.h"
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
@@ -16,13 +17,16 @@
 
 namespace {
 
+constexpr COLORREF kWhite = 0xFFFFFF; // the canvas of --background white and transparent
+
 // The main dialog, which takes the command line's keys once it is set up.
 class CStartupDlg : public CMainDlg {
 public:
     // With a window to show, the stop signals are given back once the keys are in, so that
     // they end the program as they end any other.
     CStartupDlg(const StartupOptions& options, std::optional<CStopSignals>* pWindowSignals)
-        : CMainDlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
+        : CMainDlg(dialogshape::kXScale, dialogshape::kYScale,
+                   options.strBackground.empty() ? dialogshape::kBack : kWhite,
                    dialogshape::kScrollView, nullptr),
           m_options(options), m_pWindowSignals(pWindowSignals) {}
 
@@ -133,6 +137,8 @@ int RunStartup(const CStartupRequest& request, CWinApp& app) {
         dlg.Create(IDD_MAIN);
         // The command line names the file to write: a FIFO or a device is what it means.
         CSafeFile::s_bWritesStreams = true;
+        // A clear background: the picture on white, with the white left out.
+        SetPictureBackgroundClear(dlg.m_dcCanvas.m_hDC, options.strBackground == "transparent");
         HoldBeforeWriting();
         WriteError error;
         if (dlg.m_bStopped) {

@@ -173,6 +173,18 @@ check "--format of a file" 0 "" --export pictures/any.name --format png 5 &&
     { is_png pictures/any.name || fail "pictures/any.name is no PNG"; }
 check "--format alone" 2 "^treeview: --format needs --export FILE$" --format png 5
 check "--format gif" 2 "option '--format' needs a format: png or svg" --export - --format gif 5
+# --background: white paints the canvas white; transparent leaves the canvas colour clear,
+# in a PNG's pixels and in an SVG, where no rectangle is drawn under the tree.
+corner() { convert "$1" -format "%[hex:p{0,0}] %[fx:p{0,0}.a]" info:; }
+check "--background white" 0 "" --export pictures/white.png --background white 50 25 75 &&
+    { [ "$(corner pictures/white.png)" = "FFFFFF 1" ] || fail "white.png: $(corner pictures/white.png)"; }
+check "--background transparent" 0 "" --export pictures/clear.png --background transparent 50 25 75 &&
+    { [ "$(corner pictures/clear.png | cut -d' ' -f2)" = 0 ] || fail "clear.png: $(corner pictures/clear.png)"; }
+check "--background transparent, SVG" 0 "" --export pictures/clear.svg --background transparent 50 25 &&
+    { ! grep -q "<rect" pictures/clear.svg && grep -q 'fill="none"' pictures/clear.svg ||
+          fail "clear.svg has a background"; }
+check "--background without --export" 2 "^treeview: --background needs --export FILE$" --background white 5
+check "--background blue" 2 "option '--background' needs white or transparent" --export x.png --background blue 5
 check "Qt's options with values" 0 "" -style fusion -platform offscreen -qwindowtitle x --export out.png 5
 check "Qt's options with =" 0 "" -style=fusion -platform=offscreen --export out.png 5
 check "positions as typed" 2 "not a key: 'x' \\(argument 7\\)" -style fusion -platform offscreen --export out.png x

@@ -88,6 +88,17 @@ bool WritePng(const DcRecord& dc, int nMargin, int nScale, const QString& title,
     QImage image = Render(dc, nMargin, nScale, pError);
     if (image.isNull())
         return false;
+    if (dc.bClearBackground) {
+        // The background's colour, wherever it is, becomes transparent.
+        const QRgb background = CropOf(dc, nMargin).background;
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (row[x] == background)
+                    row[x] = 0;
+        }
+    }
     image.setText(QStringLiteral("Title"), title);
     return image.save(&device, "PNG");
 }
@@ -95,8 +106,8 @@ bool WritePng(const DcRecord& dc, int nMargin, int nScale, const QString& title,
 bool WriteSvg(const DcRecord& dc, int nMargin, int, const QString& title, QIODevice& device,
               WriteError*) {
     const Crop crop = CropOf(dc, nMargin);
-    return WriteSvgPicture(CompleteRecord(dc), *dc.Target(), crop.rect, crop.background, title,
-                           device);
+    return WriteSvgPicture(CompleteRecord(dc), *dc.Target(), crop.rect, crop.background,
+                           dc.bClearBackground, title, device);
 }
 
 const PictureWriter kPngWriter{Fits, WritePng, true};
@@ -138,6 +149,13 @@ BOOL RecordPicture(HDC hDC, BOOL bRecord) {
     // What the bitmap holds already was drawn before the record began, or after it ended.
     hDC->recording->Unrecorded();
     hDC->bRecording = bRecord != FALSE;
+    return TRUE;
+}
+
+BOOL SetPictureBackgroundClear(HDC hDC, BOOL bClear) {
+    if (hDC == nullptr || hDC->kind != DcRecord::Memory)
+        return FALSE;
+    hDC->bClearBackground = bClear != FALSE;
     return TRUE;
 }
 

@@ -84,6 +84,7 @@ struct DcRecord {
     // context was asked to keep it (RecordPicture), and whether it is keeping it now.
     std::unique_ptr<CDrawnPicture> recording;
     bool bRecording = false;
+    bool bClearBackground = false; // its picture is written with the background transparent
 
     // The slot of the object of that kind selected into this context.
     GdiRecord*& Selected(GdiRecord::Kind kind) {

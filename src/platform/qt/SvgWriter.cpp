@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace {
@@ -99,7 +100,14 @@ private:
 
 // The calls of the record, moved by (dx, dy). Lines and outlines run through the centres
 // of the pixels the bitmap sets; a fill covers whole pixels.
-void WriteCalls(CSvgOut& out, const CDrawnPicture& record, long long dx, long long dy) {
+void WriteCalls(CSvgOut& out, const CDrawnPicture& record, long long dx, long long dy,
+                std::optional<QRgb> clear) {
+    // The transparent colour is no fill at all.
+    const auto fill = [&](QRgb colour) -> CSvgOut& {
+        if (clear && *clear == colour)
+            return out << "none";
+        return out.Colour(colour);
+    };
     record.ForEach([&](const raster::DrawCall& call) {
         const long long a = call.a + dx, b = call.b + dy;
         switch (call.kind) {
@@ -108,7 +116,7 @@ void WriteCalls(CSvgOut& out, const CDrawnPicture& record, long long dx, long lo
                 break;
             out << "<rect x=\"" << a << "\" y=\"" << b << "\" width=\"" << call.c << "\" height=\""
                 << call.d << "\" fill=\"";
-            out.Colour(call.pen) << "\"/>\n";
+            fill(call.pen) << "\"/>\n";
             break;
         case raster::DrawCall::Line: {
             const long long c = call.c + dx, d = call.d + dy;
@@ -129,7 +137,7 @@ void WriteCalls(CSvgOut& out, const CDrawnPicture& record, long long dx, long lo
             out.Half(b + d) << "\" rx=\"";
             out.Half(c - a - 1) << "\" ry=\"";
             out.Half(d - b - 1) << "\" fill=\"";
-            out.Colour(call.brush) << "\" stroke=\"";
+            fill(call.brush) << "\" stroke=\"";
             out.Colour(call.pen) << "\"/>\n";
             break;
         }
@@ -163,17 +171,21 @@ void WriteBitmap(CSvgOut& out, const CTiledImage& bitmap, const QRect& crop) {
 } // namespace
 
 bool WriteSvgPicture(const CDrawnPicture* record, const CTiledImage& bitmap, const QRect& crop,
-                     QRgb background, const QString& title, QIODevice& device) {
+                     QRgb background, bool bTransparent, const QString& title, QIODevice& device) {
     CSvgOut out(device);
     const long long w = crop.width(), h = crop.height();
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
         << "\" viewBox=\"0 0 " << w << ' ' << h << "\">\n<title>";
-    out.Escaped(title) << "</title>\n<rect width=\"" << w << "\" height=\"" << h << "\" fill=\"";
-    out.Colour(background) << "\"/>\n";
+    out.Escaped(title) << "</title>\n";
+    if (!bTransparent) {
+        out << "<rect width=\"" << w << "\" height=\"" << h << "\" fill=\"";
+        out.Colour(background) << "\"/>\n";
+    }
     if (record != nullptr)
         WriteCalls(out, *record, -static_cast<long long>(crop.x()),
-                   -static_cast<long long>(crop.y()));
+                   -static_cast<long long>(crop.y()),
+                   bTransparent ? std::optional<QRgb>(background) : std::nullopt);
     else
         WriteBitmap(out, bitmap, crop);
     out << "</svg>\n";

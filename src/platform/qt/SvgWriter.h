@@ -14,6 +14,7 @@ class CTiledImage;
 class QIODevice;
 
 // Writes the part crop of the plane on background into device: the record's calls when
-// record is given, else the bitmap's pixels as an embedded image. False when a write fails.
+// record is given, else the bitmap's pixels as an embedded image. With bTransparent the
+// background is left clear, and so is every fill of its colour. False when a write fails.
 bool WriteSvgPicture(const CDrawnPicture* record, const CTiledImage& bitmap, const QRect& crop,
-                     QRgb background, const QString& title, QIODevice& device);
+                     QRgb background, bool bTransparent, const QString& title, QIODevice& device);
