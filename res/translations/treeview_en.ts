@@ -333,10 +333,6 @@ Runs on %2.</translation>
         <translation>Open the last tree</translation>
     </message>
     <message>
-        <source>Недавние деревья</source>
-        <translation>Recent trees</translation>
-    </message>
-    <message>
         <source>Увеличить	Ctrl++</source>
         <translation>Zoom in	Ctrl++</translation>
     </message>
@@ -385,10 +381,6 @@ Runs on %2.</translation>
         <translation>Slower	Alt+Down</translation>
     </message>
     <message>
-        <source>Шаги</source>
-        <translation>Steps</translation>
-    </message>
-    <message>
         <source>Симметричный</source>
         <translation>In-order</translation>
     </message>
@@ -403,10 +395,6 @@ Runs on %2.</translation>
     <message>
         <source>По уровням</source>
         <translation>By levels</translation>
-    </message>
-    <message>
-        <source>Обходы</source>
-        <translation>Walks</translation>
     </message>
     <message>
         <source>Сведения о дереве	F2</source>
@@ -425,10 +413,6 @@ Runs on %2.</translation>
         <translation>A full tree of 15 keys</translation>
     </message>
     <message>
-        <source>Примеры</source>
-        <translation>Examples</translation>
-    </message>
-    <message>
         <source>Пример из задания</source>
         <translation>The worked example</translation>
     </message>
@@ -443,6 +427,38 @@ Runs on %2.</translation>
     <message>
         <source>О программе</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Строка меню	Ctrl+M</source>
+        <translation>Menu bar	Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Выход	Esc</source>
+        <translation>Exit	Esc</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>F&amp;ile</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>Edi&amp;t</translation>
+    </message>
+    <message>
+        <source>В&amp;ид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Шаги</source>
+        <translation>Ste&amp;ps</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Масштаб %1 %</source>
+        <translation>Zoom %1 %</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,8 @@
 
 class CWnd;
 
-// A pop-up menu of text commands, separators and submenus, shown at a point of the screen.
+// A pop-up menu of text commands, separators and submenus, shown at a point of the screen;
+// or a window's menu bar, whose items are submenus.
 class CMenu {
 public:
     CMenu();
@@ -15,6 +16,13 @@ public:
     CMenu& operator=(const CMenu&) = delete;
 
     BOOL CreatePopupMenu();
+    BOOL CreateMenu();
+    // Lends the menu of the handle to this wrapper, which owns it until Detach gives it back.
+    BOOL Attach(HMENU hMenu);
+    HMENU Detach();
+    UINT GetMenuItemCount() const;
+    // Removes an item, by its place (MF_BYPOSITION) alone; a submenu it held stays its owner's.
+    BOOL DeleteMenu(UINT nPosition, UINT nFlags);
     // Adds an item: with MF_STRING a command (MF_GRAYED shows it and does not let it be
     // chosen, MF_CHECKED shows it with a check mark), with MF_SEPARATOR a line, with MF_POPUP the
     // submenu whose handle nIDNewItem holds (GetSafeHmenu of a CMenu that lives as long as this

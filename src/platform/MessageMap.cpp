@@ -16,7 +16,9 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindEntry(UINT nMessage, UINT nCode, UINT nI
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nSig != AfxSig_end; ++e) {
             if (e->nMessage != nMessage)
                 continue;
-            if (nMessage != WM_COMMAND || (e->nCode == nCode && e->nID == nID))
+            const bool bId =
+                e->nID == nID || (e->nLastID != 0 && nID >= e->nID && nID <= e->nLastID);
+            if (nMessage != WM_COMMAND || (e->nCode == nCode && bId))
                 return e;
         }
     }

@@ -24,6 +24,8 @@ union AfxHandler {
     void (CWnd::*vD)(HDROP);
     void (CWnd::*vw)(UINT_PTR);
     BOOL (CWnd::*bwsp)(UINT, short, POINT);
+    void (CWnd::*vu)(UINT);
+    void (CWnd::*vMub)(class CMenu*, UINT, BOOL);
 };
 
 // How the arguments of a message reach a handler.
@@ -39,6 +41,8 @@ enum AfxSig : UINT {
     AfxSig_vD,   // void (HDROP dropped files)
     AfxSig_bwsp, // BOOL (UINT keys, short turn, POINT screen position)
     AfxSig_vw,   // void (UINT_PTR timer)
+    AfxSig_cmdr, // void (UINT id), for a command of a range of ids
+    AfxSig_vMub, // void (CMenu* popup, UINT index, BOOL system menu)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -47,6 +51,7 @@ struct AFX_MSGMAP_ENTRY {
     UINT nID;
     AfxSig nSig;
     AfxHandler pfn;
+    UINT nLastID = 0; // a range of commands: nID to nLastID
 };
 
 struct AFX_MSGMAP {
@@ -116,6 +121,16 @@ protected:                                                                      
 #define ON_COMMAND(id, memberFxn)                                                                  \
     {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), AfxSig_cmd,                                    \
      AFX_HANDLER(cmd, AFX_PMSG, &ThisClass::memberFxn)},
+#define ON_COMMAND_RANGE(id, idLast, memberFxn)                                                    \
+    {WM_COMMAND,                                                                                   \
+     BN_CLICKED,                                                                                   \
+     static_cast<UINT>(id),                                                                        \
+     AfxSig_cmdr,                                                                                  \
+     AFX_HANDLER(vu, void(CWnd::*)(UINT), &ThisClass::memberFxn),                                  \
+     static_cast<UINT>(idLast)},
+#define ON_WM_INITMENUPOPUP()                                                                      \
+    {WM_INITMENUPOPUP, 0, 0, AfxSig_vMub,                                                          \
+     AFX_HANDLER(vMub, void(CWnd::*)(CMenu*, UINT, BOOL), &ThisClass::OnInitMenuPopup)},
 #define ON_BN_CLICKED(id, memberFxn)                                                               \
     {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), AfxSig_cmd,                                    \
      AFX_HANDLER(cmd, AFX_PMSG, &ThisClass::memberFxn)},

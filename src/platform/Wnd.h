@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CMenu;
 class CScrollBar;
 
 // A window wrapper: the dialog or one of its controls. The handlers of the messages a class
@@ -49,6 +50,11 @@ public:
     BOOL KillTimer(UINT_PTR nIDEvent);
     // Whether files dropped on the window reach it as WM_DROPFILES.
     void DragAcceptFiles(BOOL bAccept = TRUE);
+
+    // The dialog's menu bar, above its client area, which keeps its size: the window grows
+    // by the bar's height. Null takes the bar away. The menu lives while the bar shows it;
+    // each of its submenus is sent WM_INITMENUPOPUP as it opens, to set its items then.
+    BOOL SetMenu(CMenu* pMenu);
 
     // Whether a screen reader hears each change of a control's text as it is made, as at
     // first. While it does not, the texts change silently, and NotifyWinEvent tells of one.

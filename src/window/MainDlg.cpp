@@ -60,6 +60,9 @@ ON_COMMAND(ID_EXAMPLE_FULL, OnExampleFull)
 ON_COMMAND(ID_TREE_RANDOM, OnRandomTree)
 ON_COMMAND(ID_HELP_MANUAL, OnHelpManual)
 ON_COMMAND(ID_HELP_ABOUT, OnHelpAbout)
+ON_COMMAND(ID_VIEW_MENUBAR, OnViewMenuBar)
+ON_COMMAND_RANGE(ID_TREE_RECENT_FIRST, ID_TREE_RECENT_LAST, OnRecentTree)
+ON_WM_INITMENUPOPUP()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -109,6 +112,11 @@ BOOL CMainDlg::OnInitDialog() {
                                            static_cast<std::size_t>(-1));
                       });
     CreateManualWindow();
+    // The menu bar, shown unless the user hid it; a dialog without the program's settings
+    // (the tests') is the dialog alone.
+    CreateMenuBar();
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->GetProfileStringA("View", "MenuBar", "1") == "1")
+        ShowMenuBar(TRUE);
     char szTitle[256];
     GetWindowTextA(szTitle, sizeof szTitle);
     m_strTitle = szTitle;

@@ -8,6 +8,7 @@
 #include "tree/DisplayTree.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,27 @@ protected:
     void OnHelpAbout();
     DWORD m_nRandomKeys = 10, m_nRandomMax = 99; // what the random tree asked for last
     void OnContextMenu(CWnd* pWnd, POINT pt);
+    void OnRecentTree(UINT nID);
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    void OnViewMenuBar();
+    void ShowMenuBar(BOOL bShow);
+    void CreateMenuBar();
+    // The menus, made from one table of commands: each command's flags (greyed, checked)
+    // as the window stands, a command appended as the table writes it (0: a separator), the
+    // submenus, the picture's whole menu, and the bar's menu nIndex made again.
+    UINT CommandFlags(UINT nID) const;
+    void AppendCommand(CMenu& menu, UINT nID) const;
+    void FillCommands(CMenu& menu, std::initializer_list<UINT> ids) const;
+    void FillStepsMenu(CMenu& menu) const;
+    void FillWalksMenu(CMenu& menu) const;
+    void FillExamplesMenu(CMenu& menu) const;
+    bool FillRecentMenu(CMenu& menu) const; // whether there is a recent file
+    void FillPictureMenu(CMenu& menu, CMenu& steps, CMenu& walks, CMenu& examples,
+                         CMenu& recent) const;
+    void FillBarMenu(UINT nIndex);
+    BOOL m_bMenuBarShown = FALSE;
+    CMenu m_menuBar, m_fileMenu, m_editMenu, m_viewMenu, m_stepsMenu, m_helpMenu;
+    CMenu m_recentMenu, m_examplesMenu, m_walksMenu; // submenus of the bar's menus
     void OnCopyPicture();
     void OnSavePicture();
     void OnUndo();

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QScreen>
 #include <QWheelEvent>
 
 #include <vector>
@@ -169,21 +170,26 @@ TEST_F(InputTest, ControlsHaveTipsWithTheirKeys) {
 }
 
 // With the pointer elsewhere, the menu keys open the picture's menu at the picture's centre,
-// from any control.
+// from any control (a menu too tall for the screen below that point is moved up to fit).
 TEST_F(InputTest, MenuKeysOpenThePictureMenuAtItsCentreFromAnywhere) {
     QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
     QCursor::setPos(Button(IDCANCEL)->mapToGlobal(Button(IDCANCEL)->rect().center()));
     for (QWidget* from :
          {static_cast<QWidget*>(KeyBox()), static_cast<QWidget*>(Button(IDC_ADD))}) {
-        QPoint at;
-        QTimer::singleShot(0, [&at] {
+        QRect shown, screen;
+        QTimer::singleShot(0, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                at = menu->pos();
+                shown = menu->geometry();
+                screen = menu->screen()->geometry();
                 menu->close();
             }
         });
         QTest::keyClick(from, Qt::Key_F10, Qt::ShiftModifier);
-        EXPECT_EQ(at, view->mapToGlobal(view->rect().center()));
+        const QPoint centre = view->mapToGlobal(view->rect().center());
+        EXPECT_EQ(shown.left(), centre.x());
+        EXPECT_TRUE(shown.top() == centre.y() ||
+                    (shown.top() < centre.y() && shown.bottom() == screen.bottom()))
+            << shown.top() << " " << centre.y();
     }
 }
 
@@ -218,7 +224,10 @@ TEST_F(InputTest, MenuKeysOverThePictureOpenItsMenu) {
                                       QString::fromUtf8("Шаги"),
                                       QString::fromUtf8("Обходы"),
                                       QString::fromUtf8("Примеры"),
+                                      QString::fromUtf8("Случайное дерево…"),
                                       QString::fromUtf8("Сведения о дереве\tF2"),
+                                      QString::fromUtf8("Руководство\tF1"),
+                                      QString::fromUtf8("О программе"),
                                       QString(),
                                       QString::fromUtf8("Открыть дерево…\tCtrl+O"),
                                       QString::fromUtf8("Сохранить дерево…\tCtrl+S"),

@@ -43,6 +43,10 @@ window_of() { # PID
 }
 
 export QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
+# The window starts as the dialog alone, its menu bar hidden as Ctrl+M leaves it, so that its
+# client area is at the window's corner; the bar is tried on its own below.
+mkdir -p "$work/config/io.github.treeview.treeview"
+printf '[View]\nMenuBar=0\n' >"$work/config/io.github.treeview.treeview/treeview.conf"
 "$program" "${language_args[@]}" >"$work/app.log" 2>&1 &
 app=$!
 win=$(window_of "$app")
@@ -305,6 +309,33 @@ if [ -z "$facts" ]; then echo "FAIL: F2 showed no facts window"; failures=$((fai
     key_box; xdotool type --delay 30 77; button delete
 fi
 
+# The menu bar: Ctrl+M puts it above the client area, whose pixels stay as they were, the
+# window growing by its height; F10 opens its first menu and Escape closes it; Ctrl+M hides it.
+shoot; view_crop "$work/no-bar.png"
+key_box; xdotool key ctrl+m; sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^HEIGHT=/BAR_HEIGHT=/p')"
+bar=$((BAR_HEIGHT - HEIGHT))
+if [ "$bar" -gt 0 ]; then echo "ok: Ctrl+M showed a menu bar of $bar pixels"
+else echo "FAIL: Ctrl+M grew the window by $bar pixels"; failures=$((failures + 1)); fi
+shoot
+convert "$work/shot.png" -crop "$((scale * 370))x$((scale * 190))+$((X + scale * 118))+$((Y + bar + scale * 22))" \
+    +repage "$work/bar-view.png"
+differing=$(compare -metric AE "$work/bar-view.png" "$work/no-bar.png" null: 2>&1 || true)
+if [ "$differing" = 0 ]; then echo "ok: the view is the same below the bar"; else
+    echo "FAIL: the view below the bar differs ($differing pixels)"; failures=$((failures + 1)); fi
+windows_before=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)
+xdotool key F10; sleep 0.5
+windows_open=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)
+xdotool key Escape; sleep 0.3
+if [ "$windows_open" -gt "$windows_before" ]; then echo "ok: F10 opened the first menu"
+else echo "FAIL: F10 opened no menu"; failures=$((failures + 1)); fi
+# The key box, now below the bar.
+xdotool mousemove $((X + scale * 48)) $((Y + bar + scale * 17)) click 1; sleep 0.3
+xdotool key ctrl+m; sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^HEIGHT=/NOW_HEIGHT=/p')"
+if [ "$NOW_HEIGHT" = "$HEIGHT" ]; then echo "ok: Ctrl+M hid the bar again"
+else echo "FAIL: the window is $NOW_HEIGHT high after Ctrl+M, not $HEIGHT"; failures=$((failures + 1)); fi
+
 # A wider and taller window: the view grows with it.
 before=$(client_pixel 540 100)
 xdotool windowsize "$win" $((scale * 600)) $((scale * 320))
@@ -319,8 +350,12 @@ if [ -n "$screenshot" ]; then
     xdotool windowsize "$win" "$WIDTH" "$HEIGHT"; sleep 0.5
     for k in 30 10 95 95; do key_box; xdotool type --delay 30 "$k"; button delete; done
     for k in 50 25 75 10 30 60 90 5; do enter_key "$k"; done
-    button solve; key_box; xdotool type --delay 30 60; button find; shoot
-    convert "$work/shot.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$screenshot"
+    button solve; key_box; xdotool type --delay 30 60; button find
+    # The README's picture shows the window with its menu bar.
+    xdotool key ctrl+m; sleep 0.5; shoot
+    convert "$work/shot.png" -crop "${WIDTH}x$((HEIGHT + bar))+$X+$Y" +repage "$screenshot"
+    xdotool mousemove $((X + scale * 48)) $((Y + bar + scale * 17)) click 1; sleep 0.3
+    xdotool key ctrl+m; sleep 0.5
 fi
 
 button exit

@@ -9,6 +9,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QResizeEvent>
@@ -114,7 +116,49 @@ void CHostDialog::End(int nResult) {
 }
 
 void CHostDialog::SendCreationSize() {
-    SendSize(SIZE_RESTORED, size());
+    SendSize(SIZE_RESTORED, ClientSize());
+}
+
+void CHostDialog::SetMenuBar(MenuRecord* record) {
+    delete m_pMenuBar;
+    m_pMenuBar = nullptr;
+    int nTop = 0;
+    if (record != nullptr) {
+        m_pMenuBar = new QMenuBar(this);
+        for (std::size_t i = 0; i < record->items.size(); ++i) {
+            const MenuRecord::Item& item = record->items[i];
+            if (!(item.nFlags & MF_POPUP) || item.hSubMenu == nullptr)
+                continue;
+            QMenu* popup = m_pMenuBar->addMenu(FromAnsi(item.text.c_str()));
+            popup->setEnabled(!(item.nFlags & MF_GRAYED));
+            // The dialog sets the popup's items as it opens.
+            MenuRecord* hPopup = item.hSubMenu;
+            const auto nIndex = static_cast<WORD>(i);
+            connect(popup, &QMenu::aboutToShow, this, [this, popup, hPopup, nIndex] {
+                Send(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hPopup), MAKELPARAM(nIndex, 0));
+                popup->clear();
+                AddMenuItems(*popup, *hPopup);
+            });
+        }
+        connect(m_pMenuBar, &QMenuBar::triggered, this, [this](QAction* action) {
+            if (action->data().isValid())
+                Send(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(action->data().toUInt()), 0), 0);
+        });
+        nTop = m_pMenuBar->sizeHint().height();
+        m_pMenuBar->setGeometry(0, 0, width(), nTop);
+        m_pMenuBar->show();
+    }
+    // Everything in the client area moves with its top; the window keeps the client's size.
+    const int nDelta = nTop - m_nClientTop;
+    if (nDelta == 0)
+        return;
+    const QSize client = ClientSize();
+    m_nClientTop = nTop;
+    for (auto& child : m_children)
+        child->widget->move(child->widget->pos() + QPoint(0, nDelta));
+    m_pSurface->move(0, nTop);
+    m_lastSize = client; // the client does not change: no size message
+    resize(client.width(), client.height() + nTop);
 }
 
 void CHostDialog::SendSize(UINT type, QSize size) {
@@ -171,8 +215,10 @@ void CHostDialog::reject() {
 
 void CHostDialog::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    m_pSurface->setGeometry(rect());
-    if (!isMinimized() && size() != m_lastSize)
+    m_pSurface->setGeometry(0, m_nClientTop, width(), height() - m_nClientTop);
+    if (m_pMenuBar != nullptr)
+        m_pMenuBar->setGeometry(0, 0, width(), m_nClientTop);
+    if (!isMinimized() && ClientSize() != m_lastSize)
         SendShownSize();
 }
 
@@ -188,7 +234,7 @@ void CHostDialog::changeEvent(QEvent* e) {
 }
 
 void CHostDialog::SendShownSize() {
-    SendSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, size());
+    SendSize(isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED, ClientSize());
 }
 
 namespace {

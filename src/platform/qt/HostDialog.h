@@ -14,6 +14,7 @@
 
 class CDialog;
 class CHostInput;
+class QMenuBar;
 class QPainter;
 
 class CHostDialog : public QDialog {
@@ -29,6 +30,13 @@ public:
     WndRecord* RecordOf(const QObject* w) const;
     WndRecord* ScrollBar(bool bVertical) const;
     QWidget* Surface() const { return m_pSurface; }
+    // The menu bar above the client area, made from the record (null: none); the client area
+    // keeps its size and the window grows or shrinks by the bar's height.
+    void SetMenuBar(MenuRecord* record);
+    QMenuBar* MenuBar() const { return m_pMenuBar; }
+    // Where the client area starts within the window: below the menu bar, if any.
+    int ClientTop() const { return m_nClientTop; }
+    QSize ClientSize() const { return QSize(width(), height() - m_nClientTop); }
     // Whether a screen reader hears each change of a control's text as it is made.
     bool ReaderFollows() const { return m_bReaderFollows; }
     void SetReaderFollows(bool bFollows) { m_bReaderFollows = bFollows; }
@@ -69,6 +77,8 @@ private:
     QWidget* m_pSurface = nullptr;
     CHostInput* m_pInput = nullptr;
     QSize m_lastSize;
+    QMenuBar* m_pMenuBar = nullptr;
+    int m_nClientTop = 0;
     bool m_bReaderFollows = true;
     QImage m_bigIcon, m_smallIcon;
 };

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QTimer>
@@ -36,8 +37,22 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
-        return PreTranslate(watched, key) || PictureMenuKey(key) || AltKey(key);
+        // Alt pressed and let go with nothing between moves into the menu bar.
+        m_bAltAlone = key->key() == Qt::Key_Alt && !key->isAutoRepeat() &&
+                      (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
+        return MenuBarKey(key) || PreTranslate(watched, key) || PictureMenuKey(key) || AltKey(key);
     }
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt && m_bAltAlone && !key->isAutoRepeat()) {
+            m_bAltAlone = false;
+            return OpenMenu(0);
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        m_bAltAlone = false;
+        return false;
     case QEvent::Wheel:
         return Wheel(watched, static_cast<QWheelEvent*>(event));
     case QEvent::Shortcut:
@@ -149,6 +164,22 @@ bool CHostInput::PictureMenuKey(QKeyEvent* e) {
 
 // A key press reaches a control only when no shortcut of the active layout took it, so an
 // Alt combination here has no mnemonic under the letter it produces.
+bool CHostInput::MenuBarKey(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    return e->key() == Qt::Key_F10 && mods == Qt::NoModifier && OpenMenu(0);
+}
+
+bool CHostInput::OpenMenu(int nIndex) {
+    QMenuBar* bar = m_pHost->MenuBar();
+    if (bar == nullptr || !bar->isVisible() || nIndex < 0 || nIndex >= bar->actions().size())
+        return false;
+    QAction* title = bar->actions()[nIndex];
+    if (!title->isEnabled())
+        return false;
+    bar->setActiveAction(title);
+    return true;
+}
+
 bool CHostInput::AltKey(QKeyEvent* e) {
     const Qt::KeyboardModifiers mods = e->modifiers();
     // AltGr, which some layouts need for text, comes as Ctrl+Alt or as a group switch.
@@ -174,6 +205,18 @@ bool CHostInput::AltKey(QKeyEvent* e) {
                     next = (i + 1) % buttons.size();
             buttons[next]->widget->setFocus(Qt::ShortcutFocusReason);
             return true;
+        }
+    }
+    // A menu's title by its key's place, its letter in a Russian or a Latin layout.
+    if (QMenuBar* bar = m_pHost->MenuBar(); bar != nullptr && bar->isVisible()) {
+        const std::uint32_t nKey = e->nativeScanCode();
+        const QChar russian = mnemonics::RussianLetterAtX11Key(nKey),
+                    latin = mnemonics::LatinLetterAtX11Key(nKey);
+        const QList<QAction*> titles = bar->actions();
+        for (int i = 0; i < titles.size(); ++i) {
+            const QChar letter = mnemonics::Of(titles[i]->text());
+            if (!letter.isNull() && (letter == russian || letter == latin))
+                return OpenMenu(i);
         }
     }
     // Not a command, and never text.

@@ -30,6 +30,10 @@ private:
     // The Menu key, or Shift+F10, while the pointer is over the picture: its menu, there.
     bool PictureMenuKey(QKeyEvent* e);
     bool AltKey(QKeyEvent* e);
+    // F10 alone: into the menu bar, its first menu open.
+    bool MenuBarKey(QKeyEvent* e);
+    // Opens the menu bar's menu at nIndex; false when the bar or the menu is not there.
+    bool OpenMenu(int nIndex);
     // Clicks the button now, as Enter and the mouse do, and shows it pressed a moment after.
     static void ClickAtOnce(QAbstractButton* button);
     bool Wheel(QObject* watched, QWheelEvent* e);
@@ -40,4 +44,5 @@ private:
     static inline Qt::KeyboardModifiers s_keyModifiers;
     CHostDialog* m_pHost;
     int m_nAngleX = 0, m_nAngleY = 0; // eighths of a degree not yet turned into steps
+    bool m_bAltAlone = false;         // Alt is down, and nothing else has been pressed since
 };

@@ -6,15 +6,13 @@
 
 #include <QMenu>
 
-namespace {
-
-void AddItems(QMenu& menu, const MenuRecord& record) {
+void AddMenuItems(QMenu& menu, const MenuRecord& record) {
     for (const MenuRecord::Item& item : record.items) {
         if (item.nFlags & MF_SEPARATOR) {
             menu.addSeparator();
         } else if (item.nFlags & MF_POPUP) {
             QMenu* sub = menu.addMenu(FromAnsi(item.text.c_str()));
-            AddItems(*sub, *item.hSubMenu);
+            AddMenuItems(*sub, *item.hSubMenu);
             sub->setEnabled(!(item.nFlags & MF_GRAYED) && !item.hSubMenu->items.empty());
         } else {
             QAction* action = menu.addAction(FromAnsi(item.text.c_str()));
@@ -28,13 +26,41 @@ void AddItems(QMenu& menu, const MenuRecord& record) {
     }
 }
 
-} // namespace
-
 CMenu::CMenu() = default;
 CMenu::~CMenu() = default;
 
 BOOL CMenu::CreatePopupMenu() {
     m_hMenu = std::make_unique<MenuRecord>();
+    return TRUE;
+}
+
+BOOL CMenu::CreateMenu() {
+    m_hMenu = std::make_unique<MenuRecord>();
+    m_hMenu->bBar = true;
+    return TRUE;
+}
+
+BOOL CMenu::Attach(HMENU hMenu) {
+    if (m_hMenu || hMenu == nullptr)
+        return FALSE;
+    m_hMenu.reset(hMenu);
+    return TRUE;
+}
+
+HMENU CMenu::Detach() {
+    return m_hMenu.release();
+}
+
+UINT CMenu::GetMenuItemCount() const {
+    return m_hMenu ? static_cast<UINT>(m_hMenu->items.size()) : 0;
+}
+
+BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
+    if (nFlags != MF_BYPOSITION)
+        AfxUnsupported("DeleteMenu: only MF_BYPOSITION");
+    if (!m_hMenu || nPosition >= m_hMenu->items.size())
+        return FALSE;
+    m_hMenu->items.erase(m_hMenu->items.begin() + nPosition);
     return TRUE;
 }
 
@@ -54,7 +80,7 @@ UINT CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
     if (!(nFlags & TPM_RETURNCMD))
         AfxUnsupported("TrackPopupMenu: only TPM_RETURNCMD");
     QMenu menu(pWnd && pWnd->m_hWnd ? pWnd->m_hWnd->widget.data() : nullptr);
-    AddItems(menu, *m_hMenu);
+    AddMenuItems(menu, *m_hMenu);
     const QAction* chosen = menu.exec(QPoint(x, y));
     return chosen ? chosen->data().toUInt() : 0;
 }

@@ -22,6 +22,7 @@
 
 class QWidget;
 class QPainter;
+class QMenu;
 class CHostDialog;
 
 // What a window is; each kind is one Qt widget class, made and handled in Controls.cpp.
@@ -123,7 +124,11 @@ struct MenuRecord {
         MenuRecord* hSubMenu;
     };
     std::vector<Item> items;
+    bool bBar = false; // a window's menu bar
 };
+
+// Adds the record's items to the Qt menu: each command's action holds its id as its data.
+void AddMenuItems(QMenu& menu, const MenuRecord& record);
 
 // The files of one drop, while the window handles it.
 struct DropRecord {

@@ -1,6 +1,7 @@
 #include "platform/Wnd.h"
 
 #include "platform/Format.h"
+#include "platform/Menu.h"
 #include "platform/ScrollBar.h"
 #include "platform/Unsupported.h"
 #include "platform/WinApp.h"
@@ -73,27 +74,46 @@ void CWnd::GetWindowRect(LPRECT lpRect) const {
     *lpRect = FromQRect(QRect(topLeft, frame.size()));
 }
 
+namespace {
+
+// Where a window's client area starts within its widget: below the dialog's menu bar.
+int ClientTopOf(HWND hWnd) {
+    return hWnd->kind == WndKind::Dialog ? hWnd->host->ClientTop() : 0;
+}
+
+} // namespace
+
 void CWnd::GetClientRect(LPRECT lpRect) const {
     const QWidget* w = m_hWnd->widget;
-    *lpRect = RECT{0, 0, w->width(), w->height()};
+    *lpRect = RECT{0, 0, w->width(), w->height() - ClientTopOf(m_hWnd)};
 }
 
 void CWnd::ScreenToClient(LPRECT lpRect) const {
-    const QPoint tl = m_hWnd->widget->mapFromGlobal(QPoint(lpRect->left, lpRect->top));
-    const QPoint br = m_hWnd->widget->mapFromGlobal(QPoint(lpRect->right, lpRect->bottom));
+    const QPoint top(0, ClientTopOf(m_hWnd));
+    const QPoint tl = m_hWnd->widget->mapFromGlobal(QPoint(lpRect->left, lpRect->top)) - top;
+    const QPoint br = m_hWnd->widget->mapFromGlobal(QPoint(lpRect->right, lpRect->bottom)) - top;
     *lpRect = RECT{tl.x(), tl.y(), br.x(), br.y()};
 }
 
 void CWnd::ScreenToClient(LPPOINT lpPoint) const {
-    const QPoint p = m_hWnd->widget->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
+    const QPoint p = m_hWnd->widget->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y)) -
+                     QPoint(0, ClientTopOf(m_hWnd));
     *lpPoint = POINT{p.x(), p.y()};
+}
+
+BOOL CWnd::SetMenu(CMenu* pMenu) {
+    if (m_hWnd == nullptr || m_hWnd->kind != WndKind::Dialog)
+        AfxUnsupported("SetMenu: only the dialog");
+    m_hWnd->host->SetMenuBar(pMenu != nullptr ? pMenu->GetSafeHmenu() : nullptr);
+    return TRUE;
 }
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
     QWidget* w = m_hWnd->widget;
     if (w->isWindow())
         AfxUnsupported("MoveWindow: only controls");
-    w->setGeometry(x, y, nWidth, nHeight);
+    // A control's place is in its dialog's client area.
+    w->setGeometry(x, y + m_hWnd->host->ClientTop(), nWidth, nHeight);
     if (bRepaint)
         w->update();
 }
@@ -252,6 +272,18 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             result = (this->*e->pfn.bwsp)(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
                                           ScreenPointOf(lParam));
             break;
+        case AfxSig_cmdr:
+            (this->*e->pfn.vu)(LOWORD(wParam));
+            break;
+        case AfxSig_vMub: {
+            // The popup's own record, lent to the handler for the time of the message.
+            CMenu popup;
+            popup.Attach(reinterpret_cast<HMENU>(wParam));
+            (this->*e->pfn.vMub)(&popup, LOWORD(static_cast<WPARAM>(lParam)),
+                                 HIWORD(static_cast<WPARAM>(lParam)));
+            popup.Detach();
+            break;
+        }
         case AfxSig_end:
             break;
         }

@@ -1,0 +1,166 @@
+#include "dialog/DialogFixture.h"
+
+#include "window/MenuCommands.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace {
+
+// The menu bar above the client area, made from the same table of commands as the
+// picture's menu. A dialog without the program's settings starts without it; Ctrl+M shows it.
+class MenuBarTest : public DialogTest {
+protected:
+    QMenuBar* MenuBar() const { return Host()->findChild<QMenuBar*>(); }
+    // The client area as the screen shows it: the window below its menu bar.
+    QImage Client() const {
+        const QImage window = Host()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int nTop = MenuBar() != nullptr && MenuBar()->isVisible() ? MenuBar()->height() : 0;
+        return window.copy(0, nTop, window.width(), window.height() - nTop);
+    }
+    // Each command of a menu and its submenus: id -> (text, enabled, checked). A menu of the
+    // bar is set as it opens, as its aboutToShow does.
+    using Items = std::map<UINT, std::tuple<QString, bool, bool>>;
+    static void Collect(QMenu* menu, Items& items) {
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions()) {
+            if (action->menu() != nullptr)
+                Collect(action->menu(), items);
+            else if (action->data().isValid() && action->data().toUInt() != 0)
+                items[action->data().toUInt()] = {action->text(), action->isEnabled(),
+                                                  action->isChecked()};
+        }
+    }
+    Items BarItems() const {
+        Items items;
+        for (QAction* title : MenuBar()->actions())
+            Collect(title->menu(), items);
+        return items;
+    }
+    Items PictureMenuItems() {
+        Items items;
+        QTimer::singleShot(0, [&items] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                Collect(menu, items);
+                menu->close();
+            }
+        });
+        QTest::keyClick(KeyBox(), Qt::Key_F10, Qt::ShiftModifier);
+        return items;
+    }
+    // The title of the bar's menu that is open, or nothing.
+    QString OpenMenu() const {
+        for (QAction* title : MenuBar()->actions())
+            if (title->menu()->isVisible())
+                return title->text();
+        return QString();
+    }
+    void CloseMenus() {
+        for (QAction* title : MenuBar()->actions())
+            title->menu()->close();
+    }
+};
+
+// The bar sits above the client area, which keeps its size, its controls' places, its scroll
+// ranges and every pixel; the window grows by the bar's height, and Ctrl+M gives it back.
+TEST_F(MenuBarTest, ClientAreaIsTheSameWithTheBarShownAndHidden) {
+    Add({50, 25, 75, 10, 30, 60, 90});
+    const QImage before = Client();
+    const QSize window = Host()->size();
+    RECT rcClient, rcView = probe::ClientRectOf(*dlg, IDC_VIEW);
+    dlg->GetClientRect(&rcClient);
+    const int nRange = Bar(IDC_HSCROLL)->maximum();
+    ASSERT_EQ(MenuBar(), nullptr) << "no bar without the program's settings";
+
+    QTest::keyClick(KeyBox(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_NE(MenuBar(), nullptr);
+    ASSERT_TRUE(MenuBar()->isVisible());
+    EXPECT_EQ(Host()->size(), window + QSize(0, MenuBar()->height()));
+    RECT rc;
+    dlg->GetClientRect(&rc);
+    EXPECT_EQ(rc.right, rcClient.right);
+    EXPECT_EQ(rc.bottom, rcClient.bottom);
+    const RECT rcViewNow = probe::ClientRectOf(*dlg, IDC_VIEW);
+    EXPECT_EQ(rcViewNow.top, rcView.top);
+    EXPECT_EQ(rcViewNow.left, rcView.left);
+    EXPECT_EQ(Bar(IDC_HSCROLL)->maximum(), nRange);
+    EXPECT_EQ(Client(), before);
+
+    QTest::keyClick(Button(IDC_FIND), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(MenuBar() == nullptr || !MenuBar()->isVisible());
+    EXPECT_EQ(Host()->size(), window);
+    EXPECT_EQ(Client(), before);
+}
+
+// Every command of the table is in the bar, with the text and the key the picture's menu
+// shows for it, and greyed and checked alike in both.
+TEST_F(MenuBarTest, BothMenusAreMadeOfOneTable) {
+    Add({5, 3});
+    QTest::keyClick(KeyBox(), Qt::Key_M, Qt::ControlModifier);
+    for (int round = 0; round < 2; ++round) {
+        const Items bar = BarItems(), picture = PictureMenuItems();
+        for (const UINT nID : MenuCommandIds()) {
+            SCOPED_TRACE(nID);
+            ASSERT_EQ(bar.count(nID), 1u);
+            EXPECT_EQ(std::get<0>(bar.at(nID)),
+                      QString::fromStdU16String(cp1251::Decode(MenuCommandText(nID))));
+            if (picture.count(nID) != 0) {
+                EXPECT_EQ(picture.at(nID), bar.at(nID));
+            }
+        }
+        EXPECT_GE(picture.size(), 25u);
+        if (round > 0)
+            break;
+        // A state that changes the greying: steps playing, a zoom, the facts window open.
+        QTest::keyClick(KeyBox(), Qt::Key_T, Qt::ControlModifier);
+        Command(IDC_FIND, "3");
+        QTest::keyClick(KeyBox(), Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(KeyBox(), Qt::Key_F2);
+    }
+    EXPECT_TRUE(std::get<1>(BarItems().at(ID_STEPS_NEXT)));
+    EXPECT_TRUE(std::get<2>(BarItems().at(ID_VIEW_FACTS)));
+}
+
+// F10, and Alt pressed and let go, open the bar's first menu; Alt with a menu's letter opens
+// that menu by the key's place on any layout, and the dialog's own Alt letters still click
+// their buttons: no title shares a key with a button.
+TEST_F(MenuBarTest, KeysIntoTheBar) {
+    QTest::keyClick(KeyBox(), Qt::Key_M, Qt::ControlModifier);
+    const QString file = MenuBar()->actions()[0]->text();
+    for (QWidget* from :
+         {static_cast<QWidget*>(KeyBox()), static_cast<QWidget*>(Button(IDC_ADD))}) {
+        QTest::keyClick(from, Qt::Key_F10);
+        EXPECT_EQ(OpenMenu(), file);
+        CloseMenus();
+        QTest::keyPress(from, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(from, Qt::Key_Alt, Qt::NoModifier);
+        EXPECT_EQ(OpenMenu(), file);
+        CloseMenus();
+    }
+    // The keys at the places of A, G, B, I and C, given as a Latin layout types them.
+    const std::pair<quint32, int> places[] = {{38, 0}, {42, 1}, {56, 2}, {31, 3}, {54, 4}};
+    for (const auto& [nKeyCode, nMenu] : places) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::AltModifier, nKeyCode, 0, 0, QString());
+        QApplication::sendEvent(KeyBox(), &press);
+        EXPECT_EQ(OpenMenu(), MenuBar()->actions()[nMenu]->text()) << nKeyCode;
+        CloseMenus();
+    }
+    std::set<QChar> titles, buttons;
+    for (QAction* title : MenuBar()->actions())
+        titles.insert(title->text()[title->text().indexOf(u'&') + 1].toLower());
+    for (const int nID : {IDC_ADD, IDC_FIND, IDC_DELETE, IDC_SOLVE, IDC_DELETE_MARKED, IDCANCEL}) {
+        const QString text = Button(nID)->text();
+        if (text.contains(u'&'))
+            buttons.insert(text[text.indexOf(u'&') + 1].toLower());
+    }
+    for (const QChar c : titles)
+        EXPECT_EQ(buttons.count(c), 0u) << QString(c).toStdString();
+    EXPECT_EQ(titles.size(), 5u);
+}
+
+} // namespace
