@@ -460,6 +460,10 @@ Runs on %2.</translation>
         <source>Масштаб %1 %</source>
         <translation>Zoom %1 %</translation>
     </message>
+    <message>
+        <source>Сохранить вид как показан…</source>
+        <translation>Save view as shown…</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -486,6 +490,14 @@ Runs on %2.</translation>
     <message>
         <source>Сохранить рисунок</source>
         <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Сохранить вид</source>
+        <translation>Save view</translation>
+    </message>
+    <message>
+        <source>вид.%1</source>
+        <translation>view.%1</translation>
     </message>
 </context>
 <context>

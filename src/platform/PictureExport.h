@@ -54,6 +54,13 @@ BOOL GetPictureRect(HDC hDC, int nMargin, RECT* pRect);
 // it is exactly the bitmap's pixels. On failure returns FALSE with the error.
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
                      LPCSTR pszTitle, WriteError* pError, int nScale = 1);
+// Writes what a view cx by cy pixels large shows of the context's picture, as PlayPicture
+// shows it there (at a zoom of 1 with the point (0, 0) on a whole pixel, the bitmap's own
+// pixels): the picture's point (0, 0) at (xOrigin, yOrigin) of the view, dZoom of the view's
+// pixels to one of the picture's. Written as SavePictureFile writes; FALSE with the error.
+BOOL SaveViewFile(HDC hDC, int cx, int cy, double xOrigin, double yOrigin, double dZoom,
+                  const char* pszPath, const PictureFormat& format, LPCSTR pszTitle,
+                  WriteError* pError);
 // Whether the format draws the picture at a scale (a PNG does; an SVG scales by itself).
 BOOL PictureFormatScales(const PictureFormat& format);
 

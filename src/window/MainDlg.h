@@ -53,6 +53,8 @@ public:
     // format scales; FALSE with the error.
     BOOL SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
                      int nScale = 1);
+    // Writes the view as it is shown, at its zoom and place; FALSE with the error.
+    BOOL SaveView(const char* pszPath, const PictureFormat& format, WriteError* pError);
 
     CButton m_wndGroup; // frame of the tree view; its rectangle defines the view
     CScrollBar m_wndVScroll;
@@ -187,6 +189,12 @@ protected:
     CMenu m_recentMenu, m_examplesMenu, m_walksMenu; // submenus of the bar's menus
     void OnCopyPicture();
     void OnSavePicture();
+    void OnSaveView();
+    // Asks where a picture goes (titled pszTitle, named pszName with %1 for the extension):
+    // the format, or null when the user cancels; the path and the file's name for a message.
+    const PictureFormat* AskPictureFile(LPCSTR pszTitle, LPCSTR pszName, std::string& strPath,
+                                        std::string& strFile);
+    void SaysNotSaved(const std::string& strFile, const WriteError& error);
     void OnUndo();
     void OnRedo();
     void OnOpenTree();

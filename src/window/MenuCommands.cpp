@@ -23,6 +23,7 @@ struct MenuCommand {
 const MenuCommand kCommands[] = {
     {ID_PICTURE_COPY, AFX_TRANSLATE_NOOP("Menu", "Копировать рисунок\tCtrl+Shift+C")},
     {ID_PICTURE_SAVE, AFX_TRANSLATE_NOOP("Menu", "Сохранить рисунок…\tCtrl+Shift+S")},
+    {ID_PICTURE_SAVE_VIEW, AFX_TRANSLATE_NOOP("Menu", "Сохранить вид как показан…")},
     {ID_EDIT_UNDO, AFX_TRANSLATE_NOOP("Menu", "Отменить\tCtrl+Z")},
     {ID_EDIT_REDO, AFX_TRANSLATE_NOOP("Menu", "Повторить\tCtrl+Shift+Z")},
     {ID_VIEW_ZOOM_IN, AFX_TRANSLATE_NOOP("Menu", "Увеличить\tCtrl++")},
@@ -171,9 +172,9 @@ bool CMainDlg::FillRecentMenu(CMenu& menu) const {
 // had, the submenus among them.
 void CMainDlg::FillPictureMenu(CMenu& menu, CMenu& steps, CMenu& walks, CMenu& examples,
                                CMenu& recent) const {
-    FillCommands(menu, {ID_PICTURE_COPY, ID_PICTURE_SAVE, 0, ID_EDIT_UNDO, ID_EDIT_REDO, 0,
-                        ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_FIT, ID_VIEW_ZOOM_RESET, 0,
-                        ID_STEPS_SHOW});
+    FillCommands(menu, {ID_PICTURE_COPY, ID_PICTURE_SAVE, ID_PICTURE_SAVE_VIEW, 0, ID_EDIT_UNDO,
+                        ID_EDIT_REDO, 0, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_FIT,
+                        ID_VIEW_ZOOM_RESET, 0, ID_STEPS_SHOW});
     FillStepsMenu(steps);
     AppendPopup(menu, steps, false, "Шаги");
     FillWalksMenu(walks);
@@ -242,7 +243,8 @@ void CMainDlg::FillBarMenu(UINT nIndex) {
         Clear(m_recentMenu);
         FillCommands(m_fileMenu, {ID_TREE_OPEN, ID_TREE_OPEN_LAST});
         AppendPopup(m_fileMenu, m_recentMenu, !FillRecentMenu(m_recentMenu), "Недавние деревья");
-        FillCommands(m_fileMenu, {ID_TREE_SAVE, 0, ID_PICTURE_SAVE, ID_PICTURE_COPY, 0, IDCANCEL});
+        FillCommands(m_fileMenu, {ID_TREE_SAVE, 0, ID_PICTURE_SAVE, ID_PICTURE_SAVE_VIEW,
+                                  ID_PICTURE_COPY, 0, IDCANCEL});
         break;
     case 1:
         Clear(m_editMenu);

@@ -33,34 +33,73 @@ void CMainDlg::OnCopyPicture() {
 
 // The save dialog opens where the last save went, with its format. A typed extension of a
 // format decides the format; the filter chosen decides only for a name without one.
-void CMainDlg::OnSavePicture() {
+const PictureFormat* CMainDlg::AskPictureFile(LPCSTR pszTitle, LPCSTR pszName, std::string& strPath,
+                                              std::string& strFile) {
     static std::string s_strFolder; // in the file system's own encoding
     static std::size_t s_nFormat = 0;
     const auto formats = PictureFormats();
     const PictureFormat& last = formats[s_nFormat];
-    const std::string strName =
-        AfxFormatText(AfxTranslate("Picture", "дерево.%1"), {last.pszExtension});
+    const std::string strName = AfxFormatText(pszName, {last.pszExtension});
     CFileDialog dlg(FALSE, last.pszExtension, strName.c_str(), OFN_OVERWRITEPROMPT,
                     SaveFilter().c_str(), this);
     dlg.m_ofn.lpstrInitialDir = s_strFolder.empty() ? nullptr : s_strFolder.c_str();
-    dlg.m_ofn.lpstrTitle = AfxTranslate("Picture", "Сохранить рисунок");
+    dlg.m_ofn.lpstrTitle = pszTitle;
     dlg.m_ofn.nFilterIndex = static_cast<DWORD>(s_nFormat + 1);
     if (dlg.DoModal() != IDOK)
-        return;
-    const std::string strPath = dlg.GetPathName();
+        return nullptr;
+    strPath = dlg.GetPathName();
+    strFile = dlg.GetFileName();
     const std::size_t nChosen = static_cast<std::size_t>(dlg.GetFilterIndex() - 1);
     const PictureFormat* pFormat = PictureFormatOf(strPath.c_str());
     if (pFormat == nullptr)
         pFormat = &formats[nChosen < formats.size() ? nChosen : 0];
     s_nFormat = static_cast<std::size_t>(pFormat - formats.data());
     s_strFolder = strPath.substr(0, strPath.find_last_of('/') + 1);
+    return pFormat;
+}
+
+void CMainDlg::OnSavePicture() {
+    std::string strPath, strFile;
+    const PictureFormat* pFormat =
+        AskPictureFile(AfxTranslate("Picture", "Сохранить рисунок"),
+                       AfxTranslate("Picture", "дерево.%1"), strPath, strFile);
     WriteError error;
-    if (!SavePicture(strPath.c_str(), *pFormat, &error))
-        MessageBoxA(
-            AfxFormatText(AfxTranslate("Picture", "Не удалось сохранить рисунок в файл «%1»: %2"),
-                          {dlg.GetFileName(), WindowText(error)})
-                .c_str(),
-            nullptr, MB_OK | MB_ICONWARNING);
+    if (pFormat != nullptr && !SavePicture(strPath.c_str(), *pFormat, &error))
+        SaysNotSaved(strFile, error);
+}
+
+// The view as it is shown: its zoom and its place, or the frame of a step shown.
+void CMainDlg::OnSaveView() {
+    std::string strPath, strFile;
+    const PictureFormat* pFormat =
+        AskPictureFile(AfxTranslate("Picture", "Сохранить вид"), AfxTranslate("Picture", "вид.%1"),
+                       strPath, strFile);
+    WriteError error;
+    if (pFormat != nullptr && !SaveView(strPath.c_str(), *pFormat, &error))
+        SaysNotSaved(strFile, error);
+}
+
+void CMainDlg::SaysNotSaved(const std::string& strFile, const WriteError& error) {
+    MessageBoxA(
+        AfxFormatText(AfxTranslate("Picture", "Не удалось сохранить рисунок в файл «%1»: %2"),
+                      {strFile, WindowText(error)})
+            .c_str(),
+        nullptr, MB_OK | MB_ICONWARNING);
+}
+
+BOOL CMainDlg::SaveView(const char* pszPath, const PictureFormat& format, WriteError* pError) {
+    RecordWholePicture();
+    const RECT rcView = ViewRect(FrameRect());
+    double x = -m_nHPos, y = -m_nVPos; // at 100 %, the canvas at the offsets
+    if (m_dZoom != 1.0) {
+        ViewOrigin(rcView, x, y);
+        x -= rcView.left;
+        y -= rcView.top;
+    }
+    char szTitle[80];
+    FormatStatusCaption(szTitle, m_tree.m_nNodes, m_tree.m_nMaxDepth);
+    return SaveViewFile(m_dcCanvas.m_hDC, rcView.right - rcView.left, rcView.bottom - rcView.top, x,
+                        y, m_dZoom, pszPath, format, szTitle, pError);
 }
 
 BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,

@@ -356,4 +356,35 @@ TEST_F(ExportTest, PictureTooLargeForPng) {
     EXPECT_TRUE(QSvgRenderer(Path("big.svg")).isValid());
 }
 
+// Save view as shown: the view's own pixels as the screen shows them, at 100 % scrolled and
+// zoomed in; as an SVG, the whole drawing placed and scaled as the view shows it, cut to it.
+TEST_F(ExportTest, SavedViewIsTheViewAsShown) {
+    DrawChain(40);
+    dlg->SendMessageA(WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0),
+                      reinterpret_cast<LPARAM>(dlg->m_wndHScroll.m_hWnd));
+    dlg->SendMessageA(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                      reinterpret_cast<LPARAM>(dlg->m_wndVScroll.m_hWnd));
+    const PictureFormat& png = *PictureFormatOf("x.png");
+    const RECT rc = dlg->ViewRectangle();
+    const QRect view(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    for (const int nZoomSteps : {0, 2}) {
+        SCOPED_TRACE(nZoomSteps);
+        for (int i = 0; i < nZoomSteps; ++i)
+            QTest::keyClick(KeyBox(), Qt::Key_Equal, Qt::ControlModifier);
+        WriteError error;
+        ASSERT_TRUE(dlg->SaveView(Path("view.png").toLocal8Bit().constData(), png, &error));
+        const QImage shown = Host()->grab(view).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(QImage(Path("view.png")).convertToFormat(QImage::Format_RGB32), shown);
+    }
+    WriteError error;
+    ASSERT_TRUE(dlg->SaveView(Path("view.svg").toLocal8Bit().constData(), *PictureFormatOf("x.svg"),
+                              &error));
+    QFile svg(Path("view.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(svg.readAll());
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("width=\"%1\" height=\"%2\"").arg(view.width()).arg(view.height())));
+    EXPECT_TRUE(text.contains(QStringLiteral("scale(%1)").arg(dlg->m_dZoom, 0, 'g', 10)));
+}
+
 } // namespace

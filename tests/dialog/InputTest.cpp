@@ -211,6 +211,7 @@ TEST_F(InputTest, MenuKeysOverThePictureOpenItsMenu) {
         QTest::keyClick(KeyBox(), key, mods);
         EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Копировать рисунок\tCtrl+Shift+C"),
                                       QString::fromUtf8("Сохранить рисунок…\tCtrl+Shift+S"),
+                                      QString::fromUtf8("Сохранить вид как показан…"),
                                       QString(),
                                       QString::fromUtf8("Отменить\tCtrl+Z"),
                                       QString::fromUtf8("Повторить\tCtrl+Shift+Z"),

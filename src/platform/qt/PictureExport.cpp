@@ -5,6 +5,7 @@
 #include "platform/qt/Records.h"
 #include "platform/qt/SvgWriter.h"
 #include "raster/Raster.h"
+#include "raster/ScaledReplay.h"
 #include "text/Cp1251.h"
 
 #include <QClipboard>
@@ -12,12 +13,23 @@
 #include <QPainter>
 
 // A format's writer: the picture of a context, cropped, into a device.
+// A view of a picture: its size, where the picture's point (0, 0) lies in it, and how many of
+// its pixels a pixel of the picture takes.
+struct ViewShown {
+    QSize size;
+    QPointF origin;
+    double k;
+};
+
 struct PictureWriter {
     // Whether the picture can be written at all, asked before any file is opened; null: yes.
     bool (*fits)(const DcRecord& dc, int nMargin, int nScale, WriteError* pError);
     bool (*write)(const DcRecord& dc, int nMargin, int nScale, const QString& title,
                   QIODevice& device, WriteError* pError);
     bool bScales; // whether it draws the picture at a scale other than 1
+    // What a view shows of the picture.
+    bool (*writeView)(const DcRecord& dc, const ViewShown& view, const QString& title,
+                      QIODevice& device, WriteError* pError);
 };
 
 namespace {
@@ -110,8 +122,46 @@ bool WriteSvg(const DcRecord& dc, int nMargin, int, const QString& title, QIODev
                            dc.bClearBackground, title, device);
 }
 
-const PictureWriter kPngWriter{Fits, WritePng, true};
-const PictureWriter kSvgWriter{nullptr, WriteSvg, false}; // a drawing scales by itself
+// The view as the screen shows it: at 1 the bitmap's own pixels, else the picture's shapes
+// at the view's scale, as the zoomed view draws them.
+bool WritePngView(const DcRecord& dc, const ViewShown& view, const QString& title,
+                  QIODevice& device, WriteError* pError) {
+    QImage image(view.size, QImage::Format_RGB32);
+    if (image.isNull()) {
+        pError->kind = WriteError::NoMemory;
+        return false;
+    }
+    const CDrawnPicture* record = CompleteRecord(dc);
+    const CTiledImage& bitmap = *dc.Target();
+    image.fill(record ? record->Background() : bitmap.Pixel(0, 0));
+    if (view.k == 1.0 && view.origin == view.origin.toPoint()) {
+        const QPoint at = view.origin.toPoint();
+        raster::Copy(image, at.x(), at.y(), bitmap.width(), bitmap.height(), bitmap.copy(), 0, 0);
+    } else if (record != nullptr) {
+        QPainter painter(&image);
+        raster::ShowScaled(painter, *record, view.origin, view.k, QRectF(image.rect()));
+    } else {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(view.origin, QSizeF(bitmap.size()) * view.k), bitmap.copy());
+    }
+    image.setText(QStringLiteral("Title"), title);
+    return image.save(&device, "PNG");
+}
+
+bool WriteSvgView(const DcRecord& dc, const ViewShown& view, const QString& title,
+                  QIODevice& device, WriteError* pError) {
+    const CDrawnPicture* record = CompleteRecord(dc);
+    if (record == nullptr) {
+        pError->kind = WriteError::NoPicture;
+        return false;
+    }
+    return WriteSvgView(*record, view.size, view.origin, view.k, record->Background(), title,
+                        device);
+}
+
+const PictureWriter kPngWriter{Fits, WritePng, true, WritePngView};
+const PictureWriter kSvgWriter{nullptr, WriteSvg, false, WriteSvgView}; // scales by itself
 
 // The formats: a new one is a row here and a writer above.
 const PictureFormat kFormats[] = {
@@ -170,6 +220,29 @@ BOOL PictureFormatScales(const PictureFormat& format) {
     return format.pWriter->bScales;
 }
 
+namespace {
+
+// Writes a file as CSafeFile chooses and replaces it, with what write puts into it.
+template <class Write> BOOL WritePictureFile(const char* pszPath, WriteError* pError, Write write) {
+    // A stop asked for before this point is kept: the write then fails with Stopped.
+    CSafeFile file;
+    if (!file.Open(pszPath, pError))
+        return FALSE;
+    // Written as it is made; every write is checked, so a disk that takes less than it was
+    // given (full, or a size limit) is an error.
+    CDescriptorDevice device(file.Descriptor());
+    if (!write(device)) {
+        if (device.Error().kind != WriteError::None)
+            *pError = device.Error();
+        else if (pError->kind == WriteError::None)
+            pError->kind = WriteError::Write;
+        return FALSE; // the file cancels itself
+    }
+    return file.Commit(pError);
+}
+
+} // namespace
+
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
                      LPCSTR pszTitle, WriteError* pError, int nScale) {
     *pError = WriteError{};
@@ -179,21 +252,25 @@ BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFor
         nScale = 1;
     if (format.pWriter->fits && !format.pWriter->fits(*hDC, nMargin, nScale, pError))
         return FALSE;
-    // A stop asked for before this point is kept: the write then fails with Stopped.
-    CSafeFile file;
-    if (!file.Open(pszPath, pError))
+    return WritePictureFile(pszPath, pError, [&](QIODevice& device) {
+        return format.pWriter->write(*hDC, nMargin, nScale, FromAnsi(pszTitle), device, pError);
+    });
+}
+
+BOOL SaveViewFile(HDC hDC, int cx, int cy, double xOrigin, double yOrigin, double dZoom,
+                  const char* pszPath, const PictureFormat& format, LPCSTR pszTitle,
+                  WriteError* pError) {
+    *pError = WriteError{};
+    if (!Usable(hDC, pError))
         return FALSE;
-    // Written as it is made; every write is checked, so a disk that takes less than it was
-    // given (full, or a size limit) is an error.
-    CDescriptorDevice device(file.Descriptor());
-    if (!format.pWriter->write(*hDC, nMargin, nScale, FromAnsi(pszTitle), device, pError)) {
-        if (device.Error().kind != WriteError::None)
-            *pError = device.Error();
-        else if (pError->kind == WriteError::None)
-            pError->kind = WriteError::Write;
-        return FALSE; // the file cancels itself
+    if (cx <= 0 || cy <= 0 || !(dZoom > 0)) {
+        pError->kind = WriteError::NoPicture;
+        return FALSE;
     }
-    return file.Commit(pError);
+    const ViewShown view{QSize(cx, cy), QPointF(xOrigin, yOrigin), dZoom};
+    return WritePictureFile(pszPath, pError, [&](QIODevice& device) {
+        return format.pWriter->writeView(*hDC, view, FromAnsi(pszTitle), device, pError);
+    });
 }
 
 BOOL CopyPictureToClipboard(HDC hDC, int nMargin, WriteError* pError) {

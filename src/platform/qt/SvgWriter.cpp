@@ -170,6 +170,23 @@ void WriteBitmap(CSvgOut& out, const CTiledImage& bitmap, const QRect& crop) {
 
 } // namespace
 
+bool WriteSvgView(const CDrawnPicture& record, QSize view, QPointF origin, double k,
+                  QRgb background, const QString& title, QIODevice& device) {
+    CSvgOut out(device);
+    const long long w = view.width(), h = view.height();
+    const auto number = [](double v) { return QString::number(v, 'g', 10).toStdString(); };
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+        << "\" viewBox=\"0 0 " << w << ' ' << h << "\">\n<title>";
+    out.Escaped(title) << "</title>\n<rect width=\"" << w << "\" height=\"" << h << "\" fill=\"";
+    out.Colour(background) << "\"/>\n";
+    out << "<g transform=\"translate(" << number(origin.x()) << ' ' << number(origin.y())
+        << ") scale(" << number(k) << ")\">\n";
+    WriteCalls(out, record, 0, 0, std::nullopt);
+    out << "</g>\n</svg>\n";
+    return out.Finish();
+}
+
 bool WriteSvgPicture(const CDrawnPicture* record, const CTiledImage& bitmap, const QRect& crop,
                      QRgb background, bool bTransparent, const QString& title, QIODevice& device) {
     CSvgOut out(device);
