@@ -2,6 +2,43 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
+
+StateChange::~StateChange() {
+    if (m_nNodes > 1)
+        delete[] m_pMany;
+}
+
+StateChange::StateChange(StateChange&& other) noexcept : m_one{} {
+    *this = std::move(other);
+}
+
+StateChange& StateChange::operator=(StateChange&& other) noexcept {
+    if (this == &other)
+        return *this;
+    if (m_nNodes > 1)
+        delete[] m_pMany;
+    if (other.m_nNodes > 1)
+        m_pMany = other.m_pMany;
+    else
+        m_one = other.m_one;
+    m_nNodes = other.m_nNodes;
+    m_nFirst = other.m_nFirst;
+    m_nBefore = other.m_nBefore;
+    m_nDepthBefore = other.m_nDepthBefore;
+    m_nDepthAfter = other.m_nDepthAfter;
+    m_nLitKeyBefore = other.m_nLitKeyBefore;
+    m_nLitKeyAfter = other.m_nLitKeyAfter;
+    m_bLitBefore = other.m_bLitBefore;
+    m_bLitAfter = other.m_bLitAfter;
+    other.m_nNodes = 0; // what it held is this one's now
+    return *this;
+}
+
+std::size_t StateChange::Bytes() const {
+    return sizeof *this + (m_nNodes > 1 ? m_nNodes * sizeof(Node) : 0);
+}
 
 StateChange StateChange::Between(const WindowState& before, const WindowState& after) {
     const auto& a = before.tree.arrNodes;
@@ -14,17 +51,23 @@ StateChange StateChange::Between(const WindowState& before, const WindowState& a
     while (nSame < nShorter - nFirst && a[a.size() - 1 - nSame] == b[b.size() - 1 - nSame])
         ++nSame;
     StateChange change;
-    change.nFirst = static_cast<std::uint32_t>(nFirst);
-    change.nBefore = static_cast<std::uint32_t>(a.size() - nSame - nFirst);
-    change.arrNodes.reserve(change.nBefore + (b.size() - nSame - nFirst));
-    change.arrNodes.insert(change.arrNodes.end(), a.begin() + nFirst, a.end() - nSame);
-    change.arrNodes.insert(change.arrNodes.end(), b.begin() + nFirst, b.end() - nSame);
-    change.nDepthBefore = before.tree.nMaxDepth;
-    change.nDepthAfter = after.tree.nMaxDepth;
-    change.bLitBefore = before.bLit;
-    change.bLitAfter = after.bLit;
-    change.nLitKeyBefore = before.nLitKey;
-    change.nLitKeyAfter = after.nLitKey;
+    const std::size_t nBefore = a.size() - nSame - nFirst, nAfter = b.size() - nSame - nFirst;
+    change.m_nFirst = static_cast<std::uint32_t>(nFirst);
+    change.m_nBefore = static_cast<std::uint32_t>(nBefore);
+    change.m_nNodes = static_cast<std::uint32_t>(nBefore + nAfter);
+    Node* pNodes = &change.m_one;
+    if (change.m_nNodes > 1)
+        pNodes = change.m_pMany = new Node[change.m_nNodes];
+    std::copy(a.begin() + static_cast<std::ptrdiff_t>(nFirst),
+              a.begin() + static_cast<std::ptrdiff_t>(nFirst + nBefore), pNodes);
+    std::copy(b.begin() + static_cast<std::ptrdiff_t>(nFirst),
+              b.begin() + static_cast<std::ptrdiff_t>(nFirst + nAfter), pNodes + nBefore);
+    change.m_nDepthBefore = before.tree.nMaxDepth;
+    change.m_nDepthAfter = after.tree.nMaxDepth;
+    change.m_bLitBefore = before.bLit;
+    change.m_bLitAfter = after.bLit;
+    change.m_nLitKeyBefore = before.nLitKey;
+    change.m_nLitKeyAfter = after.nLitKey;
     return change;
 }
 
@@ -32,46 +75,87 @@ namespace {
 
 // Replaces nOld nodes from nFirst on by the run [from, to).
 void Splice(std::vector<TreeSnapshot::Node>& nodes, std::size_t nFirst, std::size_t nOld,
-            std::vector<TreeSnapshot::Node>::const_iterator from,
-            std::vector<TreeSnapshot::Node>::const_iterator to) {
+            const TreeSnapshot::Node* from, const TreeSnapshot::Node* to) {
     const auto at = nodes.begin() + static_cast<std::ptrdiff_t>(nFirst);
-    const std::size_t nNew = static_cast<std::size_t>(std::distance(from, to));
+    const std::size_t nNew = static_cast<std::size_t>(to - from);
     const std::size_t nCommon = std::min(nOld, nNew);
-    std::copy(from, from + static_cast<std::ptrdiff_t>(nCommon), at);
+    std::copy(from, from + nCommon, at);
     if (nOld > nNew)
         nodes.erase(at + static_cast<std::ptrdiff_t>(nCommon),
                     at + static_cast<std::ptrdiff_t>(nOld));
     else
-        nodes.insert(at + static_cast<std::ptrdiff_t>(nCommon),
-                     from + static_cast<std::ptrdiff_t>(nCommon), to);
+        nodes.insert(at + static_cast<std::ptrdiff_t>(nCommon), from + nCommon, to);
 }
 
 } // namespace
 
 void StateChange::Undo(WindowState& state) const {
-    const auto middle = arrNodes.begin() + nBefore;
-    Splice(state.tree.arrNodes, nFirst, arrNodes.size() - nBefore, arrNodes.begin(), middle);
-    state.tree.nMaxDepth = nDepthBefore;
-    state.bLit = bLitBefore;
-    state.nLitKey = nLitKeyBefore;
+    const Node* pNodes = Nodes();
+    Splice(state.tree.arrNodes, m_nFirst, m_nNodes - m_nBefore, pNodes, pNodes + m_nBefore);
+    state.tree.nMaxDepth = m_nDepthBefore;
+    state.bLit = m_bLitBefore;
+    state.nLitKey = m_nLitKeyBefore;
 }
 
 void StateChange::Redo(WindowState& state) const {
-    const auto middle = arrNodes.begin() + nBefore;
-    Splice(state.tree.arrNodes, nFirst, nBefore, middle, arrNodes.end());
-    state.tree.nMaxDepth = nDepthAfter;
-    state.bLit = bLitAfter;
-    state.nLitKey = nLitKeyAfter;
+    const Node* pNodes = Nodes();
+    Splice(state.tree.arrNodes, m_nFirst, m_nBefore, pNodes + m_nBefore, pNodes + m_nNodes);
+    state.tree.nMaxDepth = m_nDepthAfter;
+    state.bLit = m_bLitAfter;
+    state.nLitKey = m_nLitKeyAfter;
 }
 
-void CUndoHistory::Add(std::string strWhat, const WindowState& before, const WindowState& after) {
+CStepText::CStepText(std::string text) {
+    char* pszText = new char[text.size() + 1];
+    std::copy(text.begin(), text.end(), pszText);
+    pszText[text.size()] = '\0';
+    m_psz = pszText;
+    m_bOwned = true;
+}
+
+CStepText::CStepText(const char* pszText) : CStepText(std::string(pszText)) {}
+
+CStepText::~CStepText() {
+    if (m_bOwned)
+        delete[] m_psz;
+}
+
+CStepText::CStepText(CStepText&& other) noexcept
+    : m_psz(other.m_psz), m_nKey(other.m_nKey), m_bOwned(other.m_bOwned) {
+    other.m_psz = "";
+    other.m_bOwned = false;
+}
+
+CStepText& CStepText::operator=(CStepText&& other) noexcept {
+    if (this != &other) {
+        if (m_bOwned)
+            delete[] m_psz;
+        m_psz = std::exchange(other.m_psz, "");
+        m_nKey = other.m_nKey;
+        m_bOwned = std::exchange(other.m_bOwned, false);
+    }
+    return *this;
+}
+
+std::string CStepText::Text() const {
+    std::string text = m_psz;
+    if (!m_bOwned)
+        if (const std::size_t at = text.find("%1"); at != std::string::npos)
+            text.replace(at, 2, std::to_string(m_nKey));
+    return text;
+}
+
+std::size_t CStepText::HeapBytes() const {
+    return m_bOwned ? std::char_traits<char>::length(m_psz) + 1 : 0;
+}
+
+void CUndoHistory::Add(CStepText what, const WindowState& before, const WindowState& after) {
     m_amendments.clear();
     while (m_steps.size() > m_nDone) {
         m_nBytes -= m_steps.back().Bytes();
         m_steps.pop_back();
     }
-    Step step{std::move(strWhat), StateChange::Between(before, after)};
-    step.change.arrNodes.shrink_to_fit();
+    Step step{StateChange::Between(before, after), std::move(what)};
     m_nBytes += step.Bytes();
     m_steps.push_back(std::move(step));
     ++m_nDone;

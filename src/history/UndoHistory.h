@@ -21,19 +21,63 @@ struct WindowState {
 // What a command changed of the window's state, kept the size of the change: of the tree's
 // nodes in pre-order, the run from nFirst on that differs (the nodes before it and after it
 // are the same in both), as it was and as it became; and the depth mark and the lit node.
-struct StateChange {
-    std::uint32_t nFirst = 0;
-    std::uint32_t nBefore = 0; // arrNodes holds the run before the change, then after it
-    std::vector<TreeSnapshot::Node> arrNodes;
-    std::uint32_t nDepthBefore = 0, nDepthAfter = 0;
-    std::uint32_t nLitKeyBefore = 0, nLitKeyAfter = 0;
-    bool bLitBefore = false, bLitAfter = false;
+// The runs of a change of one node (a key added, say) are kept in place, longer ones on the
+// heap.
+class StateChange {
+public:
+    StateChange() : m_one{} {}
+    ~StateChange();
+    StateChange(StateChange&& other) noexcept;
+    StateChange& operator=(StateChange&& other) noexcept;
+    StateChange(const StateChange&) = delete;
+    StateChange& operator=(const StateChange&) = delete;
 
     static StateChange Between(const WindowState& before, const WindowState& after);
     // Turns the state after the change into the one before it, and back.
     void Undo(WindowState& state) const;
     void Redo(WindowState& state) const;
-    std::size_t Bytes() const { return sizeof *this + arrNodes.capacity() * sizeof arrNodes[0]; }
+    // The memory the change holds, itself and on the heap.
+    std::size_t Bytes() const;
+
+private:
+    using Node = TreeSnapshot::Node;
+    // The run before the change, then the run after it.
+    const Node* Nodes() const { return m_nNodes > 1 ? m_pMany : &m_one; }
+
+    union {
+        Node m_one;    // the only node of the runs
+        Node* m_pMany; // their nodes, owned, when there are more
+    };
+    std::uint32_t m_nNodes = 0;
+    std::uint32_t m_nFirst = 0;
+    std::uint32_t m_nBefore = 0; // how many of the nodes are the run before the change
+    std::uint32_t m_nDepthBefore = 0, m_nDepthAfter = 0;
+    std::uint32_t m_nLitKeyBefore = 0, m_nLitKeyAfter = 0;
+    bool m_bLitBefore = false, m_bLitAfter = false;
+};
+
+// What a step did, as a listener hears it (1251): a text of its own, or a format with one key
+// for %1 (a translation, which lives as long as the program), kept without a copy.
+class CStepText {
+public:
+    CStepText() = default;
+    CStepText(std::string text);    // NOLINT: any text is a step's text, copied
+    CStepText(const char* pszText); // NOLINT: as a std::string
+
+    CStepText(const char* pszFormat, std::uint32_t nKey) : m_psz(pszFormat), m_nKey(nKey) {}
+    ~CStepText();
+    CStepText(CStepText&& other) noexcept;
+    CStepText& operator=(CStepText&& other) noexcept;
+    CStepText(const CStepText&) = delete;
+    CStepText& operator=(const CStepText&) = delete;
+
+    std::string Text() const;
+    std::size_t HeapBytes() const;
+
+private:
+    const char* m_psz = ""; // the format, or the text, owned
+    std::uint32_t m_nKey = 0;
+    bool m_bOwned = false;
 };
 
 // The commands that can be undone, each with what it changed. Undo steps back and Redo
@@ -49,16 +93,15 @@ public:
         : m_nMaxSteps(nMaxSteps), m_nMaxBytes(nMaxBytes) {}
 
     struct Step {
-        std::string strWhat; // what the command did, as a listener hears it (1251)
         StateChange change;
+        CStepText what; // what the command did
         std::size_t Bytes() const {
-            return sizeof *this - sizeof change + change.Bytes() +
-                   (strWhat.capacity() > 15 ? strWhat.capacity() + 1 : 0);
+            return sizeof *this - sizeof change + change.Bytes() + what.HeapBytes();
         }
     };
 
     // A command that changed the state from before to after.
-    void Add(std::string strWhat, const WindowState& before, const WindowState& after);
+    void Add(CStepText what, const WindowState& before, const WindowState& after);
     // A mark the window changed outside any step (Find takes its node off the path): the
     // node at nIndex in pre-order had nMark. Undo and Redo put it back first, so that they
     // give back exactly the states the steps were taken between.

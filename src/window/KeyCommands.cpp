@@ -16,7 +16,8 @@ void CMainDlg::OnAdd() {
     steps::CommandSteps commandSteps;
     if (m_bShowSteps)
         commandSteps = steps::SearchSteps(steps::Command::Add, m_tree.m_pRoot, nKey);
-    Undoable(AfxFormatText(AfxTranslate("Undo", "добавление %1"), {std::to_string(nKey)}), [&] {
+    // The step's text is its format and its key, kept without a copy.
+    Undoable(CStepText(AfxTranslate("Undo", "добавление %1"), nKey), [&] {
         m_tree.Insert(nKey)->m_pInfo->nMark = MARK_HIGHLIGHT;
         Redraw(50, 20);
     });
@@ -57,7 +58,7 @@ void CMainDlg::OnDelete() {
     steps::CommandSteps commandSteps;
     if (m_bShowSteps)
         commandSteps = steps::SearchSteps(steps::Command::Delete, m_tree.m_pRoot, nKey);
-    Undoable(AfxFormatText(AfxTranslate("Undo", "удаление %1"), {std::to_string(nKey)}), [&] {
+    Undoable(CStepText(AfxTranslate("Undo", "удаление %1"), nKey), [&] {
         m_tree.m_pParent = nullptr;
         if (m_tree.Remove(m_tree.Locate(false, m_tree.m_pRoot, nKey)) == 2)
             Redraw(50, 20);

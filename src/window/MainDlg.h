@@ -213,10 +213,10 @@ protected:
 
     // Runs a command that may change the tree, and keeps it as a step to undo when the tree,
     // a count or a mark changed. strWhat says what it did (1251).
-    template <class Command> void Undoable(std::string strWhat, Command command) {
+    template <class Command> void Undoable(CStepText what, Command command) {
         WindowState before = CaptureWindow();
         command();
-        KeepStep(std::move(strWhat), std::move(before));
+        KeepStep(std::move(what), std::move(before));
     }
 
 private:
@@ -263,7 +263,7 @@ private:
     // on the terminal, and is FALSE with the error.
     BOOL KeepTree(WriteError* pError = nullptr);
     WindowState CaptureWindow() const;
-    void KeepStep(std::string strWhat, WindowState before);
+    void KeepStep(CStepText what, WindowState before);
     // Redraws the tree with the node of nLitKey lit again, as the redraw that lit it drew it.
     void RedrawLit(bool bLit, std::uint32_t nLitKey);
     // Puts the tree back as the state has it and redraws it, lighting the node it lit.

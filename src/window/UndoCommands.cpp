@@ -10,11 +10,11 @@ WindowState CMainDlg::CaptureWindow() const {
     return WindowState{TakeSnapshot(m_tree), m_bLit, m_nLitKey};
 }
 
-void CMainDlg::KeepStep(std::string strWhat, WindowState before) {
+void CMainDlg::KeepStep(CStepText what, WindowState before) {
     WindowState after = CaptureWindow();
     if (after.tree != before.tree) {
         m_strAnnounced.clear();
-        m_history.Add(std::move(strWhat), before, after);
+        m_history.Add(std::move(what), before, after);
         UpdateFacts();
     }
     // The tree before the command is where its steps start, with steps on.
@@ -45,7 +45,7 @@ void CMainDlg::OnUndo() {
         return;
     WindowState state = CaptureWindow();
     if (const CUndoHistory::Step* pStep = m_history.Undo(state)) {
-        m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Отменено: %1"), {pStep->strWhat});
+        m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Отменено: %1"), {pStep->what.Text()});
         ShowWindowState(state);
     }
 }
@@ -56,7 +56,7 @@ void CMainDlg::OnRedo() {
         return;
     WindowState state = CaptureWindow();
     if (const CUndoHistory::Step* pStep = m_history.Redo(state)) {
-        m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Повторено: %1"), {pStep->strWhat});
+        m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Повторено: %1"), {pStep->what.Text()});
         ShowWindowState(state);
     }
 }

@@ -184,8 +184,9 @@ TEST_F(UndoTest, ScreenReaderHearsTheUndo) {
     EXPECT_EQ(iface->text(QAccessible::Description), QString::fromUtf8("4, 5, 6"));
 }
 
-// A thousand keys typed one by one keep a history the size of their changes (a node, the
-// step's own record and its text, some 130 bytes a step), not a thousand trees (12 MB).
+// A thousand keys typed one by one keep a history the size of their changes (64 bytes a
+// step: the node added, kept in the step's own record, and its text as a format and a key),
+// not a thousand trees (12 MB).
 TEST_F(UndoTest, HistoryIsTheSizeOfTheChanges) {
     std::mt19937 random(38);
     for (int i = 0; i < 1000; ++i) {
@@ -194,7 +195,7 @@ TEST_F(UndoTest, HistoryIsTheSizeOfTheChanges) {
     }
     EXPECT_EQ(dlg->m_history.Steps(), 1000u);
     RecordProperty("HistoryBytesAfter1000Adds", static_cast<int>(dlg->m_history.Bytes()));
-    EXPECT_LE(dlg->m_history.Bytes(), 160u * 1024);
+    EXPECT_LE(dlg->m_history.Bytes(), 64u * 1024);
 }
 
 } // namespace

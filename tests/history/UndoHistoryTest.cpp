@@ -110,4 +110,24 @@ TEST(UndoHistoryTest, RandomChangesUndoAndRedoExactly) {
     }
 }
 
+// A step's text: a format with its key, or a text of its own; either way the step of one
+// node is 64 bytes with nothing on the heap for a format.
+TEST(UndoHistoryTest, StepTextsAndTheSizeOfAStepOfOneNode) {
+    EXPECT_EQ(CStepText("добавление %1", 42).Text(), "добавление 42");
+    EXPECT_EQ(CStepText(std::string("открытие «%1»")).Text(), "открытие «%1»");
+    EXPECT_EQ(CStepText("удаление %1", 7).HeapBytes(), 0u);
+    EXPECT_EQ(CStepText("поиск пути").HeapBytes(), std::string("поиск пути").size() + 1);
+    CStepText moved(std::string("x"));
+    CStepText taken(std::move(moved));
+    EXPECT_EQ(taken.Text(), "x");
+    CUndoHistory history;
+    history.Add(CStepText("добавление %1", 5), State({}), State({{5, 1, 0}}));
+    EXPECT_LE(history.Bytes(), 64u);
+    WindowState present = State({{5, 1, 0}});
+    const CUndoHistory::Step* pStep = history.Undo(present);
+    ASSERT_NE(pStep, nullptr);
+    EXPECT_EQ(pStep->what.Text(), "добавление 5");
+    EXPECT_TRUE(present.tree.arrNodes.empty());
+}
+
 } // namespace
