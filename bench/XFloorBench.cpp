@@ -43,7 +43,7 @@ struct CXWindow {
 };
 
 // Puts the view's pixels, written first as a paint must produce them, through shared
-// memory and waits for the server.
+// memory, draws the scroll bar's strip where its thumb moves, and waits for the server.
 class CShmFloor {
 public:
     bool Open() {
@@ -72,6 +72,8 @@ public:
         std::memset(m_image->data, m_value ^= 1, Bytes());
         XShmPutImage(m_x.display, m_x.window, m_x.gc, m_image, 0, 0, 118, 22, kViewWidth,
                      kViewHeight, False);
+        // The program moves the thumb with every step; so does the floor.
+        XFillRectangle(m_x.display, m_x.window, m_x.gc, 114, 221, 366, 17);
         XSync(m_x.display, False);
     }
 
