@@ -2,6 +2,7 @@
 #include "platform/Translate.h"
 #include "res/Resource.h"
 #include "steps/CommandSteps.h"
+#include "support/Chains.h"
 #include "support/Probe.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
@@ -74,22 +75,11 @@ WorkloadMaker Adds(long n, bool bCommand) {
     };
 }
 
-// Keys 0 .. n - 1 in a rising chain, linked directly: Adds of sorted keys take quadratic time.
-void LinkChain(CDisplayTree& tree, std::uint32_t n) {
-    CTreeNode* pLast = nullptr;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        CTreeNode* pNode = tree.CreateNode(i);
-        (pLast == nullptr ? tree.m_pRoot : pLast->m_pGreater) = pNode;
-        pLast = pNode;
-    }
-    tree.m_nMaxDepth = n - 1;
-}
-
 // The Find of the chain's far end with steps off, and the preparation of its steps.
 WorkloadMaker ChainFinds(std::uint32_t n, bool bSteps) {
     return [=]() -> std::optional<Workload> {
         std::shared_ptr<CStepsBenchDlg> dlg = MakeDialog();
-        LinkChain(dlg->m_tree, n);
+        treecheck::LinkChain(dlg->m_tree, n);
         dlg->Redraw(50, 20);
         dlg->SetDlgItemTextA(IDC_KEY, std::to_string(n - 1).c_str());
         if (bSteps)

@@ -3,6 +3,7 @@
 // frame of the call stack per level would fail at once.
 
 #include "dialog/DialogFixture.h"
+#include "support/Chains.h"
 #include "tree/TreeSnapshot.h"
 
 #include <algorithm>
@@ -11,23 +12,12 @@
 #define DEEP_TREE_KEYS 1000000
 #endif
 
+using treecheck::LinkChain;
+
 namespace {
 
 constexpr std::uint32_t kKeys = DEEP_TREE_KEYS;
 constexpr COLORREF kGrey = nodestyle::kCanvas, kBlue = nodestyle::kPen;
-
-// Keys 0 .. n - 1 linked into a chain directly, each the greater child of the one before
-// (rising) or the smaller (falling), as n sorted Adds would leave it; inserting them one by
-// one would take time quadratic in n.
-void LinkChain(CDisplayTree& tree, std::uint32_t n, bool bRising) {
-    CTreeNode* pLast = nullptr;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        CTreeNode* pNode = tree.CreateNode(bRising ? i : n - 1 - i);
-        (pLast == nullptr ? tree.m_pRoot : bRising ? pLast->m_pGreater : pLast->m_pSmaller) = pNode;
-        pLast = pNode;
-    }
-    tree.m_nMaxDepth = std::max(tree.m_nMaxDepth, n - 1);
-}
 
 std::uint32_t MarkedOnChain(const CTreeNode* pNode) {
     std::uint32_t n = 0;

@@ -4,6 +4,7 @@
 #include "dialog/DialogFixture.h"
 #include "files/WriteErrorText.h"
 #include "platform/qt/Translation.h"
+#include "support/Chains.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDialogButtonBox>
@@ -36,13 +37,7 @@ protected:
     }
     // A rising chain of n keys linked straight into the empty tree, drawn.
     void DrawChain(std::uint32_t n) {
-        CTreeNode* pLast = nullptr;
-        for (std::uint32_t k = 0; k < n; ++k) {
-            CTreeNode* pNode = dlg->m_tree.CreateNode(k);
-            (pLast ? pLast->m_pGreater : dlg->m_tree.m_pRoot) = pNode;
-            pLast = pNode;
-        }
-        dlg->m_tree.m_nMaxDepth = n - 1;
+        treecheck::LinkChain(dlg->m_tree, n);
         dlg->Redraw(50, 20);
     }
     // The canvas's colour at a place of the plane where a node's fill shows.
