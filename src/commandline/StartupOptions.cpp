@@ -13,6 +13,13 @@ bool Fail(StartupError* pError, int nStatus, std::string strMessage) {
     return false;
 }
 
+// Whether the argument after the option at i is one of the two words the option takes.
+bool OneOfAfter(const std::vector<ProgramArgument>& args, std::size_t i, const char* pszOne,
+                const char* pszOther) {
+    return i + 1 < args.size() &&
+           (args[i + 1].strText == pszOne || args[i + 1].strText == pszOther);
+}
+
 } // namespace
 
 bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOptions* pOptions,
@@ -65,22 +72,19 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
             pOptions->nScale = static_cast<int>(nScale);
             ++i;
         } else if (arg == "--background") {
-            if (i + 1 >= args.size() ||
-                (args[i + 1].strText != "white" && args[i + 1].strText != "transparent"))
+            if (!OneOfAfter(args, i, "white", "transparent"))
                 return Fail(pError, 2,
                             AfxTerminalText("Terminal", "option '--background' needs white or "
                                                         "transparent"));
             pOptions->strBackground = args[++i].strText;
         } else if (arg == "--format") {
-            if (i + 1 >= args.size() ||
-                (args[i + 1].strText != "png" && args[i + 1].strText != "svg"))
+            if (!OneOfAfter(args, i, "png", "svg"))
                 return Fail(
                     pError, 2,
                     AfxTerminalText("Terminal", "option '--format' needs a format: png or svg"));
             pOptions->strFormat = args[++i].strText;
         } else if (arg == "--lang") {
-            if (i + 1 >= args.size() ||
-                (args[i + 1].strText != "ru" && args[i + 1].strText != "en"))
+            if (!OneOfAfter(args, i, "ru", "en"))
                 return Fail(
                     pError, 2,
                     AfxTerminalText("Terminal", "option '--lang' needs a language: ru or en"));
