@@ -268,6 +268,8 @@ private:
     void RedrawLit(bool bLit, std::uint32_t nLitKey);
     // Puts the tree back as the state has it and redraws it, lighting the node it lit.
     void ShowWindowState(const WindowState& state);
+    // Undo (or Redo, with bRedo) of one step, and what it did for a screen reader.
+    void ShowHistoryStep(BOOL bRedo);
 
     // A node of a drawing walk whose subtrees are drawn, with the columns of their roots.
     struct Finishing {

@@ -40,23 +40,23 @@ void CMainDlg::ShowWindowState(const WindowState& state) {
 
 // The history keeps what each step changed; the state to show is made from the present one.
 void CMainDlg::OnUndo() {
-    BeginCommand();
-    if (!m_history.CanUndo())
-        return;
-    WindowState state = CaptureWindow();
-    if (const CUndoHistory::Step* pStep = m_history.Undo(state)) {
-        m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Отменено: %1"), {pStep->what.Text()});
-        ShowWindowState(state);
-    }
+    ShowHistoryStep(FALSE);
 }
 
 void CMainDlg::OnRedo() {
+    ShowHistoryStep(TRUE);
+}
+
+void CMainDlg::ShowHistoryStep(BOOL bRedo) {
     BeginCommand();
-    if (!m_history.CanRedo())
+    if (!(bRedo ? m_history.CanRedo() : m_history.CanUndo()))
         return;
     WindowState state = CaptureWindow();
-    if (const CUndoHistory::Step* pStep = m_history.Redo(state)) {
-        m_strAnnounced = AfxFormatText(AfxTranslate("Undo", "Повторено: %1"), {pStep->what.Text()});
-        ShowWindowState(state);
-    }
+    const CUndoHistory::Step* pStep = bRedo ? m_history.Redo(state) : m_history.Undo(state);
+    if (pStep == nullptr)
+        return;
+    m_strAnnounced = AfxFormatText(bRedo ? AfxTranslate("Undo", "Повторено: %1")
+                                         : AfxTranslate("Undo", "Отменено: %1"),
+                                   {pStep->what.Text()});
+    ShowWindowState(state);
 }
