@@ -5,7 +5,6 @@
 #include "text/Cp1251.h"
 #include "window/MainDlg.h"
 
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -230,13 +229,10 @@ void CMainDlg::CreateMenuBar() {
     };
     for (const auto& [pMenu, pszTitle] : titles)
         AppendPopup(m_menuBar, *pMenu, false, pszTitle);
-    for (UINT i = 0; i < std::size(titles); ++i)
-        FillBarMenu(i);
 }
 
-// A menu of the bar as it is now, made again each time it opens.
+// A menu of the bar as it is now, made each time it opens.
 void CMainDlg::FillBarMenu(UINT nIndex) {
-    RecordWholePicture(); // the zoom's greying depends on the whole picture
     switch (nIndex) {
     case 0:
         Clear(m_fileMenu);
@@ -254,6 +250,7 @@ void CMainDlg::FillBarMenu(UINT nIndex) {
         AppendPopup(m_editMenu, m_examplesMenu, false, "Примеры");
         break;
     case 2: {
+        RecordWholePicture(); // the zoom's greying depends on the whole picture
         Clear(m_viewMenu);
         Clear(m_walksMenu);
         // The zoom level, where the user looks for it.
