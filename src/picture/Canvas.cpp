@@ -2,6 +2,7 @@
 
 void CMainDlg::RebuildCanvas(BYTE bFirst) {
     CPaintDC dcRef(this);
+    const bool bReached = BeyondCanvas(); // the view reached beyond the old canvas
     GetClientRect(&m_rcClient);
     // The old bitmap stays selected until the new one replaces it; it goes at the end of
     // this function.
@@ -28,5 +29,7 @@ void CMainDlg::RebuildCanvas(BYTE bFirst) {
     const RECT rcView = ViewRect(FrameRect());
     m_wndHScroll.SetScrollRange(0, cx - (rcView.right - rcView.left), TRUE);
     m_wndVScroll.SetScrollRange(0, cy - (rcView.bottom - rcView.top), TRUE);
+    // Such a view takes its ranges and offsets afresh.
+    m_rcScrolled = bReached ? RECT{0, 0, -1, -1} : RECT{0, 0, cx, cy};
     Redraw(50, 20);
 }

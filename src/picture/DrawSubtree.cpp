@@ -21,6 +21,14 @@ int Truncated(double v) {
     return static_cast<int>(v);
 }
 
+// How many digits the key's label has.
+int Digits(std::uint32_t nKey) {
+    int n = 1;
+    for (std::uint64_t nBound = 10; nKey >= nBound; nBound *= 10)
+        ++n;
+    return n;
+}
+
 // A step of the drawing walk: a node, with how far its own visit has got.
 struct WalkStep {
     CTreeNode* pNode;
@@ -130,6 +138,16 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
         m_nLitKey = pNode->m_nKey;
         m_ptLit = POINT{static_cast<LONG>(cx), static_cast<LONG>(cy)};
     }
+    if (nDepth == 0)
+        m_ptRoot = POINT{static_cast<LONG>(cx), static_cast<LONG>(cy)};
+    const int nLen = Digits(pNode->m_nKey);
+    // Past the last pixel its circle and label cell may set; its lines end in its
+    // children's circles.
+    const std::int64_t nRadius = m_nRadius;
+    m_nPictureRight = std::max(
+        m_nPictureRight, cx + std::max<std::int64_t>(nRadius, (nLen * m_nDigitWidth + 1) / 2 + 1));
+    m_nPictureBottom = std::max(m_nPictureBottom,
+                                cy + std::max<std::int64_t>(nRadius, (m_nDigitHeight + 1) / 2 + 1));
     if (m_bSkipsUnseen && Unseen(cx, cy, nLeft, nRight))
         return;
 
@@ -154,7 +172,7 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
             static_cast<int>(cx) + r, static_cast<int>(cy) + r);
 
     char szKey[16];
-    const int nLen = static_cast<int>(std::to_chars(szKey, szKey + 10, pNode->m_nKey).ptr - szKey);
+    std::to_chars(szKey, szKey + 10, pNode->m_nKey);
     SIZE extent;
     GetTextExtentPoint32A(m_dcCanvas.m_hDC, szKey, nLen, &extent);
     m_dcCanvas.TextOut(static_cast<int>(cx) - extent.cx / 2, static_cast<int>(cy) - extent.cy / 2,

@@ -15,8 +15,10 @@ void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
     const RECT rcFrame = FrameRect();
     ShowStatusCaption();
     GetDlgItem(IDC_KEY)->SendMessageA(EM_SETSEL, 0, 40);
-    if (m_dZoom != 1.0)
-        ZoomedScroll(); // the zoomed view ranges over the new picture
+    // The zoomed view ranges over the new picture; at 100 % so does a view that reaches
+    // beyond the canvas.
+    if (m_dZoom != 1.0 || ZoomedContent(1.0) != m_rcScrolled)
+        ZoomedScroll();
     InvalidateView(rcFrame);
 }
 
@@ -27,18 +29,17 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_bLit = false;
     m_bSkipsUnseen = bSkipsUnseen;
     m_bUnrecorded = bSkipsUnseen;
-    if (bSkipsUnseen) {
-        // A label is at most ten digits, each at most as wide as the widest digit.
-        int nWidest = 0, nHeight = 0;
-        for (const char digit : std::string_view("0123456789")) {
-            SIZE extent;
-            GetTextExtentPoint32A(m_dcCanvas.m_hDC, &digit, 1, &extent);
-            nWidest = std::max(nWidest, static_cast<int>(extent.cx));
-            nHeight = std::max(nHeight, static_cast<int>(extent.cy));
-        }
-        m_nLabelHalfWidth = 5 * nWidest + 1;
-        m_nLabelHalfHeight = nHeight / 2 + 1;
+    m_nPictureRight = m_nPictureBottom = 0;
+    // A label is at most ten digits, each at most as wide as the widest digit.
+    m_nDigitWidth = m_nDigitHeight = 0;
+    for (const char digit : std::string_view("0123456789")) {
+        SIZE extent;
+        GetTextExtentPoint32A(m_dcCanvas.m_hDC, &digit, 1, &extent);
+        m_nDigitWidth = std::max(m_nDigitWidth, static_cast<int>(extent.cx));
+        m_nDigitHeight = std::max(m_nDigitHeight, static_cast<int>(extent.cy));
     }
+    m_nLabelHalfWidth = 5 * m_nDigitWidth + 1;
+    m_nLabelHalfHeight = m_nDigitHeight / 2 + 1;
     RecordPicture(m_dcCanvas.m_hDC, !bSkipsUnseen);
 
     m_dcCanvas.FillSolidRect(0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom,

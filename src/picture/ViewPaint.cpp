@@ -18,10 +18,12 @@ void CMainDlg::OnPaint() {
     if (m_dZoom != 1.0 || m_bFineScreen)
         RecordWholePicture();
     const RECT rcView = ViewRect(FrameRect());
-    if (m_dZoom != 1.0) {
-        // The whole picture as shapes, at the zoom.
-        double x, y;
-        ViewOrigin(rcView, x, y);
+    double x, y;
+    ViewOrigin(rcView, x, y);
+    if (m_dZoom != 1.0 || ShowsBeyondCanvas(rcView, x, y)) {
+        // The whole picture as shapes at the zoom; at 100 %, beyond the canvas, as the
+        // canvas's pixels would be there.
+        RecordWholePicture();
         PlayPicture(dc.m_hDC, rcView, m_dcCanvas.m_hDC, x, y, m_dZoom);
         Default();
         return;

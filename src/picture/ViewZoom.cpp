@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -32,9 +33,29 @@ RECT CMainDlg::PictureRect() const {
 }
 
 RECT CMainDlg::ZoomedContent(double dZoom) const {
-    if (dZoom == 1.0)
-        return RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom};
-    return PictureRect();
+    if (dZoom != 1.0)
+        return PictureRect();
+    const LONG nWidth = m_nXScale * m_rcClient.right, nHeight = m_nYScale * m_rcClient.bottom;
+    if (!BeyondCanvas())
+        return RECT{0, 0, nWidth, nHeight};
+    // The picture with its margin, as far as offsets can reach.
+    const auto reach = [&](std::int64_t nFar, LONG nCanvas) {
+        const std::int64_t nSide =
+            std::min(nFar + PictureMargin(), static_cast<std::int64_t>(kMaxZoomedSide));
+        return std::max(nCanvas, static_cast<LONG>(nSide));
+    };
+    return RECT{0, 0, reach(m_nPictureRight, nWidth), reach(m_nPictureBottom, nHeight)};
+}
+
+bool CMainDlg::BeyondCanvas() const {
+    return m_nPictureRight > m_nXScale * m_rcClient.right ||
+           m_nPictureBottom > m_nYScale * m_rcClient.bottom;
+}
+
+bool CMainDlg::ShowsBeyondCanvas(const RECT& rcView, double x, double y) const {
+    return rcView.left - x < 0 || rcView.top - y < 0 ||
+           rcView.right - x > m_nXScale * m_rcClient.right ||
+           rcView.bottom - y > m_nYScale * m_rcClient.bottom;
 }
 
 void CMainDlg::ViewOrigin(const RECT& rcView, double& x, double& y) const {
@@ -97,21 +118,34 @@ void CMainDlg::ZoomedScroll() {
     m_wndVScroll.SetScrollRange(0, nLimitY, TRUE);
     m_wndHScroll.SetScrollPos(m_nHPos, TRUE);
     m_wndVScroll.SetScrollPos(m_nVPos, TRUE);
+    m_rcScrolled = ZoomedContent(m_dZoom);
 }
 
 void CMainDlg::BringLitIntoView() {
-    if (m_dZoom == 1.0 || !m_bLit)
+    // At 100 % a picture within the canvas stays where the user scrolled it.
+    if (!m_bLit || (m_dZoom == 1.0 && !BeyondCanvas()))
         return;
+    CentreOn(m_ptLit, false);
+}
+
+void CMainDlg::BringRootIntoView() {
+    if (m_tree.m_pRoot != nullptr)
+        CentreOn(m_ptRoot, true);
+}
+
+void CMainDlg::CentreOn(POINT pt, bool bAtTop) {
     const RECT rcFrame = FrameRect(), rcView = ViewRect(rcFrame);
     double x, y;
     ViewOrigin(rcView, x, y);
-    const double cx = x + m_ptLit.x * m_dZoom, cy = y + m_ptLit.y * m_dZoom;
+    const double cx = x + pt.x * m_dZoom, cy = y + pt.y * m_dZoom;
     const double r = m_nRadius * m_dZoom;
     if (cx - r >= rcView.left && cx + r <= rcView.right && cy - r >= rcView.top &&
         cy + r <= rcView.bottom)
         return;
     m_nHPos += static_cast<int>(std::lround(cx - (rcView.left + rcView.right) / 2.0));
-    m_nVPos += static_cast<int>(std::lround(cy - (rcView.top + rcView.bottom) / 2.0));
+    m_nVPos =
+        bAtTop ? 0
+               : m_nVPos + static_cast<int>(std::lround(cy - (rcView.top + rcView.bottom) / 2.0));
     ZoomedScroll();
     InvalidateView(rcFrame);
 }

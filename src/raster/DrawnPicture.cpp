@@ -100,6 +100,11 @@ void CDrawnPicture::Replay(QImage& image, QPoint o) const {
         raster::Draw(image, CallOf(op).Moved(o.x(), o.y()));
 }
 
+void CDrawnPicture::ReplayPart(QImage& image, QPoint o) const {
+    for (const std::uint32_t i : Index().CallsIn(image.rect().translated(-o)))
+        raster::Draw(image, CallOf(m_ops[i]).Moved(o.x(), o.y()));
+}
+
 void CDrawnPicture::ReplayScaled(QPainter& painter, QPoint o, int nScale) const {
     raster::DrawScaled(painter, *this, QPointF(o) * nScale, nScale);
 }

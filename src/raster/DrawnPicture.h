@@ -50,6 +50,9 @@ public:
     const CPictureIndex& Index() const;
     // Draws the calls into image with their origin moved to offset (pixels as the bitmap's).
     void Replay(QImage& image, QPoint offset) const;
+    // The same, with only the calls that meet the image looked at (through the index): a
+    // part of a large picture drawn in time that follows the part.
+    void ReplayPart(QImage& image, QPoint offset) const;
     // Draws the calls as shapes, nScale times as large, with their origin moved to offset
     // (in the picture's own pixels): lines and outlines nScale pixels wide through the
     // centres of the pixels the bitmap sets, and each text in its font at nScale times its

@@ -91,6 +91,7 @@ bool CStartupDlg::AddKeys() {
     if (!keys.empty()) {
         SetDlgItemTextA(IDC_KEY, std::to_string(keys.back()).c_str());
         OnAdd();
+        BringRootIntoView(); // the tree read is seen from its root
     }
     m_history = CUndoHistory(); // the command line's tree is where the user starts
     return true;

@@ -79,6 +79,11 @@ public:
     bool m_bLit = false; // the last redraw lit the node of m_nLitKey
     std::uint32_t m_nLitKey = 0;
     POINT m_ptLit{0, 0};  // and drew it centred here on the canvas
+    POINT m_ptRoot{0, 0}; // where the last redraw drew the root
+    // How far right and down the last redraw's circles and label cells reach (past the last
+    // pixel), and the content the scroll bars range over now.
+    std::int64_t m_nPictureRight = 0, m_nPictureBottom = 0;
+    RECT m_rcScrolled{0, 0, 0, 0};
     double m_dZoom = 1.0; // of the view: 1 shows the canvas as it is
     int m_nWheel = 0;     // the turn of the wheel with Ctrl not yet a zoom step
     CUndoHistory m_history;
@@ -116,6 +121,8 @@ public:
     // The picture of the last redraw with its margin, in the canvas's pixels: what an export
     // writes.
     RECT PictureRect() const;
+    // Whether the last redraw's picture reaches beyond the canvas.
+    bool BeyondCanvas() const;
     // The view inside the tree-view frame, in client coordinates.
     RECT ViewRectangle() const { return ViewRect(FrameRect()); }
 
@@ -124,6 +131,8 @@ public:
     BOOL OpenTree(const std::string& strPath, BOOL bRecent = TRUE);
 
 protected:
+    // Centres the view on the root, at the top, when the root lies outside the view.
+    void BringRootIntoView();
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
@@ -221,8 +230,11 @@ protected:
 
 private:
     // The zoomed view. At any zoom but 1 it ranges over the whole picture of the last
-    // redraw with its margin, centred where it is smaller than the view.
+    // redraw with its margin, centred where it is smaller than the view. At 1 it is the
+    // canvas, and where the picture reaches beyond the canvas, the picture too.
     RECT ZoomedContent(double dZoom) const;
+    // Whether the view, its picture's point (0, 0) at (x, y), shows more than the canvas.
+    bool ShowsBeyondCanvas(const RECT& rcView, double x, double y) const;
     // Zooms to dZoom keeping the picture's point under the client point pt where it is, as
     // far as the scroll ranges allow.
     void ZoomTo(double dZoom, POINT pt);
@@ -233,8 +245,11 @@ private:
     int ZoomedLimit(const RECT& rcView, bool bVertical) const;
     // How much a side of the content, zoomed, is longer than the view's (negative: shorter).
     int Spare(LONG nSide, LONG nView) const;
-    // Centres the view on the node the last redraw lit, when it lies outside the view.
+    // Centres the view on the node the last redraw lit, when it lies outside the view (at
+    // 100 %, only where the view reaches beyond the canvas).
     void BringLitIntoView();
+    // Centres the view on the canvas point pt (at the top: bAtTop) unless pt's circle is in view.
+    void CentreOn(POINT pt, bool bAtTop);
     double FittingZoom() const;
     // The largest zoom for the picture: the step's largest, or less for a picture so large
     // that its zoomed sides would not fit the view's coordinates.
@@ -305,6 +320,7 @@ private:
     BOOL m_bSkipsUnseen = FALSE;
     BOOL m_bUnrecorded = FALSE;
     int m_nLabelHalfWidth = 0, m_nLabelHalfHeight = 0;
+    int m_nDigitWidth = 0, m_nDigitHeight = 0; // of the widest and highest digit
     BOOL m_bFineScreen = FALSE; // the last paint went to a screen of more pixels than ours
     BOOL m_bDrawsAll = FALSE;   // a step's frame is being drawn: recorded whole, as Copy takes it
 };

@@ -134,6 +134,7 @@ BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
             m_pBest = nullptr;
             Redraw(50, 20);
         });
+        BringRootIntoView(); // the opened tree is seen from its root
     } catch (const std::bad_alloc&) {
         // The tree on screen is the one before the file, whole.
         progress.reset();

@@ -27,9 +27,8 @@
 // The dialog as the program makes it, counting the redraws that reach the tree's root.
 class CTestDlg : public CMainDlg {
 public:
-    CTestDlg()
-        : CMainDlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
-                   dialogshape::kScrollView, nullptr) {
+    explicit CTestDlg(BYTE nXScale = dialogshape::kXScale, BYTE nYScale = dialogshape::kYScale)
+        : CMainDlg(nXScale, nYScale, dialogshape::kBack, dialogshape::kScrollView, nullptr) {
         m_bKeepsLastTree = FALSE; // a test that wants the last tree asks for it
     }
     int nRootDraws = 0;

@@ -362,10 +362,18 @@ TEST_F(ExportTest, SavedViewIsTheViewAsShown) {
     const PictureFormat& png = *PictureFormatOf("x.png");
     const RECT rc = dlg->ViewRectangle();
     const QRect view(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
-    for (const int nZoomSteps : {0, 2}) {
+    for (const int nZoomSteps : {0, -1, 2}) {
         SCOPED_TRACE(nZoomSteps);
         for (int i = 0; i < nZoomSteps; ++i)
             QTest::keyClick(KeyBox(), Qt::Key_Equal, Qt::ControlModifier);
+        if (nZoomSteps < 0) { // at 100 %, the far corner of the picture, beyond the canvas
+            for (const int nID : {IDC_HSCROLL, IDC_VSCROLL})
+                dlg->SendMessageA(nID == IDC_HSCROLL ? WM_HSCROLL : WM_VSCROLL,
+                                  MAKEWPARAM(SB_THUMBTRACK, Bar(nID)->maximum()),
+                                  reinterpret_cast<LPARAM>(dlg->GetDlgItem(nID)->m_hWnd));
+            ASSERT_GT(dlg->m_nHPos + view.width(), 1004);
+            ASSERT_GT(dlg->m_nVPos + view.height(), 720);
+        }
         WriteError error;
         ASSERT_TRUE(dlg->SaveView(Path("view.png").toLocal8Bit().constData(), png, &error));
         const QImage shown = Host()->grab(view).toImage().convertToFormat(QImage::Format_RGB32);

@@ -55,6 +55,23 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
 echo "window $win at $X,$Y size ${WIDTH}x$HEIGHT"
 
+# Starts another program with the arguments, its output in LOG, and makes its window the one
+# the helpers below read, keeping the first window's place in first_x and first_y; its
+# process is other. Fails, saying so, when no window shows.
+start_other() { # LOG ARGUMENT...
+    local log=$1 w
+    shift
+    "$program" "${language_args[@]}" "$@" >"$log" 2>&1 &
+    other=$!
+    w=$(window_of "$other")
+    if [ -z "$w" ]; then
+        echo "FAIL: the window of $* did not appear"; cat "$log"; failures=$((failures + 1)); return 1
+    fi
+    sleep 0.5
+    first_x=$X first_y=$Y
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+}
+
 # Client coordinates of the controls' centres, in the dialog's own pixels.
 move() { xdotool mousemove $((X + scale * $1)) $((Y + scale * $2)); }
 click() { move "$1" "$2"; sleep 0.05; xdotool click 1; sleep 0.3; }
@@ -166,17 +183,12 @@ for _ in $(seq 50); do [ -s "$work/saved.keys" ] && break; sleep 0.1; done
 if [ "$(cat "$work/saved.keys" 2>/dev/null)" = "$(printf '30\n10')" ]; then
     echo "ok: Ctrl+S saved the tree as saved.keys"
 else echo "FAIL: Ctrl+S saved no tree ($(ls "$work"))"; failures=$((failures + 1)); fi
-"$program" "${language_args[@]}" --keys-from "$work/saved.keys" >"$work/second.log" 2>&1 &
-second=$!
-w2=$(window_of "$second")
-if [ -n "$w2" ]; then
-    sleep 0.5
-    first_x=$X first_y=$Y
-    eval "$(xdotool getwindowgeometry --shell "$w2")"
+if start_other "$work/second.log" --keys-from "$work/saved.keys"; then
     shoot
     same_view "the tree file opened by --keys-from shows the same picture" "$work/saved-view.png"
     X=$first_x Y=$first_y
-else echo "FAIL: the second window did not appear"; cat "$work/second.log"; failures=$((failures + 1)); fi
+fi
+second=$other
 # SIGTERM (as the end of a session sends it) closes the window as Exit does, keeping the tree.
 rm -f "$work/state/io.github.treeview.treeview/last.keys"
 kill "$second" 2>/dev/null || true
@@ -191,6 +203,20 @@ if [ "$status" -eq 143 ] &&
 else echo "FAIL: SIGTERM gave status $status, last tree: $(cat "$work/state/io.github.treeview.treeview/last.keys" 2>&1)"
     failures=$((failures + 1)); fi
 sleep 0.3
+# A tree far larger than the canvas starts with its root in view, not on an empty grey.
+seq 1 2000 | shuf --random-source=<(yes) >"$work/big.keys"
+if XDG_STATE_HOME=$work/big-state start_other "$work/big.log" --keys-from "$work/big.keys"; then
+    shoot
+    convert "$work/shot.png" -crop "$((scale * 352))x$((scale * 188))+$((X + scale * 118))+$((Y + scale * 22))" \
+        +repage "$work/big-view.png"
+    drawn=$(convert "$work/big-view.png" -fill black -opaque "#$grey" -fill white +opaque black \
+        -format "%[fx:int(mean * w * h)]" info:)
+    if [ "$drawn" -gt 200 ]; then echo "ok: 2,000 keys read start at their root ($drawn pixels drawn)"
+    else echo "FAIL: the view of 2,000 keys read is empty ($drawn pixels drawn)"; failures=$((failures + 1)); fi
+    X=$first_x Y=$first_y
+fi
+kill "$other" 2>/dev/null || true
+wait "$other" 2>/dev/null || true
 
 # A US layout: the mnemonics are found by the keys' places, and Alt is never text.
 setxkbmap us

@@ -1,6 +1,8 @@
 #include "dialog/DialogFixture.h"
 #include "soak/ProgramModel.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -32,7 +34,13 @@ TEST_F(SoakTest, RandomActionsAgreeWithTheModel) {
         return {QString::number(key), key};
     };
 
+    // Whether the picture reaches beyond the canvas: the view then ranges over it too.
+    const auto beyond = [&] {
+        return dlg->m_nPictureRight > 2 * cx || dlg->m_nPictureBottom > 3 * cy;
+    };
     for (long i = 0; i < nActions; ++i) {
+        const bool bBeyondBefore = beyond();
+        bool bLights = false; // the action lit a node
         if (i % 500 == 0)
             keyRange = rng() % 2 ? 40 : 100000;
         const unsigned action = rng() % 100;
@@ -42,11 +50,12 @@ TEST_F(SoakTest, RandomActionsAgreeWithTheModel) {
             what = "Add " + text.toStdString();
             Command(IDC_ADD, text);
             model.Add(key);
+            bLights = true;
         } else if (action < 50) {
             auto [text, key] = typedKey();
             what = "Find " + text.toStdString();
             Command(IDC_FIND, text);
-            model.Find(key);
+            bLights = model.Find(key);
         } else if (action < 70) {
             auto [text, key] = typedKey();
             what = "Delete " + text.toStdString();
@@ -83,7 +92,10 @@ TEST_F(SoakTest, RandomActionsAgreeWithTheModel) {
             const bool bH = rng() % 2;
             const UINT code = rng() % 10;
             const int page = bH ? (360 + cx - 502) - 8 : (208 + cy - 240) - 20;
-            const int limit = bH ? 2 * cx - page : 3 * cy - page;
+            const int limit = bH ? Bar(IDC_HSCROLL)->maximum() : Bar(IDC_VSCROLL)->maximum();
+            if (!beyond()) {
+                ASSERT_EQ(limit, bH ? 2 * cx - page : 3 * cy - page) << "action " << i;
+            }
             const UINT pos = static_cast<UINT>(rng() % static_cast<unsigned>(limit + 1));
             what = std::string(bH ? "H" : "V") + "scroll " + std::to_string(code);
             dlg->Scroll(bH ? WM_HSCROLL : WM_VSCROLL, code, pos);
@@ -113,6 +125,27 @@ TEST_F(SoakTest, RandomActionsAgreeWithTheModel) {
         ASSERT_EQ(treecheck::Shape(dlg->m_tree.m_pRoot, true), model.Shape())
             << "after " << what << ", action " << i;
         ASSERT_EQ(Caption(), CaptionText(model.nNodes, model.nMaxDepth)) << "after " << what;
+        if (bBeyondBefore || beyond()) {
+            // The view reaches the whole picture, and a node lit is brought into it.
+            const QScrollBar *pH = Bar(IDC_HSCROLL), *pV = Bar(IDC_VSCROLL);
+            const int pageW = 360 + cx - 502 - 8, pageH = 208 + cy - 240 - 20;
+            const std::int64_t nMargin = beyond() ? 25 : INT32_MIN;
+            ASSERT_EQ(pH->maximum(),
+                      std::max<std::int64_t>(2 * cx, dlg->m_nPictureRight + nMargin) - pageW)
+                << "after " << what;
+            ASSERT_EQ(pV->maximum(),
+                      std::max<std::int64_t>(3 * cy, dlg->m_nPictureBottom + nMargin) - pageH)
+                << "after " << what;
+            ASSERT_TRUE(dlg->m_nHPos >= 0 && dlg->m_nHPos <= pH->maximum()) << "after " << what;
+            ASSERT_TRUE(dlg->m_nVPos >= 0 && dlg->m_nVPos <= pV->maximum()) << "after " << what;
+            if (bLights) {
+                const int x = dlg->m_ptLit.x - dlg->m_nHPos, y = dlg->m_ptLit.y - dlg->m_nVPos;
+                ASSERT_TRUE(x >= 0 && x <= pageW && y >= 0 && y <= pageH)
+                    << "after " << what << ": the lit node at " << x << "," << y;
+            }
+            hpos = dlg->m_nHPos;
+            vpos = dlg->m_nVPos;
+        }
         ASSERT_EQ(dlg->m_nHPos, hpos) << "after " << what;
         ASSERT_EQ(dlg->m_nVPos, vpos) << "after " << what;
         if (i % 1000 == 999)

@@ -122,7 +122,8 @@ bool WriteSvg(const DcRecord& dc, int nMargin, int, const QString& title, QIODev
                            dc.bClearBackground, title, device);
 }
 
-// The view as the screen shows it: at 1 the bitmap's own pixels, else the picture's shapes
+// The view as the screen shows it: at 1 the bitmap's own pixels (and beyond its edges
+// those a larger bitmap would hold), else the picture's shapes
 // at the view's scale, as the zoomed view draws them.
 bool WritePngView(const DcRecord& dc, const ViewShown& view, const QString& title,
                   QIODevice& device, WriteError* pError) {
@@ -134,7 +135,9 @@ bool WritePngView(const DcRecord& dc, const ViewShown& view, const QString& titl
     const CDrawnPicture* record = CompleteRecord(dc);
     const CTiledImage& bitmap = *dc.Target();
     image.fill(record ? record->Background() : bitmap.Pixel(0, 0));
-    if (view.k == 1.0 && view.origin == view.origin.toPoint()) {
+    if (view.k == 1.0 && view.origin == view.origin.toPoint() && record != nullptr) {
+        record->ReplayPart(image, view.origin.toPoint()); // beyond the bitmap's edges too
+    } else if (view.k == 1.0 && view.origin == view.origin.toPoint()) {
         const QPoint at = view.origin.toPoint();
         raster::Copy(image, at.x(), at.y(), bitmap.width(), bitmap.height(), bitmap.copy(), 0, 0);
     } else if (record != nullptr) {

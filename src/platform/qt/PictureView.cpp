@@ -4,6 +4,9 @@
 #include "platform/qt/Records.h"
 #include "raster/ScaledReplay.h"
 
+#include "raster/DrawnPicture.h"
+
+#include <QImage>
 #include <QPainter>
 
 BOOL PlayPicture(HDC hdc, const RECT& rc, HDC hdcSrc, double xOrigin, double yOrigin,
@@ -18,7 +21,18 @@ BOOL PlayPicture(HDC hdc, const RECT& rc, HDC hdcSrc, double xOrigin, double yOr
         return TRUE;
     const CDrawnPicture* record = hdcSrc->recording.get();
     const QPointF origin(xOrigin, yOrigin);
-    if (record && record->Complete()) {
+    const bool bPixels = dZoom == 1.0 && origin == QPointF(origin.toPoint()) &&
+                         painter.device()->devicePixelRatioF() == 1.0;
+    if (record && record->Complete() && bPixels) {
+        // Only the part the paint is asked for is drawn.
+        const QRect part = target & hdc->wnd->paintRect;
+        if (!part.isEmpty()) {
+            QImage pixels(part.size(), QImage::Format_RGB32);
+            pixels.fill(record->Background());
+            record->ReplayPart(pixels, origin.toPoint() - part.topLeft());
+            painter.drawImage(part.topLeft(), pixels);
+        }
+    } else if (record && record->Complete()) {
         raster::ShowScaled(painter, *record, origin, dZoom, target);
     } else {
         painter.fillRect(target, QColor::fromRgb(bitmap->Pixel(0, 0)));
