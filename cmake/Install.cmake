@@ -69,6 +69,21 @@ add_library(manual STATIC res/Manual.cpp ${manual_sources})
 target_include_directories(manual PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(window PRIVATE manual)
 
+# The window's icon is the desktop's, at the sizes a window shows: the same images.
+set(icon_sources)
+foreach(size 16 32 48 64)
+    set(png ${desktop_dir}/hicolor/${size}x${size}/apps/${TREEVIEW_APP_ID}.png)
+    add_custom_command(
+        OUTPUT ${desktop_dir}/icon-${size}.cpp
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${png} -DOUTPUT=${desktop_dir}/icon-${size}.cpp
+                -DNAME=kIconPng${size} -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+        DEPENDS ${desktop_dir}/icons.stamp ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+        COMMENT "Embedding the ${size}-pixel icon")
+    list(APPEND icon_sources ${desktop_dir}/icon-${size}.cpp)
+endforeach()
+add_library(icons STATIC ${icon_sources})
+target_link_libraries(res PRIVATE icons)
+
 add_custom_target(desktop_files ALL DEPENDS ${desktop_dir}/icons.stamp ${desktop_dir}/treeview.1.gz
                   ${desktop_dir}/ru/treeview.1.gz)
 

@@ -37,11 +37,11 @@ struct DialogTemplate {
     std::size_t nItems;
 };
 
-// A 16-colour image, one character a pixel: '0'..'9', 'a'..'f' index the palette.
+// One size of an icon, as the bytes of a PNG file.
 struct IconImage {
     int width, height;
-    const COLORREF* palette; // 16 entries
-    const char* const* rows;
+    const unsigned char* png;
+    std::size_t nBytes;
 };
 
 struct IconGroup {

@@ -2,6 +2,9 @@
 #include "picture/NodeStyle.h"
 #include "tree/TreeSnapshot.h"
 
+#include <QDir>
+#include <QIcon>
+
 #include <algorithm>
 #include <map>
 #include <random>
@@ -262,10 +265,39 @@ TEST_F(PictureTest, MinimisedPaintsTheIconCentred) {
     const QImage shot = Host()->grab().toImage();
     const QImage& icon = dlg->m_hIcon->big;
     const int x0 = (502 - 32 + 1) / 2, y0 = (240 - 32 + 1) / 2;
+    // The icon over the background the erase painted, as its transparency lets it through.
+    const QRgb back = shot.pixel(x0 - 1, y0);
+    int nOpaque = 0;
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            ASSERT_EQ(shot.pixel(x0 + x, y0 + y), icon.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < 32; ++x) {
+            const QRgb c = icon.pixel(x, y), got = shot.pixel(x0 + x, y0 + y);
+            const int a = qAlpha(c);
+            nOpaque += a == 255;
+            const auto over = [&](int ink, int under) {
+                return (ink * a + under * (255 - a)) / 255;
+            };
+            ASSERT_NEAR(qRed(got), over(qRed(c), qRed(back)), 1) << x << "," << y;
+            ASSERT_NEAR(qGreen(got), over(qGreen(c), qGreen(back)), 1) << x << "," << y;
+            ASSERT_NEAR(qBlue(got), over(qBlue(c), qBlue(back)), 1) << x << "," << y;
+        }
+    EXPECT_GT(nOpaque, 100) << "the icon is drawn";
     Host()->showNormal();
+}
+
+// The window's icon is the desktop's: at 16, 32, 48 and 64 pixels, the images installed.
+TEST_F(PictureTest, WindowIconIsTheDesktopIcon) {
+    const QIcon icon = Host()->windowIcon();
+    for (const int n : {16, 32, 48, 64}) {
+        const QDir folder(
+            QStringLiteral(QT_TESTCASE_BUILDDIR "/../desktop/hicolor/%1x%1/apps").arg(n));
+        const QStringList files = folder.entryList({QStringLiteral("*.png")});
+        ASSERT_EQ(files.size(), 1) << folder.path().toStdString();
+        const QImage installed =
+            QImage(folder.filePath(files.front())).convertToFormat(QImage::Format_ARGB32);
+        const QImage shown =
+            icon.pixmap(QSize(n, n)).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, installed) << n;
+    }
 }
 
 TEST_F(PictureTest, DragIconIsTheApplicationIcon) {

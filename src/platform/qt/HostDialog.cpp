@@ -187,15 +187,19 @@ bool CHostDialog::SendWheel(UINT keys, int nDelta, QPoint at) {
                 ScreenPointParam(at)) != 0;
 }
 
+// The window shows every size of the icons it is given, so that each place a desktop shows
+// it takes the size drawn for it.
 void CHostDialog::SetIcon(WPARAM which, HICON hIcon) {
-    if (which == ICON_BIG)
-        m_bigIcon = hIcon ? hIcon->big : QImage();
-    else
-        m_smallIcon = hIcon ? hIcon->small : QImage();
+    (which == ICON_BIG ? m_hBigIcon : m_hSmallIcon) = hIcon;
     QIcon icon;
-    for (const QImage* image : {&m_bigIcon, &m_smallIcon})
-        if (!image->isNull())
-            icon.addPixmap(QPixmap::fromImage(*image));
+    const auto add = [&](HICON h) {
+        if (h != nullptr)
+            for (const QImage& image : h->images)
+                icon.addPixmap(QPixmap::fromImage(image));
+    };
+    add(m_hBigIcon);
+    if (m_hSmallIcon != m_hBigIcon)
+        add(m_hSmallIcon);
     setWindowIcon(icon);
 }
 

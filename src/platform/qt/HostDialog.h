@@ -80,5 +80,5 @@ private:
     QMenuBar* m_pMenuBar = nullptr;
     int m_nClientTop = 0;
     bool m_bReaderFollows = true;
-    QImage m_bigIcon, m_smallIcon;
+    HICON m_hBigIcon = nullptr, m_hSmallIcon = nullptr;
 };

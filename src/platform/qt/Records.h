@@ -111,8 +111,9 @@ struct DcRecord {
 HGDIOBJ StockDefault(int kind);
 
 struct IconRecord {
-    QImage big;   // 32 x 32
-    QImage small; // 16 x 16
+    QImage big;                 // 32 x 32
+    QImage small;               // 16 x 16
+    std::vector<QImage> images; // every size the icon has, these two among them
 };
 
 // A pop-up menu's items, in order; a submenu's record belongs to its own CMenu.

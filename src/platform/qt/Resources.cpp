@@ -23,14 +23,9 @@ HINSTANCE AfxFindResourceHandle(LPCSTR, LPCSTR) {
 namespace {
 
 QImage ToImage(const IconImage& icon) {
-    QImage image(icon.width, icon.height, QImage::Format_RGB32);
-    for (int y = 0; y < icon.height; ++y)
-        for (int x = 0; x < icon.width; ++x) {
-            const char c = icon.rows[y][x];
-            const int index = c <= '9' ? c - '0' : c - 'a' + 10;
-            image.setPixel(x, y, ToQRgb(icon.palette[index & 15]));
-        }
-    return image;
+    QImage image;
+    image.loadFromData(icon.png, static_cast<int>(icon.nBytes), "PNG");
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // The number a resource is named by; the program names every resource by number.
@@ -57,7 +52,11 @@ HICON LoadIconA(HINSTANCE hInstance, LPCSTR lpIconName) {
         auto record = std::make_unique<IconRecord>();
         for (std::size_t k = 0; k < group.nImages; ++k) {
             const IconImage& image = group.images[k];
-            (image.width == 32 ? record->big : record->small) = ToImage(image);
+            record->images.push_back(ToImage(image));
+            if (image.width == 32)
+                record->big = record->images.back();
+            else if (image.width == 16)
+                record->small = record->images.back();
         }
         return (loaded[id] = std::move(record)).get();
     }
