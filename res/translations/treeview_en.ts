@@ -499,6 +499,10 @@ Runs on %2.</translation>
         <source>вид.%1</source>
         <translation>view.%1</translation>
     </message>
+    <message>
+        <source>Рисунок слишком велик для PNG: %1 x %2 точек. Сохранить его уменьшенным до %3 x %4 точек (масштаб %5)?</source>
+        <translation>The picture is too large for PNG: %1 x %2 pixels. Save it scaled down to %3 x %4 pixels (scale %5)?</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

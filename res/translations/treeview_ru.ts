@@ -259,14 +259,6 @@ are accepted as well.
         <translation>записать цепочку из ста ключей со стандартного ввода</translation>
     </message>
     <message>
-        <source>with --export, draw a PNG picture N times as large (1 to 8; 1, the window&apos;s own pixels, when not given), for slides</source>
-        <translation>с --export нарисовать рисунок PNG в N раз крупнее (от 1 до 8; без параметра 1, точки самого окна), для слайдов</translation>
-    </message>
-    <message>
-        <source>option &apos;--scale&apos; needs a whole number from 1 to 8</source>
-        <translation>параметру &apos;--scale&apos; нужно целое число от 1 до 8</translation>
-    </message>
-    <message>
         <source>--scale needs --export FILE.png</source>
         <translation>--scale нужен --export ФАЙЛ.png</translation>
     </message>
@@ -381,6 +373,18 @@ are accepted as well.
     <message>
         <source>--background needs --export FILE</source>
         <translation>--background нужен --export ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>with --export, draw a PNG picture N times as large (above 0 to 8, such as 2 or 0.25; 1, the window&apos;s own pixels, when not given), for slides and big trees</source>
+        <translation>с --export рисовать рисунок PNG в N раз больше (больше 0 и не больше 8, например 2 или 0.25; без параметра 1 — точки самого окна), для слайдов и больших деревьев</translation>
+    </message>
+    <message>
+        <source>option &apos;--scale&apos; needs a number above 0 and at most 8, such as 2 or 0.25</source>
+        <translation>параметру «--scale» нужно число больше 0 и не больше 8, например 2 или 0.25</translation>
+    </message>
+    <message>
+        <source>with --scale %1 it fits</source>
+        <translation>с --scale %1 он поместится</translation>
     </message>
 </context>
 </TS>

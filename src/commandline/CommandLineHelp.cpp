@@ -136,9 +136,9 @@ const CommandLineHelp& Help() {
              AfxTerminalText("Terminal", "with --export, the picture's format, whatever the "
                                          "file's name (needed with --export -)")},
             {"--scale", "N",
-             AfxTerminalText("Terminal", "with --export, draw a PNG picture N times as large (1 "
-                                         "to 8; 1, the window's own pixels, when not given), "
-                                         "for slides")},
+             AfxTerminalText("Terminal", "with --export, draw a PNG picture N times as large "
+                                         "(above 0 to 8, such as 2 or 0.25; 1, the window's own "
+                                         "pixels, when not given), for slides and big trees")},
             {"-h, --help", "", AfxTerminalText("Terminal", "print this help and exit")},
             {"-v, --version", "", AfxTerminalText("Terminal", "print the version and exit")},
         };

@@ -2,6 +2,7 @@
 
 #include "facts/ExampleTrees.h"
 #include "platform/Translate.h"
+#include "text/ScaleText.h"
 
 #include <algorithm>
 #include <random>
@@ -63,13 +64,10 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
             }
             ++i;
         } else if (arg == "--scale") {
-            std::uint32_t nScale = 0;
-            if (i + 1 >= args.size() || !ParseStrictKey(args[i + 1].strText, &nScale) ||
-                nScale < 1 || nScale > 8)
+            if (i + 1 >= args.size() || !ParseScale(args[i + 1].strText, 8, &pOptions->dScale))
                 return Fail(pError, 2,
-                            AfxTerminalText("Terminal", "option '--scale' needs a whole number "
-                                                        "from 1 to 8"));
-            pOptions->nScale = static_cast<int>(nScale);
+                            AfxTerminalText("Terminal", "option '--scale' needs a number above 0 "
+                                                        "and at most 8, such as 2 or 0.25"));
             ++i;
         } else if (arg == "--background") {
             if (!OneOfAfter(args, i, "white", "transparent"))

@@ -26,7 +26,7 @@ struct StartupOptions {
                                // the name's extension
     std::string strLanguage;   // --lang: "ru" or "en"; empty for the user's own
     std::string strBackground; // --background: "white" or "transparent"; empty for the grey
-    int nScale = 1;            // --scale: the PNG picture's size, 1 to 8 times the window's
+    double dScale = 1.0;       // --scale: the PNG picture's size, above 0 to 8 times the window's
     std::uint32_t nRandom = 0; // --random: that many distinct random keys, added after the rest
     std::uint32_t nRandomMax = 0; // --max: the largest of them
     bool bRandomMax = false;

@@ -49,7 +49,7 @@ int CStartupRequest::Parse(const std::vector<ProgramArgument>& args) {
         std::printf("treeview %s\n", TREEVIEW_VERSION);
         return 0;
     }
-    if (m_options.nScale != 1 && !m_options.bExport)
+    if (m_options.dScale != 1 && !m_options.bExport)
         return UsageError(AfxTerminalText("Terminal", "--scale needs --export FILE.png"));
     if (!m_options.strBackground.empty() && !m_options.bExport)
         return UsageError(AfxTerminalText("Terminal", "--background needs --export FILE"));
@@ -70,7 +70,7 @@ int CStartupRequest::Parse(const std::vector<ProgramArgument>& args) {
             return UsageError(
                 AfxFormatText(AfxTerminalText("Terminal", "the picture's file must end in %1: %2"),
                               {PictureExtensions(), file}));
-        if (m_options.nScale != 1 && !PictureFormatScales(*m_pExportFormat))
+        if (m_options.dScale != 1 && !PictureFormatScales(*m_pExportFormat))
             return UsageError(AfxFormatText(
                 AfxTerminalText("Terminal", "--scale draws PNG pictures; an SVG picture scales "
                                             "by itself: %1"),

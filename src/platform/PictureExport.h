@@ -50,10 +50,13 @@ BOOL GetPictureRect(HDC hDC, int nMargin, RECT* pRect);
 
 // Writes the context's picture, titled pszTitle (1251), to the file named pszPath (its bytes
 // as given, in the file system's own encoding), as CSafeFile chooses and replaces it. A
-// format that scales (PictureFormatScales) draws it nScale times as large, as shapes; at 1
-// it is exactly the bitmap's pixels. On failure returns FALSE with the error.
+// format that scales (PictureFormatScales) draws it dScale times as large (or as small), as
+// shapes; at 1 it is exactly the bitmap's pixels. On failure returns FALSE with the error.
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
-                     LPCSTR pszTitle, WriteError* pError, int nScale = 1);
+                     LPCSTR pszTitle, WriteError* pError, double dScale = 1.0);
+// The largest scale, at most 1 and of two significant digits, at which the context's picture
+// fits a PNG.
+double PngFittingScale(HDC hDC, int nMargin);
 // Writes what a view cx by cy pixels large shows of the context's picture, as PlayPicture
 // shows it there (at a zoom of 1 with the point (0, 0) on a whole pixel, the bitmap's own
 // pixels): the picture's point (0, 0) at (xOrigin, yOrigin) of the view, dZoom of the view's

@@ -105,6 +105,6 @@ void CDrawnPicture::ReplayPart(QImage& image, QPoint o) const {
         raster::Draw(image, CallOf(m_ops[i]).Moved(o.x(), o.y()));
 }
 
-void CDrawnPicture::ReplayScaled(QPainter& painter, QPoint o, int nScale) const {
-    raster::DrawScaled(painter, *this, QPointF(o) * nScale, nScale);
+void CDrawnPicture::ReplayScaled(QPainter& painter, QPoint o, double dScale) const {
+    raster::DrawScaled(painter, *this, QPointF(o) * dScale, dScale);
 }

@@ -53,11 +53,11 @@ public:
     // The same, with only the calls that meet the image looked at (through the index): a
     // part of a large picture drawn in time that follows the part.
     void ReplayPart(QImage& image, QPoint offset) const;
-    // Draws the calls as shapes, nScale times as large, with their origin moved to offset
-    // (in the picture's own pixels): lines and outlines nScale pixels wide through the
-    // centres of the pixels the bitmap sets, and each text in its font at nScale times its
+    // Draws the calls as shapes, dScale times as large, with their origin moved to offset
+    // (in the picture's own pixels): lines and outlines dScale pixels wide through the
+    // centres of the pixels the bitmap sets, and each text in its font at dScale times its
     // size. The picture of a slide, sharp at any size.
-    void ReplayScaled(QPainter& painter, QPoint offset, int nScale) const;
+    void ReplayScaled(QPainter& painter, QPoint offset, double dScale) const;
     // Calls visit(call) for each call, in the order they were drawn.
     template <class Visit> void ForEach(Visit visit) const {
         for (const Op& op : m_ops)

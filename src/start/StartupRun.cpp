@@ -4,6 +4,8 @@
 #include "files/WriteErrorText.h"
 #include "path/LongestPath.h"
 #include "platform/PictureExport.h"
+#include "platform/Translate.h"
+#include "text/ScaleText.h"
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
@@ -147,12 +149,18 @@ int RunStartup(const CStartupRequest& request, CWinApp& app) {
         } else if (StopSignal() != 0) {
             SayStopped(); // a stop that came after the keys: the old file stays
         } else if (!dlg.SavePicture(request.ExportPath().c_str(), *pExportFormat, &error,
-                                    options.nScale)) {
+                                    options.dScale)) {
             if (error.kind == WriteError::Stopped) {
                 SayStopped();
             } else {
                 std::fprintf(stderr, "treeview: %s\n",
                              TerminalText(error, options.strExport).c_str());
+                if (error.kind == WriteError::TooLarge)
+                    std::fprintf(
+                        stderr, "treeview: %s\n",
+                        AfxFormatText(AfxTerminalText("Terminal", "with --scale %1 it fits"),
+                                      {ScaleText(dlg.PngScaleThatFits())})
+                            .c_str());
                 nStatus = 1;
             }
         }

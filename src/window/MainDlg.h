@@ -49,10 +49,12 @@ public:
     std::string GetAccessibleDescription() const override;
     // The dialog's accelerators, wherever the focus is.
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // Writes the whole picture as the last redraw drew it, nScale times as large where the
+    // Writes the whole picture as the last redraw drew it, dScale times as large where the
     // format scales; FALSE with the error.
     BOOL SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
-                     int nScale = 1);
+                     double dScale = 1.0);
+    // The largest scale, at most 1, at which the whole picture fits a PNG.
+    double PngScaleThatFits();
     // Writes the view as it is shown, at its zoom and place; FALSE with the error.
     BOOL SaveView(const char* pszPath, const PictureFormat& format, WriteError* pError);
 

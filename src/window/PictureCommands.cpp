@@ -1,8 +1,10 @@
 #include "files/WriteErrorText.h"
 #include "picture/StatusCaption.h"
 #include "platform/Translate.h"
+#include "text/ScaleText.h"
 #include "window/MainDlg.h"
 
+#include <cmath>
 #include <string>
 
 // The picture out of the window, copied or saved. Both take the whole tree as the last redraw drew
@@ -58,14 +60,33 @@ const PictureFormat* CMainDlg::AskPictureFile(LPCSTR pszTitle, LPCSTR pszName, s
     return pFormat;
 }
 
+// A PNG too large for its format may be saved scaled down to fit, as the user chooses.
 void CMainDlg::OnSavePicture() {
     std::string strPath, strFile;
     const PictureFormat* pFormat =
         AskPictureFile(AfxTranslate("Picture", "Сохранить рисунок"),
                        AfxTranslate("Picture", "дерево.%1"), strPath, strFile);
+    if (pFormat == nullptr)
+        return;
     WriteError error;
-    if (pFormat != nullptr && !SavePicture(strPath.c_str(), *pFormat, &error))
-        SaysNotSaved(strFile, error);
+    if (SavePicture(strPath.c_str(), *pFormat, &error))
+        return;
+    if (error.kind == WriteError::TooLarge && PictureFormatScales(*pFormat)) {
+        const double dScale = PngScaleThatFits();
+        const RECT rc = PictureRect();
+        const auto side = [&](LONG n) {
+            return std::to_string(static_cast<long long>(std::ceil(n * dScale - 1e-9)));
+        };
+        const std::string strAsk = AfxFormatText(
+            AfxTranslate("Picture", "Рисунок слишком велик для PNG: %1 x %2 точек. Сохранить его "
+                                    "уменьшенным до %3 x %4 точек (масштаб %5)?"),
+            {std::to_string(error.nWidth), std::to_string(error.nHeight), side(rc.right - rc.left),
+             side(rc.bottom - rc.top), ScaleText(dScale)});
+        if (MessageBoxA(strAsk.c_str(), nullptr, MB_YESNO | MB_ICONWARNING) != IDYES ||
+            SavePicture(strPath.c_str(), *pFormat, &error, dScale))
+            return;
+    }
+    SaysNotSaved(strFile, error);
 }
 
 // The view as it is shown: its zoom and its place, or the frame of a step shown.
@@ -103,10 +124,15 @@ BOOL CMainDlg::SaveView(const char* pszPath, const PictureFormat& format, WriteE
 }
 
 BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
-                           int nScale) {
+                           double dScale) {
     RecordWholePicture();
     char szTitle[80];
     FormatStatusCaption(szTitle, m_tree.m_nNodes, m_tree.m_nMaxDepth);
     return SavePictureFile(m_dcCanvas.m_hDC, PictureMargin(), pszPath, format, szTitle, pError,
-                           nScale);
+                           dScale);
+}
+
+double CMainDlg::PngScaleThatFits() {
+    RecordWholePicture();
+    return PngFittingScale(m_dcCanvas.m_hDC, PictureMargin());
 }

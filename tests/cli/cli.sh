@@ -52,9 +52,22 @@ run "scale 3" 0 "" yes --scale 3 --export "$work/out.png" 50 25 75 10 30 60 90
 # 90's left outline, at (275.5, 145.5) times 3: pixels 826 and 827 of row 436.
 [ "$(colour "$work/out.png" 826 436)$(colour "$work/out.png" 827 436)" = 0000FF0000FF ] ||
     fail "90's outline at 3x is not three pixels wide"
-for bad in 0 9 x 1.5; do
-    run "scale $bad" 2 "needs a whole number from 1 to 8" no --scale "$bad" --export "$work/out.png" 5
+for bad in 0 9 x -1 0x2 nan inf 1e9 "" 1,5; do
+    run "scale '$bad'" 2 "needs a number above 0 and at most 8" no --scale "$bad" --export "$work/out.png" 5
 done
+# Below 1 the picture is drawn smaller, as shapes.
+run "scale 0.5" 0 "" yes --scale 0.5 --export "$work/out.png" 50 25 75 10 30 60 90
+[ "$(identify -format %wx%h "$work/out.png")" = 170x95 ] || fail "the half-size picture's size"
+# A PNG too large for its format is refused, naming the scale at which it fits, which then
+# writes it.
+run "a PNG too large" 1 "with --scale 0\.[0-9]+ it fits" no \
+    --random 2000 --max 99999 --seed 1 --export "$work/out.png"
+fits=$(grep -oE -- "--scale 0\.[0-9]+" "$work/stderr" | cut -d' ' -f2)
+run "the same PNG at --scale $fits" 0 "" yes --random 2000 --max 99999 --seed 1 --scale "$fits" \
+    --export "$work/out.png"
+# (read from its header: ImageMagick's policy may refuse so wide an image)
+width=$(od -An -tu1 -j16 -N4 "$work/out.png" | awk '{ print ((($1 * 256) + $2) * 256 + $3) * 256 + $4 }')
+[ "$width" -le 32767 ] && [ "$width" -gt 31000 ] || fail "the PNG at --scale $fits is $width pixels wide"
 run "scale an SVG" 2 "an SVG picture scales by itself" no --scale 2 --export "$work/out.svg" 5
 
 run "keys from a file" 0 "" yes --keys-from "$work/keys.txt" --export "$work/out.png"

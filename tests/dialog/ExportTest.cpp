@@ -6,6 +6,7 @@
 #include "platform/qt/Translation.h"
 #include "support/Chains.h"
 #include "support/FileSizeLimit.h"
+#include "text/ScaleText.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -16,7 +17,11 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -302,6 +307,47 @@ TEST_F(SaveDialogTest, FailureIsAWarningNamingTheFileAndTheReason) {
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_TRUE(box.text.contains(QString::fromUtf8("«tree.png»:"))) << box.text.toStdString();
     EXPECT_GT(box.text.size(), box.text.indexOf(QString::fromUtf8("»: ")) + 4) << "a reason";
+}
+
+// A PNG too large for its format is offered scaled down to fit: Yes writes the picture at
+// the scale the box names, No writes nothing.
+TEST_F(SaveDialogTest, OversizedPngIsOfferedScaledDown) {
+    // A random tree of 2,000 keys: some 40,000 pixels wide and far less high.
+    std::vector<std::uint32_t> keys(2000);
+    std::iota(keys.begin(), keys.end(), 1u);
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(3));
+    for (const std::uint32_t k : keys)
+        dlg->m_tree.Insert(k);
+    dlg->Redraw(50, 20);
+    const double dScale = dlg->PngScaleThatFits();
+    ASSERT_LT(dScale, 1.0);
+    WriteError error;
+    ASSERT_TRUE(dlg->SavePicture(Path("direct.png").toLocal8Bit().constData(),
+                                 *PictureFormatOf("x.png"), &error, dScale));
+    const QImage direct(Path("direct.png"));
+    ASSERT_LE(direct.width(), 32767);
+    ASSERT_GT(direct.width(), 32767 * 0.95) << "the largest scale of two digits that fits";
+    for (const bool bYes : {false, true}) {
+        SCOPED_TRACE(bYes);
+        QString text;
+        std::function<void()> answer = [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (shown == nullptr) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            text = shown->text();
+            shown->button(bYes ? QMessageBox::Yes : QMessageBox::No)->click();
+        };
+        QTimer::singleShot(10, answer);
+        SaveThrough(1, Path("big.png"));
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("%1 x %2").arg(direct.width()).arg(direct.height())))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromStdString(ScaleText(dScale)))) << text.toStdString();
+        EXPECT_EQ(QFile::exists(Path("big.png")), bYes);
+    }
+    EXPECT_EQ(QImage(Path("big.png")), direct);
 }
 
 TEST_F(ExportTest, FailedSavesSayWhyAndLeaveOldFiles) {

@@ -12,6 +12,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 // A format's writer: the picture of a context, cropped, into a device.
 // A view of a picture: its size, where the picture's point (0, 0) lies in it, and how many of
 // its pixels a pixel of the picture takes.
@@ -23,8 +26,8 @@ struct ViewShown {
 
 struct PictureWriter {
     // Whether the picture can be written at all, asked before any file is opened; null: yes.
-    bool (*fits)(const DcRecord& dc, int nMargin, int nScale, WriteError* pError);
-    bool (*write)(const DcRecord& dc, int nMargin, int nScale, const QString& title,
+    bool (*fits)(const DcRecord& dc, int nMargin, double dScale, WriteError* pError);
+    bool (*write)(const DcRecord& dc, int nMargin, double dScale, const QString& title,
                   QIODevice& device, WriteError* pError);
     bool bScales; // whether it draws the picture at a scale other than 1
     // What a view shows of the picture.
@@ -55,39 +58,47 @@ Crop CropOf(const DcRecord& dc, int nMargin) {
     return Crop{extent.adjusted(-nMargin, -nMargin, nMargin, nMargin), background};
 }
 
-bool Fits(const DcRecord& dc, int nMargin, int nScale, WriteError* pError) {
+// A side of the image of a picture at the scale: every pixel its shapes reach.
+double ScaledSide(int nSide, double dScale) {
+    return std::ceil(nSide * dScale - 1e-9);
+}
+
+bool Fits(const DcRecord& dc, int nMargin, double dScale, WriteError* pError) {
     const QRect r = CropOf(dc, nMargin).rect;
-    const long long w = static_cast<long long>(r.width()) * nScale;
-    const long long h = static_cast<long long>(r.height()) * nScale;
+    const double w = ScaledSide(r.width(), dScale), h = ScaledSide(r.height(), dScale);
     if (w <= kMaxPngSide && h <= kMaxPngSide && w * h * 4 <= kMaxPngBytes)
         return true;
-    *pError = WriteError{WriteError::TooLarge, 0, w, h};
+    *pError =
+        WriteError{WriteError::TooLarge, 0, static_cast<long long>(w), static_cast<long long>(h)};
     return false;
 }
 
 // The picture as pixels, or a null image with the reason.
 // At scale 1 exactly the bitmap's pixels; at any other, the shapes drawn at that size.
-QImage Render(const DcRecord& dc, int nMargin, int nScale, WriteError* pError) {
-    if (!Fits(dc, nMargin, nScale, pError))
+QImage Render(const DcRecord& dc, int nMargin, double dScale, WriteError* pError) {
+    if (!Fits(dc, nMargin, dScale, pError))
         return QImage();
     const Crop crop = CropOf(dc, nMargin);
     const QRect& r = crop.rect;
-    QImage image(r.size() * nScale, QImage::Format_RGB32);
+    QImage image(static_cast<int>(ScaledSide(r.width(), dScale)),
+                 static_cast<int>(ScaledSide(r.height(), dScale)), QImage::Format_RGB32);
     if (image.isNull()) {
         pError->kind = WriteError::NoMemory;
         return image;
     }
     image.fill(crop.background);
     const CDrawnPicture* record = CompleteRecord(dc);
-    if (record && nScale != 1) {
+    if (record && dScale != 1) {
         QPainter painter(&image);
-        record->ReplayScaled(painter, -r.topLeft(), nScale);
+        record->ReplayScaled(painter, -r.topLeft(), dScale);
     } else if (record) {
         record->Replay(image, -r.topLeft());
-    } else if (nScale != 1) {
+    } else if (dScale != 1) {
         const CTiledImage& bitmap = *dc.Target();
         QPainter painter(&image);
-        painter.drawImage(QRect(-r.topLeft() * nScale, bitmap.size() * nScale), bitmap.copy());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(-r.topLeft()) * dScale, QSizeF(bitmap.size()) * dScale),
+                          bitmap.copy());
     } else {
         const CTiledImage& bitmap = *dc.Target();
         raster::Copy(image, -r.x(), -r.y(), bitmap.width(), bitmap.height(), bitmap.copy(), 0, 0);
@@ -95,9 +106,9 @@ QImage Render(const DcRecord& dc, int nMargin, int nScale, WriteError* pError) {
     return image;
 }
 
-bool WritePng(const DcRecord& dc, int nMargin, int nScale, const QString& title, QIODevice& device,
-              WriteError* pError) {
-    QImage image = Render(dc, nMargin, nScale, pError);
+bool WritePng(const DcRecord& dc, int nMargin, double dScale, const QString& title,
+              QIODevice& device, WriteError* pError) {
+    QImage image = Render(dc, nMargin, dScale, pError);
     if (image.isNull())
         return false;
     if (dc.bClearBackground) {
@@ -115,7 +126,7 @@ bool WritePng(const DcRecord& dc, int nMargin, int nScale, const QString& title,
     return image.save(&device, "PNG");
 }
 
-bool WriteSvg(const DcRecord& dc, int nMargin, int, const QString& title, QIODevice& device,
+bool WriteSvg(const DcRecord& dc, int nMargin, double, const QString& title, QIODevice& device,
               WriteError*) {
     const Crop crop = CropOf(dc, nMargin);
     return WriteSvgPicture(CompleteRecord(dc), *dc.Target(), crop.rect, crop.background,
@@ -247,17 +258,37 @@ template <class Write> BOOL WritePictureFile(const char* pszPath, WriteError* pE
 } // namespace
 
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
-                     LPCSTR pszTitle, WriteError* pError, int nScale) {
+                     LPCSTR pszTitle, WriteError* pError, double dScale) {
     *pError = WriteError{};
     if (!Usable(hDC, pError))
         return FALSE;
     if (!format.pWriter->bScales)
-        nScale = 1;
-    if (format.pWriter->fits && !format.pWriter->fits(*hDC, nMargin, nScale, pError))
+        dScale = 1;
+    if (!(dScale > 0)) {
+        pError->kind = WriteError::NoPicture;
+        return FALSE;
+    }
+    if (format.pWriter->fits && !format.pWriter->fits(*hDC, nMargin, dScale, pError))
         return FALSE;
     return WritePictureFile(pszPath, pError, [&](QIODevice& device) {
-        return format.pWriter->write(*hDC, nMargin, nScale, FromAnsi(pszTitle), device, pError);
+        return format.pWriter->write(*hDC, nMargin, dScale, FromAnsi(pszTitle), device, pError);
     });
+}
+
+double PngFittingScale(HDC hDC, int nMargin) {
+    WriteError error;
+    if (hDC == nullptr || !Usable(hDC, &error) || Fits(*hDC, nMargin, 1.0, &error))
+        return 1.0;
+    // The bound each limit sets, rounded down to two significant digits.
+    const QRect r = CropOf(*hDC, nMargin).rect;
+    const double w = r.width(), h = r.height();
+    const double dBound =
+        std::min({kMaxPngSide / w, kMaxPngSide / h, std::sqrt(kMaxPngBytes / 4.0 / (w * h))});
+    const double dStep = std::pow(10.0, std::floor(std::log10(dBound)) - 1);
+    for (double n = std::floor(dBound / dStep); n >= 1; --n)
+        if (Fits(*hDC, nMargin, n * dStep, &error))
+            return n * dStep;
+    return dStep;
 }
 
 BOOL SaveViewFile(HDC hDC, int cx, int cy, double xOrigin, double yOrigin, double dZoom,
