@@ -44,7 +44,7 @@ TEST_F(WholeViewTest, ShowsWhatALargerCanvasHolds) {
     std::vector<UINT> keys(60);
     std::iota(keys.begin(), keys.end(), 1u);
     std::shuffle(keys.begin() + 15, keys.end(), rng); // a chain first: deep, leaning right
-    CTestDlg large(8, 8);                            // a canvas of 4016 by 1920
+    CTestDlg large(8, 8);                             // a canvas of 4016 by 1920
     ASSERT_TRUE(large.Create(IDD_MAIN));
     for (const UINT k : keys) {
         dlg->m_tree.Insert(k);
