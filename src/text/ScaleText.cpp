@@ -1,7 +1,6 @@
 #include "text/ScaleText.h"
 
 #include <charconv>
-#include <cmath>
 
 std::string ScaleText(double dScale) {
     char sz[32];
@@ -13,8 +12,8 @@ bool ParseScale(std::string_view text, double dLargest, double* pScale) {
     double d = 0;
     const char* const pEnd = text.data() + text.size();
     const auto result = std::from_chars(text.data(), pEnd, d, std::chars_format::general);
-    if (text.empty() || result.ec != std::errc() || result.ptr != pEnd || !std::isfinite(d) ||
-        !(d > 0) || d > dLargest)
+    // A NaN is not above 0, an infinity is above the largest.
+    if (result.ec != std::errc() || result.ptr != pEnd || !(d > 0) || d > dLargest)
         return false;
     *pScale = d;
     return true;

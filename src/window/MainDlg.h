@@ -53,8 +53,9 @@ public:
     // format scales; FALSE with the error.
     BOOL SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
                      double dScale = 1.0);
-    // The largest scale, at most 1, at which the whole picture fits a PNG.
-    double PngScaleThatFits();
+    // The largest scale, at most 1, at which the whole picture fits a PNG, and with pSize the
+    // PNG's size at that scale.
+    double PngScaleThatFits(SIZE* pSize = nullptr);
     // Writes the view as it is shown, at its zoom and place; FALSE with the error.
     BOOL SaveView(const char* pszPath, const PictureFormat& format, WriteError* pError);
 

@@ -4,7 +4,6 @@
 #include "text/ScaleText.h"
 #include "window/MainDlg.h"
 
-#include <cmath>
 #include <string>
 
 // The picture out of the window, copied or saved. Both take the whole tree as the last redraw drew
@@ -72,16 +71,13 @@ void CMainDlg::OnSavePicture() {
     if (SavePicture(strPath.c_str(), *pFormat, &error))
         return;
     if (error.kind == WriteError::TooLarge && PictureFormatScales(*pFormat)) {
-        const double dScale = PngScaleThatFits();
-        const RECT rc = PictureRect();
-        const auto side = [&](LONG n) {
-            return std::to_string(static_cast<long long>(std::ceil(n * dScale - 1e-9)));
-        };
+        SIZE scaled;
+        const double dScale = PngScaleThatFits(&scaled);
         const std::string strAsk = AfxFormatText(
             AfxTranslate("Picture", "Рисунок слишком велик для PNG: %1 x %2 точек. Сохранить его "
                                     "уменьшенным до %3 x %4 точек (масштаб %5)?"),
-            {std::to_string(error.nWidth), std::to_string(error.nHeight), side(rc.right - rc.left),
-             side(rc.bottom - rc.top), ScaleText(dScale)});
+            {std::to_string(error.nWidth), std::to_string(error.nHeight), std::to_string(scaled.cx),
+             std::to_string(scaled.cy), ScaleText(dScale)});
         if (MessageBoxA(strAsk.c_str(), nullptr, MB_YESNO | MB_ICONWARNING) != IDYES ||
             SavePicture(strPath.c_str(), *pFormat, &error, dScale))
             return;
@@ -132,7 +128,7 @@ BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, Wri
                            dScale);
 }
 
-double CMainDlg::PngScaleThatFits() {
+double CMainDlg::PngScaleThatFits(SIZE* pSize) {
     RecordWholePicture();
-    return PngFittingScale(m_dcCanvas.m_hDC, PictureMargin());
+    return PngFittingScale(m_dcCanvas.m_hDC, PictureMargin(), pSize);
 }

@@ -129,12 +129,12 @@ TEST_F(SoakTest, RandomActionsAgreeWithTheModel) {
             // The view reaches the whole picture, and a node lit is brought into it.
             const QScrollBar *pH = Bar(IDC_HSCROLL), *pV = Bar(IDC_VSCROLL);
             const int pageW = 360 + cx - 502 - 8, pageH = 208 + cy - 240 - 20;
-            const std::int64_t nMargin = beyond() ? 25 : INT32_MIN;
-            ASSERT_EQ(pH->maximum(),
-                      std::max<std::int64_t>(2 * cx, dlg->m_nPictureRight + nMargin) - pageW)
+            // The canvas, and the picture with its margin where it reaches beyond it.
+            const std::int64_t nRight = beyond() ? dlg->m_nPictureRight + 25 : 0,
+                               nBottom = beyond() ? dlg->m_nPictureBottom + 25 : 0;
+            ASSERT_EQ(pH->maximum(), std::max<std::int64_t>(2 * cx, nRight) - pageW)
                 << "after " << what;
-            ASSERT_EQ(pV->maximum(),
-                      std::max<std::int64_t>(3 * cy, dlg->m_nPictureBottom + nMargin) - pageH)
+            ASSERT_EQ(pV->maximum(), std::max<std::int64_t>(3 * cy, nBottom) - pageH)
                 << "after " << what;
             ASSERT_TRUE(dlg->m_nHPos >= 0 && dlg->m_nHPos <= pH->maximum()) << "after " << what;
             ASSERT_TRUE(dlg->m_nVPos >= 0 && dlg->m_nVPos <= pV->maximum()) << "after " << what;

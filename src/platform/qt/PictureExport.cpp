@@ -275,20 +275,29 @@ BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFor
     });
 }
 
-double PngFittingScale(HDC hDC, int nMargin) {
+double PngFittingScale(HDC hDC, int nMargin, SIZE* pSize) {
     WriteError error;
-    if (hDC == nullptr || !Usable(hDC, &error) || Fits(*hDC, nMargin, 1.0, &error))
+    if (!Usable(hDC, &error))
         return 1.0;
-    // The bound each limit sets, rounded down to two significant digits.
     const QRect r = CropOf(*hDC, nMargin).rect;
-    const double w = r.width(), h = r.height();
-    const double dBound =
-        std::min({kMaxPngSide / w, kMaxPngSide / h, std::sqrt(kMaxPngBytes / 4.0 / (w * h))});
-    const double dStep = std::pow(10.0, std::floor(std::log10(dBound)) - 1);
-    for (double n = std::floor(dBound / dStep); n >= 1; --n)
-        if (Fits(*hDC, nMargin, n * dStep, &error))
-            return n * dStep;
-    return dStep;
+    double dScale = 1.0;
+    if (!Fits(*hDC, nMargin, 1.0, &error)) {
+        // The bound each limit sets, rounded down to two significant digits.
+        const double w = r.width(), h = r.height();
+        const double dBound =
+            std::min({kMaxPngSide / w, kMaxPngSide / h, std::sqrt(kMaxPngBytes / 4.0 / (w * h))});
+        const double dStep = std::pow(10.0, std::floor(std::log10(dBound)) - 1);
+        dScale = dStep;
+        for (double n = std::floor(dBound / dStep); n >= 1; --n)
+            if (Fits(*hDC, nMargin, n * dStep, &error)) {
+                dScale = n * dStep;
+                break;
+            }
+    }
+    if (pSize != nullptr)
+        *pSize = SIZE{static_cast<LONG>(ScaledSide(r.width(), dScale)),
+                      static_cast<LONG>(ScaledSide(r.height(), dScale))};
+    return dScale;
 }
 
 BOOL SaveViewFile(HDC hDC, int cx, int cy, double xOrigin, double yOrigin, double dZoom,

@@ -2,9 +2,8 @@
 
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
-#include "raster/ScaledReplay.h"
-
 #include "raster/DrawnPicture.h"
+#include "raster/ScaledReplay.h"
 
 #include <QImage>
 #include <QPainter>
