@@ -1,3 +1,5 @@
+#include "path/LevelHeights.h"
+#include "path/LongestPath.h"
 #include "path/MarkedRemoval.h"
 #include "tree/DisplayTree.h"
 #include "tree/NodeInfo.h"
@@ -221,6 +223,22 @@ WorkloadMaker Destroys(std::size_t n, bool bRandom) {
     };
 }
 
+// The height pass that tells the path, by levels or in post-order, over one tree of n random
+// keys made once.
+WorkloadMaker HeightPasses(std::size_t n, bool bByLevels) {
+    return [n, bByLevels]() -> std::optional<Workload> {
+        auto tree = std::make_shared<CDisplayTree>();
+        for (std::uint32_t k : RandomKeys(n))
+            tree->Insert(k);
+        return Workload{[tree, bByLevels] {
+            const path::HeightPass pass = bByLevels
+                                              ? path::ComputeHeightsByLevels(tree->m_pRoot)
+                                              : path::ComputeHeights(tree->m_pRoot, {}, false);
+            benchmark::DoNotOptimize(pass);
+        }};
+    };
+}
+
 [[maybe_unused]] const bool g_bRegistered = [] {
     for (std::size_t n : {1000, 100000}) {
         const std::string size = "/" + std::to_string(n);
@@ -243,6 +261,8 @@ WorkloadMaker Destroys(std::size_t n, bool bRandom) {
     // A rising run of a million keys against as many random ones.
     RegisterPair("TreeInsertRising/1000000", RisingInserts<ProgramTree>(1000000),
                  "TreeInsertRandom/1000000", Inserts<ProgramTree>(1000000), 3.0);
+    RegisterPair("HeightsByLevels/1000000", HeightPasses(1000000, true),
+                 "HeightsInPostOrder/1000000", HeightPasses(1000000, false), 0);
     for (bool bRandom : {false, true}) {
         const std::string shape = bRandom ? "/100000/random" : "/100000/chain";
         RegisterPair("DeleteSelected" + shape, DeletesSelected(100000, bRandom),

@@ -1,5 +1,6 @@
 #include "facts/TreeFacts.h"
 
+#include "path/LevelHeights.h"
 #include "path/LongestPath.h"
 #include "tree/NodeInfo.h"
 #include "tree/SearchTree.h"
@@ -108,7 +109,7 @@ LongestPathFacts PathFacts(const path::LongestPath& best) {
 
 LongestPathFacts LongestPathOf(CTreeNode* pRoot) {
     // The heights and the path as Solve's own pass finds them, the marks left as they are.
-    return PathFacts(path::ComputeHeights(pRoot, {}, false).best);
+    return PathFacts(path::ComputeHeightsByLevels(pRoot).best);
 }
 
 CountsAndPath CountsAndPathOf(CSearchTree& tree) {
@@ -116,7 +117,7 @@ CountsAndPath CountsAndPathOf(CSearchTree& tree) {
     Counts& counts = facts.counts;
     counts.nDepthMark = tree.m_nMaxDepth;
     const path::HeightPass pass =
-        path::ComputeHeights(tree.m_pRoot, {}, false, [&](const CTreeNode* pNode) {
+        path::ComputeHeightsByLevels(tree.m_pRoot, [&](const CTreeNode* pNode) {
             ++counts.nNodes;
             counts.nKeys += pNode->m_nCount;
         });

@@ -9,19 +9,6 @@
 
 namespace path {
 
-namespace {
-
-// The comparison of one node's length with the best so far.
-void Compare(CTreeNode* pNode, std::uint32_t nLength, LongestPath& best) {
-    if (nLength == best.nBestLen) {
-        best.bTie = 1;
-    } else if (nLength > best.nBestLen) {
-        best = LongestPath{pNode, nLength, 0};
-    }
-}
-
-} // namespace
-
 HeightPass ComputeHeights(CTreeNode* pNode, LongestPath best, bool bClearMarks,
                           const std::function<void(const CTreeNode*)>& visit) {
     // Each node after its subtrees, the smaller first, with both heights below it.

@@ -17,6 +17,16 @@ struct LongestPath {
     std::uint8_t bTie = 0;      // 1 when a node visited later had the same length
 };
 
+// The comparison of one node's length with the best so far: the first of the greatest length
+// stays; one as long after it sets the tie flag.
+inline void Compare(CTreeNode* pNode, std::uint32_t nLength, LongestPath& best) {
+    if (nLength == best.nBestLen) {
+        best.bTie = 1;
+    } else if (nLength > best.nBestLen) {
+        best = LongestPath{pNode, nLength, 0};
+    }
+}
+
 // What a height pass gives: the subtree's height, in nodes (0 for none), and the best path.
 struct HeightPass {
     std::uint32_t nHeight = 0;

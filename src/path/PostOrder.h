@@ -32,6 +32,8 @@ template <class Value, class Visit> Value WalkPostOrderWith(CTreeNode* pStart, V
         if (top.stage == Pending::Entered) {
             top.stage = Pending::SmallerWalked;
             __builtin_prefetch(pNode->m_pInfo, 1);
+            if (pNode->m_pGreater != nullptr)
+                CTreeNode::Prefetch(pNode->m_pGreater);
             if (pNode->m_pSmaller != nullptr) {
                 stack.push_back({pNode->m_pSmaller});
                 continue;

@@ -68,7 +68,8 @@ UINT CMainDlg::DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) {
             top.stage = WalkStep::SmallerDrawn;
             // Its greater child is entered and its payload read only after the smaller
             // subtree: both are fetched now, so that the walk does not wait for them then.
-            __builtin_prefetch(pTop->m_pGreater);
+            if (pTop->m_pGreater != nullptr)
+                CTreeNode::Prefetch(pTop->m_pGreater);
             __builtin_prefetch(pTop->m_pInfo);
             if (pTop->m_pSmaller != nullptr) {
                 stack.push_back({pTop->m_pSmaller, top.nDepth + 1, top.nLeft});

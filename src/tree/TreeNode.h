@@ -33,6 +33,13 @@ public:
     std::uint32_t m_nCount = 1;  // insertions of the key not yet undone by a removal
     NodeInfo* m_pInfo = nullptr; // payload, owned; null for a plain node
 
+    // Asks for the node's fields ahead of their reading: both cache lines, as a node's 40
+    // bytes may straddle two.
+    static void Prefetch(const CTreeNode* pNode) {
+        __builtin_prefetch(pNode);
+        __builtin_prefetch(reinterpret_cast<const char*>(pNode + 1) - 1);
+    }
+
     // One more insertion of the key; the count stops at its largest rather than wrap to 0.
     void Count() {
         if (m_nCount != UINT32_MAX)

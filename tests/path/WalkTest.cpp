@@ -1,10 +1,12 @@
 // The walks of the tree, which keep their pending nodes on the heap, against plain recursive
 // versions of the same rules kept here as the reference, over seeded random trees.
 
+#include "path/LevelHeights.h"
 #include "path/LongestPath.h"
 #include "path/MarkedRemoval.h"
 #include "support/TreeChecks.h"
 
+#include <numeric>
 #include <random>
 
 namespace {
@@ -105,6 +107,70 @@ TEST(Walks, HeightPassAgreesWithTheRecursiveRules) {
             ASSERT_EQ(p->m_pInfo->nMark, q->m_pInfo->nMark);
             a.insert(a.end(), {p->m_pSmaller, p->m_pGreater});
             b.insert(b.end(), {q->m_pSmaller, q->m_pGreater});
+        }
+    }
+}
+
+// The pass by levels over the same trees and over full trees (where whole levels tie) and
+// chains: the same height, apex, length and tie as the recursive rules, the same heights
+// where the path is read, each node seen once, and the marks left as they were.
+TEST(Walks, LevelPassAgreesWithTheRecursiveRules) {
+    std::vector<std::vector<std::uint32_t>> trees;
+    for (std::uint32_t nSeed = 1; nSeed <= kTrees; ++nSeed)
+        trees.push_back(RandomKeys(nSeed));
+    trees.push_back({50, 25, 75, 10, 30, 60, 90, 5, 12, 27, 33, 55, 65, 85, 95});
+    trees.push_back({40, 20, 60, 10, 30, 50, 70});
+    trees.push_back({10, 5, 3, 7}); // the root ties the node below it
+    trees.push_back({7});
+    trees.push_back({});
+    std::vector<std::uint32_t> chain(500);
+    std::iota(chain.begin(), chain.end(), 1);
+    trees.push_back(chain);
+    trees.push_back({chain.rbegin(), chain.rend()});
+    for (std::size_t nTree = 0; nTree < trees.size(); ++nTree) {
+        CDisplayTree tree, expected;
+        treecheck::InsertAll(tree, trees[nTree]);
+        treecheck::InsertAll(expected, trees[nTree]);
+        std::mt19937 rng(static_cast<std::uint32_t>(nTree));
+        std::vector<CTreeNode*> pending{tree.m_pRoot};
+        while (!pending.empty()) {
+            CTreeNode* p = pending.back();
+            pending.pop_back();
+            if (p == nullptr)
+                continue;
+            p->m_pInfo->nMark = rng() % 3 == 0 ? MARK_PATH : MARK_NONE;
+            pending.insert(pending.end(), {p->m_pSmaller, p->m_pGreater});
+        }
+        const std::vector<std::uint32_t> marked = treecheck::KeysMarked(tree.m_pRoot, MARK_PATH);
+
+        std::size_t nSeen = 0;
+        const path::HeightPass pass =
+            path::ComputeHeightsByLevels(tree.m_pRoot, [&](const CTreeNode*) { ++nSeen; });
+        CTreeNode* pExpectedBest = nullptr;
+        std::uint32_t nExpectedLen = 0;
+        std::uint8_t bExpectedTie = 0;
+        ASSERT_EQ(pass.nHeight, reference::ComputeHeights(expected.m_pRoot, pExpectedBest,
+                                                          nExpectedLen, bExpectedTie));
+        ASSERT_EQ(nSeen, tree.m_nNodes);
+        ASSERT_EQ(pass.best.nBestLen, nExpectedLen) << nTree;
+        ASSERT_EQ(pass.best.bTie, bExpectedTie) << nTree;
+        ASSERT_EQ(pass.best.pBest == nullptr, pExpectedBest == nullptr) << nTree;
+        if (pass.best.pBest != nullptr) {
+            ASSERT_EQ(pass.best.pBest->m_nKey, pExpectedBest->m_nKey) << nTree;
+        }
+        ASSERT_EQ(treecheck::KeysMarked(tree.m_pRoot, MARK_PATH), marked);
+        // The heights the path is read from: down each side of the apex as a longest path
+        // goes on, against the recursive pass's.
+        if (pExpectedBest == nullptr)
+            continue;
+        std::vector<const CTreeNode*> down{pExpectedBest};
+        for (const CTreeNode* pSide : {pExpectedBest->m_pSmaller, pExpectedBest->m_pGreater})
+            for (const CTreeNode* p = pSide; p != nullptr; p = path::DeeperChild(p))
+                down.push_back(p);
+        for (const CTreeNode* q : down) {
+            const CTreeNode* p = tree.Locate(false, tree.m_pRoot, q->m_nKey);
+            ASSERT_EQ(p->m_pInfo->nSmallerHeight, q->m_pInfo->nSmallerHeight) << q->m_nKey;
+            ASSERT_EQ(p->m_pInfo->nGreaterHeight, q->m_pInfo->nGreaterHeight) << q->m_nKey;
         }
     }
 }
