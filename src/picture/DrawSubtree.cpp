@@ -122,9 +122,8 @@ bool CMainDlg::Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight) const {
     const std::int64_t left = std::min(x - nHalfW, xLeft - 2),
                        right = std::max(x + nHalfW, xRight + 2);
     const std::int64_t top = y - nHalfH, bottom = y + m_nStep + 2;
-    const std::int64_t nWidth = std::int64_t{m_nXScale} * m_rcClient.right,
-                       nHeight = std::int64_t{m_nYScale} * m_rcClient.bottom;
-    return right < 0 || bottom < 0 || left >= nWidth || top >= nHeight;
+    return right < m_rcSeen.left || bottom < m_rcSeen.top || left >= m_rcSeen.right ||
+           top >= m_rcSeen.bottom;
 }
 
 void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode) {
@@ -153,34 +152,35 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
         return;
 
     // Drawing, after both subtrees.
+    CDC& dc = *m_pTarget;
     CPen pen(PS_SOLID, 1, nodestyle::kPen);
-    CPen* pOldPen = m_dcCanvas.SelectObject(&pen);
+    CPen* pOldPen = dc.SelectObject(&pen);
     const double dd = Diagonal(m_nRadius);
     if (pNode->m_pSmaller != nullptr) {
-        m_dcCanvas.MoveTo(Truncated(cx - dd), Truncated(cy + dd));
-        m_dcCanvas.LineTo(Truncated(m_nStep * nLeft + dd) - 1, Truncated(cy + m_nStep - dd) + 1);
+        dc.MoveTo(Truncated(cx - dd), Truncated(cy + dd));
+        dc.LineTo(Truncated(m_nStep * nLeft + dd) - 1, Truncated(cy + m_nStep - dd) + 1);
     }
     if (pNode->m_pGreater != nullptr) {
-        m_dcCanvas.MoveTo(Truncated(cx + dd), Truncated(cy + dd));
-        m_dcCanvas.LineTo(Truncated(m_nStep * nRight - dd) + 1, Truncated(cy + m_nStep - dd) + 1);
+        dc.MoveTo(Truncated(cx + dd), Truncated(cy + dd));
+        dc.LineTo(Truncated(m_nStep * nRight - dd) + 1, Truncated(cy + m_nStep - dd) + 1);
     }
 
     CBrush brush(nodestyle::Fill(nMark, m_crBack));
-    CBrush* pOldBrush = m_dcCanvas.SelectObject(&brush);
+    CBrush* pOldBrush = dc.SelectObject(&brush);
 
     const int r = static_cast<int>(m_nRadius);
-    Ellipse(m_dcCanvas.m_hDC, static_cast<int>(cx) - r, static_cast<int>(cy) - r,
+    Ellipse(dc.m_hDC, static_cast<int>(cx) - r, static_cast<int>(cy) - r,
             static_cast<int>(cx) + r, static_cast<int>(cy) + r);
 
     char szKey[16];
     std::to_chars(szKey, szKey + 10, pNode->m_nKey);
     SIZE extent;
-    GetTextExtentPoint32A(m_dcCanvas.m_hDC, szKey, nLen, &extent);
-    m_dcCanvas.TextOut(static_cast<int>(cx) - extent.cx / 2, static_cast<int>(cy) - extent.cy / 2,
+    GetTextExtentPoint32A(dc.m_hDC, szKey, nLen, &extent);
+    dc.TextOut(static_cast<int>(cx) - extent.cx / 2, static_cast<int>(cy) - extent.cy / 2,
                        szKey, nLen);
 
-    m_dcCanvas.SelectObject(pOldPen);
+    dc.SelectObject(pOldPen);
     pen.DeleteObject();
-    m_dcCanvas.SelectObject(pOldBrush);
+    dc.SelectObject(pOldBrush);
     brush.DeleteObject();
 }

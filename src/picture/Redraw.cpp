@@ -23,43 +23,57 @@ void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
 }
 
 void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
+    m_bUnrecorded = bSkipsUnseen;
+    m_bViewWalked = FALSE;
+    RecordPicture(m_dcCanvas.m_hDC, !bSkipsUnseen);
+    DrawPictureOn(m_dcCanvas,
+                  RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom},
+                  bSkipsUnseen);
+}
+
+void CMainDlg::DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen) {
     // One frontier per depth; no node lies deeper than the tree's depth mark.
     auto levels = std::make_unique<UINT[]>(m_tree.m_nMaxDepth + std::size_t{1});
     m_pLevels = levels.get();
+    m_pTarget = &dc;
+    m_rcSeen = rcSeen;
     m_bLit = false;
     m_bSkipsUnseen = bSkipsUnseen;
-    m_bUnrecorded = bSkipsUnseen;
     m_nPictureRight = m_nPictureBottom = 0;
     // A label is at most ten digits, each at most as wide as the widest digit.
     m_nDigitWidth = m_nDigitHeight = 0;
     for (const char digit : std::string_view("0123456789")) {
         SIZE extent;
-        GetTextExtentPoint32A(m_dcCanvas.m_hDC, &digit, 1, &extent);
+        GetTextExtentPoint32A(dc.m_hDC, &digit, 1, &extent);
         m_nDigitWidth = std::max(m_nDigitWidth, static_cast<int>(extent.cx));
         m_nDigitHeight = std::max(m_nDigitHeight, static_cast<int>(extent.cy));
     }
     m_nLabelHalfWidth = 5 * m_nDigitWidth + 1;
     m_nLabelHalfHeight = m_nDigitHeight / 2 + 1;
-    RecordPicture(m_dcCanvas.m_hDC, !bSkipsUnseen);
 
-    m_dcCanvas.FillSolidRect(0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom,
-                             m_crBack);
+    dc.FillSolidRect(rcSeen.left, rcSeen.top, rcSeen.right - rcSeen.left,
+                     rcSeen.bottom - rcSeen.top, m_crBack);
     if (m_tree.m_pRoot != nullptr)
         DrawSubtree(0, 1, m_tree.m_pRoot);
 
     m_bSkipsUnseen = FALSE;
+    m_pTarget = nullptr;
     m_pLevels = nullptr;
 }
 
-void CMainDlg::RecordWholePicture() {
-    if (!m_bUnrecorded)
-        return;
-    // The node the redraw lit is lit again; every other mark is as that redraw left it.
+void CMainDlg::RelightLit() {
+    // Every other mark is as the redraw left it.
     if (m_bLit) {
         if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, m_nLitKey))
             pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
         m_tree.m_pParent = nullptr;
     }
+}
+
+void CMainDlg::RecordWholePicture() {
+    if (!m_bUnrecorded)
+        return;
+    RelightLit();
     DrawPicture(FALSE);
 }
 

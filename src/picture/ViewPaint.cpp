@@ -21,6 +21,15 @@ void CMainDlg::OnPaint() {
     double x, y;
     ViewOrigin(rcView, x, y);
     if (m_dZoom != 1.0 || ShowsBeyondCanvas(rcView, x, y)) {
+        // The first such view of a picture at 100 % (after an Add or a Find that brought its
+        // node into view, say) is drawn by a walk of its own; the next, as the user scrolls
+        // on, makes the record that serves every view after it.
+        if (m_dZoom == 1.0 && m_bUnrecorded && !m_bViewWalked) {
+            m_bViewWalked = TRUE;
+            PaintViewByWalk(dc.m_hDC, rcView, static_cast<int>(x), static_cast<int>(y));
+            Default();
+            return;
+        }
         // The whole picture as shapes at the zoom; at 100 %, beyond the canvas, as the
         // canvas's pixels would be there.
         RecordWholePicture();
@@ -31,4 +40,23 @@ void CMainDlg::OnPaint() {
     BitBlt(dc.m_hDC, rcView.left, rcView.top, rcView.right - rcView.left,
            rcView.bottom - rcView.top, m_dcCanvas.m_hDC, m_nHPos, m_nVPos, SRCCOPY);
     Default();
+}
+
+void CMainDlg::PaintViewByWalk(HDC hdc, const RECT& rcView, int x, int y) {
+    const int cx = rcView.right - rcView.left, cy = rcView.bottom - rcView.top;
+    CBitmap bmpView; // outlives the context it is selected in
+    bmpView.Attach(CreateCompatibleBitmap(hdc, cx, cy));
+    CDC dcView;
+    dcView.Attach(CreateCompatibleDC(hdc));
+    CDC::SelectGdiObject(dcView.m_hDC, bmpView.m_hObject);
+    dcView.SetBkMode(TRANSPARENT);
+    if (HGDIOBJ hFont = GetStockObject(SYSTEM_FIXED_FONT))
+        CDC::SelectGdiObject(dcView.m_hDC, hFont);
+    // The view's first pixel shows the picture's pixel at (rcView.left - x, rcView.top - y).
+    SetViewportOrgEx(dcView.m_hDC, x - rcView.left, y - rcView.top, nullptr);
+    RelightLit();
+    DrawPictureOn(dcView, RECT{rcView.left - x, rcView.top - y, rcView.right - x, rcView.bottom - y},
+                  TRUE);
+    SetViewportOrgEx(dcView.m_hDC, 0, 0, nullptr);
+    BitBlt(hdc, rcView.left, rcView.top, cx, cy, dcView.m_hDC, 0, 0, SRCCOPY);
 }

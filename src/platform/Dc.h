@@ -41,6 +41,10 @@ HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy);
 HGDIOBJ SelectObject(HDC hDC, HGDIOBJ hObject);
 BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom);
 BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize);
+// Where the context's drawing calls land: a call at (x, y) sets the bitmap's pixel at
+// (x, y) + the origin; the previous origin in lpPoint when given. A picture the context
+// records keeps the calls as made.
+BOOL SetViewportOrgEx(HDC hDC, int x, int y, LPPOINT lpPoint);
 // LOGPIXELSX and LOGPIXELSY: the pixels to an inch of the screen a paint context draws on,
 // 96 at scale 1 and more on a screen of more pixels than the dialog's; 96 for any other.
 int GetDeviceCaps(HDC hdc, int nIndex);

@@ -299,8 +299,17 @@ private:
     // The canvas cleared and the tree drawn on it, recording the whole picture unless
     // bSkipsUnseen: then a node that can set no pixel of the canvas makes no drawing call.
     void DrawPicture(BOOL bSkipsUnseen);
+    // The part rcSeen of the picture cleared on dc and the tree drawn on it; with
+    // bSkipsUnseen a node that can set no pixel of that part makes no drawing call.
+    void DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen);
+    // The node the last redraw lit is lit again, for a walk that draws the same picture.
+    void RelightLit();
+    // A view at 100 % that reaches beyond the canvas, drawn by a walk of its own straight to
+    // the view's pixels, by the canvas's pixel rules; (x, y) is where the picture's origin
+    // lies in the dialog.
+    void PaintViewByWalk(HDC hdc, const RECT& rcView, int x, int y);
     // Whether nothing of the node at (cx, cy), its circle, its label and its lines to the
-    // columns nLeft and nRight below, can reach the canvas.
+    // columns nLeft and nRight below, can reach the part of the picture being drawn.
     bool Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight) const;
     // Draws one node placed at nPlaced on level nDepth, with lines to its children's columns
     // nLeft and nRight.
@@ -322,6 +331,9 @@ private:
     // recorded nothing; half the widest and the highest a key's label can be.
     BOOL m_bSkipsUnseen = FALSE;
     BOOL m_bUnrecorded = FALSE;
+    CDC* m_pTarget = nullptr; // the context a drawing walk draws on, and the part it draws
+    RECT m_rcSeen{0, 0, 0, 0};
+    BOOL m_bViewWalked = FALSE; // a paint since the last redraw drew the view by a walk
     int m_nLabelHalfWidth = 0, m_nLabelHalfHeight = 0;
     int m_nDigitWidth = 0, m_nDigitHeight = 0; // of the widest and highest digit
     BOOL m_bFineScreen = FALSE; // the last paint went to a screen of more pixels than ours

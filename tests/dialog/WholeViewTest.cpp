@@ -1,6 +1,7 @@
 #include "dialog/DialogFixture.h"
 #include "files/TreeFile.h"
 #include "picture/NodeStyle.h"
+#include "tree/NodeInfo.h"
 
 #include <QTemporaryDir>
 
@@ -38,7 +39,9 @@ protected:
 
 // Where the picture leaves the canvas, the scroll bars reach its far corner with its margin,
 // and every view, across the canvas's edge too, shows the pixels a canvas large enough for
-// the whole picture holds there.
+// the whole picture holds there, lit node and all: the first view after a redraw (drawn by a
+// walk of its own), the next (which records the picture) and one after that (from the
+// record).
 TEST_F(WholeViewTest, ShowsWhatALargerCanvasHolds) {
     std::mt19937 rng(5);
     std::vector<UINT> keys(60);
@@ -50,10 +53,18 @@ TEST_F(WholeViewTest, ShowsWhatALargerCanvasHolds) {
         dlg->m_tree.Insert(k);
         large.m_tree.Insert(k);
     }
-    dlg->Redraw(50, 20);
-    large.Redraw(50, 20);
+    const auto light = [](CTestDlg& d) {
+        d.m_tree.Locate(false, d.m_tree.m_pRoot, 40)->m_pInfo->nMark = MARK_HIGHLIGHT;
+        d.m_tree.m_pParent = nullptr;
+        d.Redraw(50, 20);
+    };
+    light(*dlg);
+    light(large);
     ASSERT_TRUE(dlg->BeyondCanvas());
     ASSERT_FALSE(large.BeyondCanvas());
+    ASSERT_TRUE(dlg->m_bLit);
+    const POINT ptLit = dlg->m_ptLit;
+    ASSERT_GT(ptLit.x + 20, kCanvasW); // the lit node's circle crosses the canvas's edge
     // The bars reach the picture's last pixel with its margin, as its record measures it,
     // or a pixel or two further (a label's cell is a little wider than its ink).
     dlg->RecordWholePicture();
@@ -68,16 +79,23 @@ TEST_F(WholeViewTest, ShowsWhatALargerCanvasHolds) {
     const CTiledImage& whole = probe::Image(large.m_bmpCanvas.m_hObject);
     for (const auto& [h, v] :
          {std::pair{0, 0}, std::pair{kCanvasW - 200, kCanvasH - 100}, std::pair{kCanvasW - 1, 300},
-          std::pair{hMax, vMax}, std::pair{hMax / 2, vMax}}) {
+          std::pair{hMax, vMax}, std::pair{hMax / 2, vMax},
+          std::pair{static_cast<int>(ptLit.x) - kViewW / 2, static_cast<int>(ptLit.y) - 20}}) {
+        light(*dlg);
         ScrollTo(h, v);
         ASSERT_EQ(dlg->m_nHPos, h);
         ASSERT_EQ(dlg->m_nVPos, v);
-        const QImage shot = Shot();
-        for (int y = 0; y < kViewH; ++y)
-            for (int x = 0; x < kViewW; ++x)
-                ASSERT_EQ(probe::Pixel(shot, kViewX + x, kViewY + y),
-                          probe::Pixel(whole, h + x, v + y))
-                    << x << "," << y << " at " << h << "," << v;
+        const bool bBeyond = h + kViewW > kCanvasW || v + kViewH > kCanvasH;
+        for (int nShot = 0; nShot < 3; ++nShot) {
+            const int nWalks = dlg->nRootDraws;
+            const QImage shot = Shot();
+            EXPECT_EQ(dlg->nRootDraws - nWalks, bBeyond && nShot < 2 ? 1 : 0) << nShot;
+            for (int y = 0; y < kViewH; ++y)
+                for (int x = 0; x < kViewW; ++x)
+                    ASSERT_EQ(probe::Pixel(shot, kViewX + x, kViewY + y),
+                              probe::Pixel(whole, h + x, v + y))
+                        << x << "," << y << " at " << h << "," << v << ", shot " << nShot;
+        }
     }
 }
 

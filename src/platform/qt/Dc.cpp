@@ -24,10 +24,12 @@ DcRecord* NewDc(DcRecord::Kind kind) {
 
 // Draws the call into the context's bitmap, and keeps it in the context's record of the
 // picture when it keeps one. A context without a bitmap draws nothing.
-void Apply(HDC hDC, const raster::DrawCall& call) {
+void Apply(HDC hDC, const raster::DrawCall& logical) {
     CTiledImage* image = hDC ? hDC->Target() : nullptr;
     if (image == nullptr)
         return;
+    const POINT o = hDC->origin;
+    const raster::DrawCall call = o.x == 0 && o.y == 0 ? logical : logical.Moved(o.x, o.y);
     raster::Draw(*image, call);
     if (CDrawnPicture* record = hDC->recording.get(); record != nullptr && hDC->bRecording) {
         const bool bWhole = call.kind == raster::DrawCall::Fill && call.a <= 0 && call.b <= 0 &&
@@ -35,7 +37,7 @@ void Apply(HDC hDC, const raster::DrawCall& call) {
         if (bWhole)
             record->Restart(call.pen);
         else
-            record->Append(call);
+            record->Append(logical);
     }
 }
 
@@ -102,6 +104,15 @@ BOOL Ellipse(HDC hDC, int left, int top, int right, int bottom) {
 BOOL GetTextExtentPoint32A(HDC hDC, LPCSTR lpString, int c, LPSIZE lpSize) {
     const CGlyphCache& glyphs = *hDC->font->glyphs;
     *lpSize = SIZE{glyphs.Width(lpString, c), glyphs.Height()};
+    return TRUE;
+}
+
+BOOL SetViewportOrgEx(HDC hDC, int x, int y, LPPOINT lpPoint) {
+    if (hDC == nullptr)
+        return FALSE;
+    if (lpPoint != nullptr)
+        *lpPoint = hDC->origin;
+    hDC->origin = POINT{x, y};
     return TRUE;
 }
 

@@ -81,6 +81,7 @@ struct DcRecord {
     COLORREF textColor = 0x000000;
     COLORREF bkColor = 0xFFFFFF;
     POINT pos{0, 0};
+    POINT origin{0, 0}; // added to every drawing call's coordinates (SetViewportOrgEx)
     // The whole picture drawn through this context, beyond its bitmap's edges too, when the
     // context was asked to keep it (RecordPicture), and whether it is keeping it now.
     std::unique_ptr<CDrawnPicture> recording;
