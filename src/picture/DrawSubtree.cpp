@@ -169,15 +169,15 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
     CBrush* pOldBrush = dc.SelectObject(&brush);
 
     const int r = static_cast<int>(m_nRadius);
-    Ellipse(dc.m_hDC, static_cast<int>(cx) - r, static_cast<int>(cy) - r,
-            static_cast<int>(cx) + r, static_cast<int>(cy) + r);
+    Ellipse(dc.m_hDC, static_cast<int>(cx) - r, static_cast<int>(cy) - r, static_cast<int>(cx) + r,
+            static_cast<int>(cy) + r);
 
     char szKey[16];
     std::to_chars(szKey, szKey + 10, pNode->m_nKey);
     SIZE extent;
     GetTextExtentPoint32A(dc.m_hDC, szKey, nLen, &extent);
-    dc.TextOut(static_cast<int>(cx) - extent.cx / 2, static_cast<int>(cy) - extent.cy / 2,
-                       szKey, nLen);
+    dc.TextOut(static_cast<int>(cx) - extent.cx / 2, static_cast<int>(cy) - extent.cy / 2, szKey,
+               nLen);
 
     dc.SelectObject(pOldPen);
     pen.DeleteObject();

@@ -55,8 +55,8 @@ void CMainDlg::PaintViewByWalk(HDC hdc, const RECT& rcView, int x, int y) {
     // The view's first pixel shows the picture's pixel at (rcView.left - x, rcView.top - y).
     SetViewportOrgEx(dcView.m_hDC, x - rcView.left, y - rcView.top, nullptr);
     RelightLit();
-    DrawPictureOn(dcView, RECT{rcView.left - x, rcView.top - y, rcView.right - x, rcView.bottom - y},
-                  TRUE);
+    DrawPictureOn(dcView,
+                  RECT{rcView.left - x, rcView.top - y, rcView.right - x, rcView.bottom - y}, TRUE);
     SetViewportOrgEx(dcView.m_hDC, 0, 0, nullptr);
     BitBlt(hdc, rcView.left, rcView.top, cx, cy, dcView.m_hDC, 0, 0, SRCCOPY);
 }

@@ -44,9 +44,13 @@ template <class Visit> void WalkPreOrder(const CTreeNode* pStart, Visit visit) {
     while (!pending.empty()) {
         const CTreeNode* pNode = pending.back();
         pending.pop_back();
-        visit(pNode);
-        if (pNode->m_pGreater != nullptr)
+        // The greater child is visited after the smaller subtree: asked for now, it is
+        // there by then.
+        if (pNode->m_pGreater != nullptr) {
+            CTreeNode::Prefetch(pNode->m_pGreater);
             pending.push_back(pNode->m_pGreater);
+        }
+        visit(pNode);
         if (pNode->m_pSmaller != nullptr)
             pending.push_back(pNode->m_pSmaller);
     }
