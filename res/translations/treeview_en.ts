@@ -503,6 +503,14 @@ Runs on %2.</translation>
         <source>Рисунок слишком велик для PNG: %1 x %2 точек. Сохранить его уменьшенным до %3 x %4 точек (масштаб %5)?</source>
         <translation>The picture is too large for PNG: %1 x %2 pixels. Save it scaled down to %3 x %4 pixels (scale %5)?</translation>
     </message>
+    <message>
+        <source>%1, белый фон</source>
+        <translation>%1, white background</translation>
+    </message>
+    <message>
+        <source>%1, прозрачный фон</source>
+        <translation>%1, transparent background</translation>
+    </message>
 </context>
 <context>
     <name>Progress</name>

@@ -57,7 +57,7 @@ void CMainDlg::DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen) {
         DrawSubtree(0, 1, m_tree.m_pRoot);
 
     m_bSkipsUnseen = FALSE;
-    m_pTarget = nullptr;
+    m_pTarget = &m_dcCanvas;
     m_pLevels = nullptr;
 }
 

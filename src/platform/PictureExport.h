@@ -43,6 +43,10 @@ BOOL RecordPicture(HDC hDC, BOOL bRecord = TRUE);
 // its last whole fill, wherever it is (inside circles of that colour too), is left clear in
 // a PNG and not drawn in an SVG. The window's own pictures are written as they are.
 BOOL SetPictureBackgroundClear(HDC hDC, BOOL bClear);
+// The colour the context's recorded picture is written on from now on, as if drawn on it:
+// its background's colour becomes crBack wherever it is (the circles of that colour too).
+// CLR_INVALID writes it on its own colour again. FALSE for a context that keeps no record.
+BOOL SetPictureBackground(HDC hDC, COLORREF crBack);
 
 // The rectangle the context's picture covers with nMargin on each side, in the bitmap's
 // pixels: what an export of it writes.

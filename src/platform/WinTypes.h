@@ -278,6 +278,7 @@ constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 
 // Drawing.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF; // no colour
 constexpr int TRANSPARENT = 1;
 constexpr int OPAQUE = 2;
 constexpr int PS_SOLID = 0;

@@ -45,7 +45,11 @@ DrawCall CDrawnPicture::CallOf(const Op& op) const {
     if (op.kind == DrawCall::Text) {
         call.psz = m_text.data() + op.c;
         call.pFont = m_pFont;
+    } else if (m_shownOn && call.brush == m_background) {
+        call.brush = *m_shownOn;
     }
+    if (m_shownOn && call.pen == m_background)
+        call.pen = *m_shownOn;
     return call;
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,12 @@ public:
     void Unrecorded() { m_bComplete = false; }
     bool Complete() const { return m_bComplete; }
 
-    QRgb Background() const { return m_background; }
+    // Until it is called again with nothing, the picture is given (its calls, its replays
+    // and its background) as drawn on background instead: each colour of the background's,
+    // the background itself and every shape drawn or filled in it, is background. A picture
+    // drawn on another colour is written so without its drawing walked again.
+    void ShowOn(std::optional<QRgb> background) { m_shownOn = background; }
+    QRgb Background() const { return m_shownOn.value_or(m_background); }
     // The font of every text, null before the first.
     const CGlyphCache* Font() const { return m_pFont; }
     // Every pixel the calls since the last whole fill set; empty when they set none. Measured
@@ -80,6 +86,7 @@ private:
     std::vector<QRect> m_inks;
     const CGlyphCache* m_pFont = nullptr;
     QRgb m_background = 0;
+    std::optional<QRgb> m_shownOn; // the background it is given on, when not its own
     bool m_bComplete = true;
     mutable QRect m_extent;
     mutable bool m_bMeasured = false;        // m_extent is of the calls there are now

@@ -49,10 +49,13 @@ public:
     std::string GetAccessibleDescription() const override;
     // The dialog's accelerators, wherever the focus is.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // What a saved picture lies on: the canvas's colour, white, or nothing (clear where the
+    // picture on white is white, as the export's --background transparent writes it).
+    enum class Backdrop { Canvas, White, Clear };
     // Writes the whole picture as the last redraw drew it, dScale times as large where the
-    // format scales; FALSE with the error.
+    // format scales, on the backdrop; FALSE with the error.
     BOOL SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
-                     double dScale = 1.0);
+                     double dScale = 1.0, Backdrop backdrop = Backdrop::Canvas);
     // The largest scale, at most 1, at which the whole picture fits a PNG, and with pSize the
     // PNG's size at that scale.
     double PngScaleThatFits(SIZE* pSize = nullptr);
@@ -204,8 +207,10 @@ protected:
     void OnSaveView();
     // Asks where a picture goes (titled pszTitle, named pszName with %1 for the extension):
     // the format, or null when the user cancels; the path and the file's name for a message.
+    // With pBackdrop, the list offers each format on white and clear too, and the choice
+    // goes there.
     const PictureFormat* AskPictureFile(LPCSTR pszTitle, LPCSTR pszName, std::string& strPath,
-                                        std::string& strFile);
+                                        std::string& strFile, Backdrop* pBackdrop = nullptr);
     void SaysNotSaved(const std::string& strFile, const WriteError& error);
     void OnUndo();
     void OnRedo();
@@ -331,7 +336,9 @@ private:
     // recorded nothing; half the widest and the highest a key's label can be.
     BOOL m_bSkipsUnseen = FALSE;
     BOOL m_bUnrecorded = FALSE;
-    CDC* m_pTarget = nullptr; // the context a drawing walk draws on, and the part it draws
+    // The context a drawing walk draws on (the canvas but while a view is drawn by a walk),
+    // and the part of the picture it draws when it skips what is unseen.
+    CDC* m_pTarget = &m_dcCanvas;
     RECT m_rcSeen{0, 0, 0, 0};
     BOOL m_bViewWalked = FALSE; // a paint since the last redraw drew the view by a walk
     int m_nLabelHalfWidth = 0, m_nLabelHalfHeight = 0;

@@ -11,12 +11,29 @@
 
 namespace {
 
-// The save dialog's filter: "description (*.ext)|*.ext|" for each format, then '|'.
-std::string SaveFilter() {
+// The backdrops a picture can be saved on, in the order the save dialog lists them after
+// the formats on the canvas's colour: each format on white, then each clear.
+constexpr const char* kBackdropFilters[] = {
+    nullptr,
+    AFX_TRANSLATE_NOOP("Picture", "%1, белый фон"),
+    AFX_TRANSLATE_NOOP("Picture", "%1, прозрачный фон"),
+};
+
+// The save dialog's filter: "description (*.ext)|*.ext|" for each format (on each backdrop
+// when bBackdrops), then '|'.
+std::string SaveFilter(bool bBackdrops) {
     std::string filter;
-    for (const PictureFormat& format : PictureFormats())
-        filter += std::string(AfxTranslate("Picture", format.pszDescription)) + " (*." +
-                  format.pszExtension + ")|*." + format.pszExtension + "|";
+    for (const char* pszBackdrop : kBackdropFilters) {
+        if (pszBackdrop != nullptr && !bBackdrops)
+            break;
+        for (const PictureFormat& format : PictureFormats()) {
+            const std::string strFormat = AfxTranslate("Picture", format.pszDescription);
+            filter += (pszBackdrop != nullptr
+                           ? AfxFormatText(AfxTranslate("Picture", pszBackdrop), {strFormat})
+                           : strFormat) +
+                      " (*." + format.pszExtension + ")|*." + format.pszExtension + "|";
+        }
+    }
     return filter + "|";
 }
 
@@ -32,43 +49,55 @@ void CMainDlg::OnCopyPicture() {
                     nullptr, MB_OK | MB_ICONWARNING);
 }
 
-// The save dialog opens where the last save went, with its format. A typed extension of a
-// format decides the format; the filter chosen decides only for a name without one.
+// The save dialog opens where the last save went, with its format (and its backdrop, where
+// one is asked). A typed extension of a format decides the format; the filter chosen
+// decides it only for a name without one, and decides the backdrop.
 const PictureFormat* CMainDlg::AskPictureFile(LPCSTR pszTitle, LPCSTR pszName, std::string& strPath,
-                                              std::string& strFile) {
+                                              std::string& strFile, Backdrop* pBackdrop) {
     static std::string s_strFolder; // in the file system's own encoding
     static std::size_t s_nFormat = 0;
+    static Backdrop s_backdrop = Backdrop::Canvas;
     const auto formats = PictureFormats();
     const PictureFormat& last = formats[s_nFormat];
     const std::string strName = AfxFormatText(pszName, {last.pszExtension});
     CFileDialog dlg(FALSE, last.pszExtension, strName.c_str(), OFN_OVERWRITEPROMPT,
-                    SaveFilter().c_str(), this);
+                    SaveFilter(pBackdrop != nullptr).c_str(), this);
     dlg.m_ofn.lpstrInitialDir = s_strFolder.empty() ? nullptr : s_strFolder.c_str();
     dlg.m_ofn.lpstrTitle = pszTitle;
-    dlg.m_ofn.nFilterIndex = static_cast<DWORD>(s_nFormat + 1);
+    const std::size_t nBackdrop = pBackdrop != nullptr ? static_cast<std::size_t>(s_backdrop) : 0;
+    dlg.m_ofn.nFilterIndex = static_cast<DWORD>(nBackdrop * formats.size() + s_nFormat + 1);
     if (dlg.DoModal() != IDOK)
         return nullptr;
     strPath = dlg.GetPathName();
     strFile = dlg.GetFileName();
-    const std::size_t nChosen = static_cast<std::size_t>(dlg.GetFilterIndex() - 1);
+    const std::size_t nFilter = static_cast<std::size_t>(dlg.GetFilterIndex() - 1);
+    const std::size_t nChosen = nFilter % formats.size();
     const PictureFormat* pFormat = PictureFormatOf(strPath.c_str());
     if (pFormat == nullptr)
-        pFormat = &formats[nChosen < formats.size() ? nChosen : 0];
+        pFormat = &formats[nChosen];
     s_nFormat = static_cast<std::size_t>(pFormat - formats.data());
     s_strFolder = strPath.substr(0, strPath.find_last_of('/') + 1);
+    if (pBackdrop != nullptr) {
+        const std::size_t nChosenBackdrop = nFilter / formats.size();
+        s_backdrop = nChosenBackdrop < std::size(kBackdropFilters)
+                         ? static_cast<Backdrop>(nChosenBackdrop)
+                         : Backdrop::Canvas;
+        *pBackdrop = s_backdrop;
+    }
     return pFormat;
 }
 
 // A PNG too large for its format may be saved scaled down to fit, as the user chooses.
 void CMainDlg::OnSavePicture() {
     std::string strPath, strFile;
+    Backdrop backdrop = Backdrop::Canvas;
     const PictureFormat* pFormat =
         AskPictureFile(AfxTranslate("Picture", "Сохранить рисунок"),
-                       AfxTranslate("Picture", "дерево.%1"), strPath, strFile);
+                       AfxTranslate("Picture", "дерево.%1"), strPath, strFile, &backdrop);
     if (pFormat == nullptr)
         return;
     WriteError error;
-    if (SavePicture(strPath.c_str(), *pFormat, &error))
+    if (SavePicture(strPath.c_str(), *pFormat, &error, 1.0, backdrop))
         return;
     if (error.kind == WriteError::TooLarge && PictureFormatScales(*pFormat)) {
         SIZE scaled;
@@ -79,7 +108,7 @@ void CMainDlg::OnSavePicture() {
             {std::to_string(error.nWidth), std::to_string(error.nHeight), std::to_string(scaled.cx),
              std::to_string(scaled.cy), ScaleText(dScale)});
         if (MessageBoxA(strAsk.c_str(), nullptr, MB_YESNO | MB_ICONWARNING) != IDYES ||
-            SavePicture(strPath.c_str(), *pFormat, &error, dScale))
+            SavePicture(strPath.c_str(), *pFormat, &error, dScale, backdrop))
             return;
     }
     SaysNotSaved(strFile, error);
@@ -120,12 +149,23 @@ BOOL CMainDlg::SaveView(const char* pszPath, const PictureFormat& format, WriteE
 }
 
 BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
-                           double dScale) {
+                           double dScale, Backdrop backdrop) {
     RecordWholePicture();
     char szTitle[80];
     FormatStatusCaption(szTitle, m_tree.m_nNodes, m_tree.m_nMaxDepth);
-    return SavePictureFile(m_dcCanvas.m_hDC, PictureMargin(), pszPath, format, szTitle, pError,
-                           dScale);
+    // On another backdrop only while it is written: the screen shows the canvas's colour.
+    const HDC hDC = m_dcCanvas.m_hDC;
+    if (backdrop != Backdrop::Canvas) {
+        SetPictureBackground(hDC, 0xFFFFFF);
+        SetPictureBackgroundClear(hDC, backdrop == Backdrop::Clear);
+    }
+    const BOOL bSaved =
+        SavePictureFile(hDC, PictureMargin(), pszPath, format, szTitle, pError, dScale);
+    if (backdrop != Backdrop::Canvas) {
+        SetPictureBackground(hDC, CLR_INVALID);
+        SetPictureBackgroundClear(hDC, FALSE);
+    }
+    return bSaved;
 }
 
 double CMainDlg::PngScaleThatFits(SIZE* pSize) {

@@ -27,8 +27,9 @@
 // The dialog as the program makes it, counting the redraws that reach the tree's root.
 class CTestDlg : public CMainDlg {
 public:
-    explicit CTestDlg(BYTE nXScale = dialogshape::kXScale, BYTE nYScale = dialogshape::kYScale)
-        : CMainDlg(nXScale, nYScale, dialogshape::kBack, dialogshape::kScrollView, nullptr) {
+    explicit CTestDlg(BYTE nXScale = dialogshape::kXScale, BYTE nYScale = dialogshape::kYScale,
+                      COLORREF crBack = dialogshape::kBack)
+        : CMainDlg(nXScale, nYScale, crBack, dialogshape::kScrollView, nullptr) {
         m_bKeepsLastTree = FALSE; // a test that wants the last tree asks for it
     }
     int nRootDraws = 0;

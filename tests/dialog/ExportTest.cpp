@@ -3,6 +3,7 @@
 
 #include "dialog/DialogFixture.h"
 #include "files/WriteErrorText.h"
+#include "path/LongestPath.h"
 #include "platform/qt/Translation.h"
 #include "support/Chains.h"
 #include "support/FileSizeLimit.h"
@@ -348,6 +349,73 @@ TEST_F(SaveDialogTest, OversizedPngIsOfferedScaledDown) {
         EXPECT_EQ(QFile::exists(Path("big.png")), bYes);
     }
     EXPECT_EQ(QImage(Path("big.png")), direct);
+}
+
+// A picture saved on white or clear, from the save dialog's list or at a scale, is the
+// picture a window drawn on white writes, as the export's --background does: its unmarked
+// circles white (or clear) too, its marked ones as they were.
+TEST_F(SaveDialogTest, BackdropsAreThoseOfAWindowOnWhite) {
+    CTestDlg white(dialogshape::kXScale, dialogshape::kYScale, 0xFFFFFF);
+    ASSERT_TRUE(white.Create(IDD_MAIN));
+    for (CTestDlg* d : {dlg.get(), &white}) {
+        for (const std::uint32_t k : {50, 25, 75, 10, 30, 60, 90, 5})
+            d->m_tree.Insert(k);
+        path::Solve(d->m_tree.m_pRoot);
+        d->m_tree.Locate(false, d->m_tree.m_pRoot, 75)->m_pInfo->nMark = MARK_HIGHLIGHT;
+        d->m_tree.m_pParent = nullptr;
+        d->Redraw(50, 20);
+    }
+    const auto onWhite = [&](const char* name, const char* pszFormat, bool bClear, double dScale) {
+        SetPictureBackgroundClear(white.m_dcCanvas.m_hDC, bClear);
+        WriteError error;
+        EXPECT_TRUE(white.SavePicture(Path(name).toLocal8Bit().constData(),
+                                      *PictureFormatOf((std::string("x.") + pszFormat).c_str()),
+                                      &error, dScale));
+        SetPictureBackgroundClear(white.m_dcCanvas.m_hDC, FALSE);
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const auto bytes = [&](const char* name) {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    // The list: each format on the canvas's colour, then on white, then clear.
+    const struct {
+        int nFilter;
+        const char* name;
+        const char* format;
+        bool bClear;
+    } chosen[] = {{3, "white.png", "png", false},
+                  {4, "white.svg", "svg", false},
+                  {5, "clear.png", "png", true},
+                  {6, "clear.svg", "svg", true}};
+    for (const auto& c : chosen) {
+        SaveThrough(c.nFilter, Path(c.name));
+        EXPECT_EQ(bytes(c.name), onWhite("expected", c.format, c.bClear, 1.0)) << c.name;
+    }
+    const QImage clear = QImage(Path("clear.png")).convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(clear.pixel(0, 0)), 0);
+    int nPathPixels = 0;
+    for (int y = 0; y < clear.height(); ++y)
+        for (int x = 0; x < clear.width(); ++x)
+            nPathPixels += qAlpha(clear.pixel(x, y)) == 255 && probe::Pixel(clear, x, y) == kPath;
+    EXPECT_GT(nPathPixels, 0) << "the path's circles keep their fill";
+    // The dialog opens on the last choice's backdrop.
+    EXPECT_TRUE(SaveThrough(1, QString()).filter.contains(QString::fromUtf8("прозрачный")));
+    // At a scale, as shapes.
+    for (const CMainDlg::Backdrop backdrop :
+         {CMainDlg::Backdrop::White, CMainDlg::Backdrop::Clear}) {
+        WriteError error;
+        ASSERT_TRUE(dlg->SavePicture(Path("scaled.png").toLocal8Bit().constData(),
+                                     *PictureFormatOf("x.png"), &error, 2.0, backdrop));
+        EXPECT_EQ(bytes("scaled.png"),
+                  onWhite("expected", "png", backdrop == CMainDlg::Backdrop::Clear, 2.0));
+    }
+    // The window itself stays on its grey.
+    EXPECT_EQ(Save(Path("grey.png")), "");
+    EXPECT_EQ(probe::Pixel(QImage(Path("grey.png")), 0, 0), kGrey);
 }
 
 TEST_F(ExportTest, FailedSavesSayWhyAndLeaveOldFiles) {

@@ -216,6 +216,14 @@ BOOL RecordPicture(HDC hDC, BOOL bRecord) {
     return TRUE;
 }
 
+BOOL SetPictureBackground(HDC hDC, COLORREF crBack) {
+    if (hDC == nullptr || !hDC->recording)
+        return FALSE;
+    hDC->recording->ShowOn(crBack == CLR_INVALID ? std::nullopt
+                                                 : std::optional<QRgb>(ToQRgb(crBack)));
+    return TRUE;
+}
+
 BOOL SetPictureBackgroundClear(HDC hDC, BOOL bClear) {
     if (hDC == nullptr || hDC->kind != DcRecord::Memory)
         return FALSE;
