@@ -58,9 +58,10 @@ BOOL GetPictureRect(HDC hDC, int nMargin, RECT* pRect);
 // shapes; at 1 it is exactly the bitmap's pixels. On failure returns FALSE with the error.
 BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFormat& format,
                      LPCSTR pszTitle, WriteError* pError, double dScale = 1.0);
-// The largest scale, at most 1 and of two significant digits, at which the context's picture
-// fits a PNG, and with pSize the PNG's size at that scale.
-double PngFittingScale(HDC hDC, int nMargin, SIZE* pSize = nullptr);
+// The largest scale, at most dAtMost and of two significant digits (dAtMost itself when the
+// picture fits at it), at which the context's picture fits a PNG, and with pSize the PNG's
+// size at that scale.
+double PngFittingScale(HDC hDC, int nMargin, SIZE* pSize = nullptr, double dAtMost = 1.0);
 // Writes what a view cx by cy pixels large shows of the context's picture, as PlayPicture
 // shows it there (at a zoom of 1 with the point (0, 0) on a whole pixel, the bitmap's own
 // pixels): the picture's point (0, 0) at (xOrigin, yOrigin) of the view, dZoom of the view's

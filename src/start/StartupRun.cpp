@@ -159,7 +159,7 @@ int RunStartup(const CStartupRequest& request, CWinApp& app) {
                     std::fprintf(
                         stderr, "treeview: %s\n",
                         AfxFormatText(AfxTerminalText("Terminal", "with --scale %1 it fits"),
-                                      {ScaleText(dlg.PngScaleThatFits())})
+                                      {ScaleText(dlg.PngScaleThatFits(nullptr, options.dScale))})
                             .c_str());
                 nStatus = 1;
             }

@@ -56,9 +56,9 @@ public:
     // format scales, on the backdrop; FALSE with the error.
     BOOL SavePicture(const char* pszPath, const PictureFormat& format, WriteError* pError,
                      double dScale = 1.0, Backdrop backdrop = Backdrop::Canvas);
-    // The largest scale, at most 1, at which the whole picture fits a PNG, and with pSize the
-    // PNG's size at that scale.
-    double PngScaleThatFits(SIZE* pSize = nullptr);
+    // The largest scale, at most dAtMost, at which the whole picture fits a PNG, and with
+    // pSize the PNG's size at that scale.
+    double PngScaleThatFits(SIZE* pSize = nullptr, double dAtMost = 1.0);
     // Writes the view as it is shown, at its zoom and place; FALSE with the error.
     BOOL SaveView(const char* pszPath, const PictureFormat& format, WriteError* pError);
 

@@ -168,7 +168,7 @@ BOOL CMainDlg::SavePicture(const char* pszPath, const PictureFormat& format, Wri
     return bSaved;
 }
 
-double CMainDlg::PngScaleThatFits(SIZE* pSize) {
+double CMainDlg::PngScaleThatFits(SIZE* pSize, double dAtMost) {
     RecordWholePicture();
-    return PngFittingScale(m_dcCanvas.m_hDC, PictureMargin(), pSize);
+    return PngFittingScale(m_dcCanvas.m_hDC, PictureMargin(), pSize, dAtMost);
 }

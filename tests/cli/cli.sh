@@ -68,6 +68,13 @@ run "the same PNG at --scale $fits" 0 "" yes --random 2000 --max 99999 --seed 1 
 # (read from its header: ImageMagick's policy may refuse so wide an image)
 width=$(od -An -tu1 -j16 -N4 "$work/out.png" | awk '{ print ((($1 * 256) + $2) * 256 + $3) * 256 + $4 }')
 [ "$width" -le 32767 ] && [ "$width" -gt 31000 ] || fail "the PNG at --scale $fits is $width pixels wide"
+# Asked larger than fits, the scale named is the largest below the one asked.
+run "a PNG too large at --scale 8" 1 "with --scale [0-9.]+ it fits" no \
+    --random 300 --max 9999 --seed 1 --scale 8 --export "$work/out.png"
+fits=$(grep -oE -- "--scale [0-9.]+" "$work/stderr" | cut -d' ' -f2)
+awk -v s="$fits" 'BEGIN { exit !(s > 1 && s < 8) }' || fail "the scale named for --scale 8 is $fits"
+run "the same PNG at --scale $fits" 0 "" yes --random 300 --max 9999 --seed 1 --scale "$fits" \
+    --export "$work/out.png"
 run "scale an SVG" 2 "an SVG picture scales by itself" no --scale 2 --export "$work/out.svg" 5
 
 run "keys from a file" 0 "" yes --keys-from "$work/keys.txt" --export "$work/out.png"

@@ -283,17 +283,17 @@ BOOL SavePictureFile(HDC hDC, int nMargin, const char* pszPath, const PictureFor
     });
 }
 
-double PngFittingScale(HDC hDC, int nMargin, SIZE* pSize) {
+double PngFittingScale(HDC hDC, int nMargin, SIZE* pSize, double dAtMost) {
     WriteError error;
     if (!Usable(hDC, &error))
-        return 1.0;
+        return dAtMost;
     const QRect r = CropOf(*hDC, nMargin).rect;
-    double dScale = 1.0;
-    if (!Fits(*hDC, nMargin, 1.0, &error)) {
+    double dScale = dAtMost;
+    if (!Fits(*hDC, nMargin, dAtMost, &error)) {
         // The bound each limit sets, rounded down to two significant digits.
         const double w = r.width(), h = r.height();
-        const double dBound =
-            std::min({kMaxPngSide / w, kMaxPngSide / h, std::sqrt(kMaxPngBytes / 4.0 / (w * h))});
+        const double dBound = std::min(
+            {dAtMost, kMaxPngSide / w, kMaxPngSide / h, std::sqrt(kMaxPngBytes / 4.0 / (w * h))});
         const double dStep = std::pow(10.0, std::floor(std::log10(dBound)) - 1);
         dScale = dStep;
         for (double n = std::floor(dBound / dStep); n >= 1; --n)
