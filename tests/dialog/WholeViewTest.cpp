@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -151,6 +152,73 @@ TEST_F(WholeViewTest, AnOpenedTreeStartsAtItsRoot) {
     EXPECT_EQ(probe::Pixel(Shot(), kViewX + dlg->m_ptRoot.x - dlg->m_nHPos,
                            kViewY + dlg->m_ptRoot.y - 20),
               nodestyle::kPen);
+}
+
+} // namespace
+
+namespace {
+
+// A dialog that notes where its last walk put each node's centre.
+class CPlacingDlg : public CTestDlg {
+public:
+    std::map<std::uint32_t, POINT> centres;
+    UINT DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) override {
+        const UINT nPlaced = CTestDlg::DrawSubtree(nDepth, nColumn, pNode);
+        centres[pNode->m_nKey] =
+            POINT{static_cast<LONG>(50 * nPlaced), static_cast<LONG>(50 * (nDepth + 1))};
+        return nPlaced;
+    }
+};
+
+class ReachTest : public WholeViewTest {
+protected:
+    std::unique_ptr<CTestDlg> MakeDialog() override { return std::make_unique<CPlacingDlg>(); }
+    // Every node's circle can be scrolled wholly into the view at 100 %; the rightmost, the
+    // deepest and every 50th node, scrolled to, show their outline there.
+    void ExpectEveryNodeReachable(const std::vector<UINT>& keys) {
+        auto& placing = static_cast<CPlacingDlg&>(*dlg);
+        for (const UINT k : keys)
+            dlg->m_tree.Insert(k);
+        dlg->Redraw(50, 20);
+        ASSERT_TRUE(dlg->BeyondCanvas());
+        ASSERT_EQ(placing.centres.size(), dlg->m_tree.m_nNodes);
+        const int hMax = Bar(IDC_HSCROLL)->maximum(), vMax = Bar(IDC_VSCROLL)->maximum();
+        std::vector<POINT> shown;
+        POINT rightmost{0, 0}, deepest{0, 0};
+        int n = 0;
+        for (const auto& [key, pt] : placing.centres) {
+            ASSERT_LE(pt.x + 20, hMax + kViewW) << key;
+            ASSERT_LE(pt.y + 20, vMax + kViewH) << key;
+            if (pt.x > rightmost.x)
+                rightmost = pt;
+            if (pt.y > deepest.y)
+                deepest = pt;
+            if (n++ % 50 == 0)
+                shown.push_back(pt);
+        }
+        shown.insert(shown.end(), {rightmost, deepest});
+        for (const POINT pt : shown) {
+            const int h = std::clamp(static_cast<int>(pt.x) - kViewW / 2, 0, hMax);
+            const int v = std::clamp(static_cast<int>(pt.y) - kViewH / 2, 0, vMax);
+            ScrollTo(h, v);
+            EXPECT_EQ(probe::Pixel(Shot(), kViewX + pt.x - h, kViewY + pt.y - 20 - v),
+                      nodestyle::kPen)
+                << pt.x << "," << pt.y << " at " << h << "," << v;
+        }
+    }
+};
+
+TEST_F(ReachTest, EveryNodeOfARandomTreeCanBeScrolledTo) {
+    std::vector<UINT> keys(2000);
+    std::iota(keys.begin(), keys.end(), 1u);
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(11));
+    ExpectEveryNodeReachable(keys);
+}
+
+TEST_F(ReachTest, EveryNodeOfAChainCanBeScrolledTo) {
+    std::vector<UINT> keys(100);
+    std::iota(keys.begin(), keys.end(), 1u);
+    ExpectEveryNodeReachable(keys);
 }
 
 } // namespace
