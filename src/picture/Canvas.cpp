@@ -1,5 +1,11 @@
 #include "window/MainDlg.h"
 
+void CMainDlg::PreparePictureContext(CDC& dc) {
+    dc.SetBkMode(TRANSPARENT);
+    if (HGDIOBJ hFont = GetStockObject(SYSTEM_FIXED_FONT))
+        CDC::SelectGdiObject(dc.m_hDC, hFont);
+}
+
 void CMainDlg::RebuildCanvas(BYTE bFirst) {
     CPaintDC dcRef(this);
     const bool bReached = BeyondCanvas(); // the view reached beyond the old canvas
@@ -20,11 +26,8 @@ void CMainDlg::RebuildCanvas(BYTE bFirst) {
     bmpOld.DeleteObject();
     // The new bitmap is not filled here: the Redraw below clears the whole canvas before
     // anything can show it, so a fill here would only write every pixel twice.
-    if (bFirst) {
-        m_dcCanvas.SetBkMode(TRANSPARENT);
-        if (HGDIOBJ hFont = GetStockObject(SYSTEM_FIXED_FONT))
-            CDC::SelectGdiObject(m_dcCanvas.m_hDC, hFont);
-    }
+    if (bFirst)
+        PreparePictureContext(m_dcCanvas);
     // Each bar runs over the canvas less the view, to the greatest offset the view can take.
     const RECT rcView = ViewRect(FrameRect());
     m_wndHScroll.SetScrollRange(0, cx - (rcView.right - rcView.left), TRUE);

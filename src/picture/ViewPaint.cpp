@@ -49,9 +49,7 @@ void CMainDlg::PaintViewByWalk(HDC hdc, const RECT& rcView, int x, int y) {
     CDC dcView;
     dcView.Attach(CreateCompatibleDC(hdc));
     CDC::SelectGdiObject(dcView.m_hDC, bmpView.m_hObject);
-    dcView.SetBkMode(TRANSPARENT);
-    if (HGDIOBJ hFont = GetStockObject(SYSTEM_FIXED_FONT))
-        CDC::SelectGdiObject(dcView.m_hDC, hFont);
+    PreparePictureContext(dcView);
     // The view's first pixel shows the picture's pixel at (rcView.left - x, rcView.top - y).
     SetViewportOrgEx(dcView.m_hDC, x - rcView.left, y - rcView.top, nullptr);
     RelightLit();

@@ -309,6 +309,9 @@ private:
     void DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen);
     // The node the last redraw lit is lit again, for a walk that draws the same picture.
     void RelightLit();
+    // Readies a context for the picture's drawing, as the canvas is: labels in the fixed
+    // font, drawn over what lies beneath.
+    static void PreparePictureContext(CDC& dc);
     // A view at 100 % that reaches beyond the canvas, drawn by a walk of its own straight to
     // the view's pixels, by the canvas's pixel rules; (x, y) is where the picture's origin
     // lies in the dialog.
