@@ -140,32 +140,44 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
     }
     if (nDepth == 0)
         m_ptRoot = POINT{static_cast<LONG>(cx), static_cast<LONG>(cy)};
-    const int nLen = Digits(pNode->m_nKey);
     // Past the last pixel its circle and label cell may set; its lines end in its
     // children's circles.
     const std::int64_t nRadius = m_nRadius;
+    const int nLen = Digits(pNode->m_nKey);
     m_nPictureRight = std::max(
         m_nPictureRight, cx + std::max<std::int64_t>(nRadius, (nLen * m_nDigitWidth + 1) / 2 + 1));
     m_nPictureBottom = std::max(m_nPictureBottom,
                                 cy + std::max<std::int64_t>(nRadius, (m_nDigitHeight + 1) / 2 + 1));
-    if (m_bSkipsUnseen && Unseen(cx, cy, nLeft, nRight))
-        return;
+    const PlacedNode placed{pNode->m_nKey,
+                            nPlaced,
+                            nDepth,
+                            nLeft,
+                            nRight,
+                            static_cast<std::uint8_t>(nMark),
+                            pNode->m_pSmaller != nullptr,
+                            pNode->m_pGreater != nullptr};
+    if (m_pPlaced != nullptr)
+        m_pPlaced->push_back(placed);
+    if (!m_bSkipsUnseen || !Unseen(cx, cy, nLeft, nRight))
+        DrawPlaced(*m_pTarget, placed);
+}
 
-    // Drawing, after both subtrees.
-    CDC& dc = *m_pTarget;
+void CMainDlg::DrawPlaced(CDC& dc, const PlacedNode& node) const {
+    const UINT cx = m_nStep * node.nColumn;
+    const UINT cy = m_nStep * (node.nDepth + 1);
     CPen pen(PS_SOLID, 1, nodestyle::kPen);
     CPen* pOldPen = dc.SelectObject(&pen);
     const double dd = Diagonal(m_nRadius);
-    if (pNode->m_pSmaller != nullptr) {
+    if (node.bSmaller) {
         dc.MoveTo(Truncated(cx - dd), Truncated(cy + dd));
-        dc.LineTo(Truncated(m_nStep * nLeft + dd) - 1, Truncated(cy + m_nStep - dd) + 1);
+        dc.LineTo(Truncated(m_nStep * node.nLeft + dd) - 1, Truncated(cy + m_nStep - dd) + 1);
     }
-    if (pNode->m_pGreater != nullptr) {
+    if (node.bGreater) {
         dc.MoveTo(Truncated(cx + dd), Truncated(cy + dd));
-        dc.LineTo(Truncated(m_nStep * nRight - dd) + 1, Truncated(cy + m_nStep - dd) + 1);
+        dc.LineTo(Truncated(m_nStep * node.nRight - dd) + 1, Truncated(cy + m_nStep - dd) + 1);
     }
 
-    CBrush brush(nodestyle::Fill(nMark, m_crBack));
+    CBrush brush(nodestyle::Fill(node.nMark, m_crBack));
     CBrush* pOldBrush = dc.SelectObject(&brush);
 
     const int r = static_cast<int>(m_nRadius);
@@ -173,7 +185,7 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
             static_cast<int>(cy) + r);
 
     char szKey[16];
-    std::to_chars(szKey, szKey + 10, pNode->m_nKey);
+    const int nLen = static_cast<int>(std::to_chars(szKey, szKey + 10, node.nKey).ptr - szKey);
     SIZE extent;
     GetTextExtentPoint32A(dc.m_hDC, szKey, nLen, &extent);
     dc.TextOut(static_cast<int>(cx) - extent.cx / 2, static_cast<int>(cy) - extent.cy / 2, szKey,

@@ -24,7 +24,7 @@ void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
 
 void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_bUnrecorded = bSkipsUnseen;
-    m_bViewWalked = FALSE;
+    m_bViewFromPlaces = FALSE;
     RecordPicture(m_dcCanvas.m_hDC, !bSkipsUnseen);
     DrawPictureOn(m_dcCanvas,
                   RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom},
@@ -50,31 +50,43 @@ void CMainDlg::DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen) {
     }
     m_nLabelHalfWidth = 5 * m_nDigitWidth + 1;
     m_nLabelHalfHeight = m_nDigitHeight / 2 + 1;
+    // The walk keeps each node's place, in its order, so that the picture can be drawn
+    // again without it; the places of a much larger tree drawn before are given back.
+    m_placed.clear();
+    if (m_placed.capacity() / 4 > m_tree.m_nNodes)
+        m_placed.shrink_to_fit();
+    m_placed.reserve(m_tree.m_nNodes);
+    m_pPlaced = &m_placed;
 
     dc.FillSolidRect(rcSeen.left, rcSeen.top, rcSeen.right - rcSeen.left,
                      rcSeen.bottom - rcSeen.top, m_crBack);
     if (m_tree.m_pRoot != nullptr)
         DrawSubtree(0, 1, m_tree.m_pRoot);
 
+    m_pPlaced = nullptr;
     m_bSkipsUnseen = FALSE;
     m_pTarget = &m_dcCanvas;
     m_pLevels = nullptr;
 }
 
-void CMainDlg::RelightLit() {
-    // Every other mark is as the redraw left it.
-    if (m_bLit) {
-        if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, m_nLitKey))
-            pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
-        m_tree.m_pParent = nullptr;
-    }
+void CMainDlg::DrawPlacedOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen) {
+    m_rcSeen = rcSeen;
+    dc.FillSolidRect(rcSeen.left, rcSeen.top, rcSeen.right - rcSeen.left,
+                     rcSeen.bottom - rcSeen.top, m_crBack);
+    for (const PlacedNode& node : m_placed)
+        if (!bSkipsUnseen ||
+            !Unseen(m_nStep * node.nColumn, m_nStep * (node.nDepth + 1), node.nLeft, node.nRight))
+            DrawPlaced(dc, node);
 }
 
 void CMainDlg::RecordWholePicture() {
     if (!m_bUnrecorded)
         return;
-    RelightLit();
-    DrawPicture(FALSE);
+    m_bUnrecorded = FALSE;
+    m_bViewFromPlaces = FALSE;
+    RecordPicture(m_dcCanvas.m_hDC, TRUE);
+    DrawPlacedOn(m_dcCanvas,
+                 RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom}, FALSE);
 }
 
 void CMainDlg::InvalidateView(RECT rcFrame) {

@@ -22,11 +22,11 @@ void CMainDlg::OnPaint() {
     ViewOrigin(rcView, x, y);
     if (m_dZoom != 1.0 || ShowsBeyondCanvas(rcView, x, y)) {
         // The first such view of a picture at 100 % (after an Add or a Find that brought its
-        // node into view, say) is drawn by a walk of its own; the next, as the user scrolls
-        // on, makes the record that serves every view after it.
-        if (m_dZoom == 1.0 && m_bUnrecorded && !m_bViewWalked) {
-            m_bViewWalked = TRUE;
-            PaintViewByWalk(dc.m_hDC, rcView, static_cast<int>(x), static_cast<int>(y));
+        // node into view, say) is drawn from the places the redraw kept; the next, as the
+        // user scrolls on, makes the record that serves every view after it.
+        if (m_dZoom == 1.0 && m_bUnrecorded && !m_bViewFromPlaces) {
+            m_bViewFromPlaces = TRUE;
+            PaintViewFromPlaces(dc.m_hDC, rcView, static_cast<int>(x), static_cast<int>(y));
             Default();
             return;
         }
@@ -42,7 +42,7 @@ void CMainDlg::OnPaint() {
     Default();
 }
 
-void CMainDlg::PaintViewByWalk(HDC hdc, const RECT& rcView, int x, int y) {
+void CMainDlg::PaintViewFromPlaces(HDC hdc, const RECT& rcView, int x, int y) {
     const int cx = rcView.right - rcView.left, cy = rcView.bottom - rcView.top;
     CBitmap bmpView; // outlives the context it is selected in
     bmpView.Attach(CreateCompatibleBitmap(hdc, cx, cy));
@@ -52,9 +52,8 @@ void CMainDlg::PaintViewByWalk(HDC hdc, const RECT& rcView, int x, int y) {
     PreparePictureContext(dcView);
     // The view's first pixel shows the picture's pixel at (rcView.left - x, rcView.top - y).
     SetViewportOrgEx(dcView.m_hDC, x - rcView.left, y - rcView.top, nullptr);
-    RelightLit();
-    DrawPictureOn(dcView,
-                  RECT{rcView.left - x, rcView.top - y, rcView.right - x, rcView.bottom - y}, TRUE);
+    DrawPlacedOn(dcView, RECT{rcView.left - x, rcView.top - y, rcView.right - x, rcView.bottom - y},
+                 TRUE);
     SetViewportOrgEx(dcView.m_hDC, 0, 0, nullptr);
     BitBlt(hdc, rcView.left, rcView.top, cx, cy, dcView.m_hDC, 0, 0, SRCCOPY);
 }

@@ -2,6 +2,7 @@
 
 #include "files/RecentTrees.h"
 #include "history/UndoHistory.h"
+#include "picture/PlacedNode.h"
 #include "platform/Afx.h"
 #include "res/Resource.h"
 #include "steps/CommandSteps.h"
@@ -35,8 +36,8 @@ public:
     // The record of the whole picture (beyond the canvas too), as the last redraw showed it:
     // for the zoomed view, a screen of more pixels, Copy, Save and the export. A redraw at
     // 100 % on a screen at scale 1 draws only what reaches the canvas and records nothing;
-    // this draws the same picture again, every node, to make the record. Kept until the next
-    // redraw.
+    // this draws the same picture again, every node, from the places the redraw kept, to
+    // make the record. Kept until the next redraw.
     void RecordWholePicture();
     void InvalidateView(RECT rcFrame);
     // Moves the view's pixels by (dx, dy) as its offsets change, painting what it uncovers.
@@ -304,24 +305,27 @@ private:
     // The canvas cleared and the tree drawn on it, recording the whole picture unless
     // bSkipsUnseen: then a node that can set no pixel of the canvas makes no drawing call.
     void DrawPicture(BOOL bSkipsUnseen);
-    // The part rcSeen of the picture cleared on dc and the tree drawn on it; with
-    // bSkipsUnseen a node that can set no pixel of that part makes no drawing call.
+    // The part rcSeen of the picture cleared on dc and the tree drawn on it, each node's place
+    // kept in m_placed; with bSkipsUnseen a node that can set no pixel of that part makes no
+    // drawing call.
     void DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen);
-    // The node the last redraw lit is lit again, for a walk that draws the same picture.
-    void RelightLit();
+    // The same, from the places the last walk kept: the same calls for the same nodes.
+    void DrawPlacedOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen);
     // Readies a context for the picture's drawing, as the canvas is: labels in the fixed
     // font, drawn over what lies beneath.
     static void PreparePictureContext(CDC& dc);
-    // A view at 100 % that reaches beyond the canvas, drawn by a walk of its own straight to
+    // A view at 100 % that reaches beyond the canvas, drawn from the kept places straight to
     // the view's pixels, by the canvas's pixel rules; (x, y) is where the picture's origin
     // lies in the dialog.
-    void PaintViewByWalk(HDC hdc, const RECT& rcView, int x, int y);
+    void PaintViewFromPlaces(HDC hdc, const RECT& rcView, int x, int y);
     // Whether nothing of the node at (cx, cy), its circle, its label and its lines to the
     // columns nLeft and nRight below, can reach the part of the picture being drawn.
     bool Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight) const;
-    // Draws one node placed at nPlaced on level nDepth, with lines to its children's columns
-    // nLeft and nRight.
+    // Places one node at nPlaced on level nDepth, with lines to its children's columns nLeft
+    // and nRight, and draws it unless it is skipped as unseen.
     void DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode);
+    // Draws a placed node on dc: its lines, its circle in its mark's fill, its label.
+    void DrawPlaced(CDC& dc, const PlacedNode& node) const;
     // A control's rectangle in the dialog's client coordinates.
     RECT ClientRectOf(const CWnd& wnd) const;
     // The tree-view frame, and the view inside it where the canvas is shown: the frame less
@@ -343,7 +347,11 @@ private:
     // and the part of the picture it draws when it skips what is unseen.
     CDC* m_pTarget = &m_dcCanvas;
     RECT m_rcSeen{0, 0, 0, 0};
-    BOOL m_bViewWalked = FALSE; // a paint since the last redraw drew the view by a walk
+    BOOL m_bViewFromPlaces = FALSE; // a paint since the last redraw drew the view from m_placed
+    // Each node as the last walk of the canvas placed it, in the walk's order; the vector
+    // that walk fills while it runs.
+    std::vector<PlacedNode> m_placed;
+    std::vector<PlacedNode>* m_pPlaced = nullptr;
     int m_nLabelHalfWidth = 0, m_nLabelHalfHeight = 0;
     int m_nDigitWidth = 0, m_nDigitHeight = 0; // of the widest and highest digit
     BOOL m_bFineScreen = FALSE; // the last paint went to a screen of more pixels than ours

@@ -40,9 +40,9 @@ protected:
 
 // Where the picture leaves the canvas, the scroll bars reach its far corner with its margin,
 // and every view, across the canvas's edge too, shows the pixels a canvas large enough for
-// the whole picture holds there, lit node and all: the first view after a redraw (drawn by a
-// walk of its own), the next (which records the picture) and one after that (from the
-// record).
+// the whole picture holds there, lit node and all: the first view after a redraw (drawn from
+// the places its walk kept), the next (which records the picture from them) and one after
+// that (from the record).
 TEST_F(WholeViewTest, ShowsWhatALargerCanvasHolds) {
     std::mt19937 rng(5);
     std::vector<UINT> keys(60);
@@ -90,7 +90,9 @@ TEST_F(WholeViewTest, ShowsWhatALargerCanvasHolds) {
         for (int nShot = 0; nShot < 3; ++nShot) {
             const int nWalks = dlg->nRootDraws;
             const QImage shot = Shot();
-            EXPECT_EQ(dlg->nRootDraws - nWalks, bBeyond && nShot < 2 ? 1 : 0) << nShot;
+            // No view walks the tree again; the second beyond the canvas makes the record.
+            EXPECT_EQ(dlg->nRootDraws, nWalks) << nShot;
+            EXPECT_EQ(dlg->m_dcCanvas.m_hDC->recording->Complete(), bBeyond && nShot > 0) << nShot;
             for (int y = 0; y < kViewH; ++y)
                 for (int x = 0; x < kViewW; ++x)
                     ASSERT_EQ(probe::Pixel(shot, kViewX + x, kViewY + y),
