@@ -108,22 +108,23 @@ UINT CMainDlg::PlaceAndDraw(UINT nDepth, const Finishing& node) {
     return nPlaced;
 }
 
-bool CMainDlg::Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight) const {
+CMainDlg::NodeReach CMainDlg::Reach(UINT cx, UINT cy, UINT nLeft, UINT nRight) const {
     // Far out, where the coordinates would no longer fit an int, the node is drawn as ever.
     constexpr std::int64_t kFar = 1 << 29;
     const std::int64_t x = cx, y = cy, xLeft = std::int64_t{m_nStep} * nLeft,
                        xRight = std::int64_t{m_nStep} * nRight;
-    if (x > kFar || y > kFar || xRight > kFar)
-        return false;
     // What the node may set, with two pixels to spare: its circle and label, and its lines
     // down to the next level's centres.
     const std::int64_t nHalfW = std::max<std::int64_t>(m_nRadius, m_nLabelHalfWidth) + 2;
     const std::int64_t nHalfH = std::max<std::int64_t>(m_nRadius, m_nLabelHalfHeight) + 2;
-    const std::int64_t left = std::min(x - nHalfW, xLeft - 2),
-                       right = std::max(x + nHalfW, xRight + 2);
-    const std::int64_t top = y - nHalfH, bottom = y + m_nStep + 2;
-    return right < m_rcSeen.left || bottom < m_rcSeen.top || left >= m_rcSeen.right ||
-           top >= m_rcSeen.bottom;
+    return NodeReach{std::min(x - nHalfW, xLeft - 2), y - nHalfH, std::max(x + nHalfW, xRight + 2),
+                     y + m_nStep + 2, x > kFar || y > kFar || xRight > kFar};
+}
+
+bool CMainDlg::Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight, const RECT& rcSeen) const {
+    const NodeReach reach = Reach(cx, cy, nLeft, nRight);
+    return !reach.bFar && (reach.right < rcSeen.left || reach.bottom < rcSeen.top ||
+                           reach.left >= rcSeen.right || reach.top >= rcSeen.bottom);
 }
 
 void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode) {
@@ -158,8 +159,8 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
                             pNode->m_pGreater != nullptr};
     if (m_pPlaced != nullptr)
         m_pPlaced->push_back(placed);
-    if (!m_bSkipsUnseen || !Unseen(cx, cy, nLeft, nRight))
-        DrawPlaced(*m_pTarget, placed);
+    if (!m_bSkipsUnseen || !Unseen(cx, cy, nLeft, nRight, m_rcSeen))
+        DrawPlaced(m_dcCanvas, placed);
 }
 
 void CMainDlg::DrawPlaced(CDC& dc, const PlacedNode& node) const {

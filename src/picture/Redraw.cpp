@@ -9,8 +9,9 @@
 void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
     m_nStep = nStep;
     m_nRadius = nRadius;
-    // The record is made now when the view shows it, and else only when it is asked for.
-    DrawPicture(m_dZoom == 1.0 && !m_bFineScreen && !m_bDrawsAll);
+    // The record is made now when a screen of more pixels or a step's frame needs it, and
+    // else only when it is asked for.
+    DrawPicture(!m_bFineScreen && !m_bDrawsAll);
 
     const RECT rcFrame = FrameRect();
     ShowStatusCaption();
@@ -24,19 +25,12 @@ void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
 
 void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_bUnrecorded = bSkipsUnseen;
-    m_bViewFromPlaces = FALSE;
+    m_bPlacedMeasured = false;
     RecordPicture(m_dcCanvas.m_hDC, !bSkipsUnseen);
-    DrawPictureOn(m_dcCanvas,
-                  RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom},
-                  bSkipsUnseen);
-}
-
-void CMainDlg::DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen) {
     // One frontier per depth; no node lies deeper than the tree's depth mark.
     auto levels = std::make_unique<UINT[]>(m_tree.m_nMaxDepth + std::size_t{1});
     m_pLevels = levels.get();
-    m_pTarget = &dc;
-    m_rcSeen = rcSeen;
+    m_rcSeen = RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom};
     m_bLit = false;
     m_bSkipsUnseen = bSkipsUnseen;
     m_nPictureRight = m_nPictureBottom = 0;
@@ -44,7 +38,7 @@ void CMainDlg::DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen) {
     m_nDigitWidth = m_nDigitHeight = 0;
     for (const char digit : std::string_view("0123456789")) {
         SIZE extent;
-        GetTextExtentPoint32A(dc.m_hDC, &digit, 1, &extent);
+        GetTextExtentPoint32A(m_dcCanvas.m_hDC, &digit, 1, &extent);
         m_nDigitWidth = std::max(m_nDigitWidth, static_cast<int>(extent.cx));
         m_nDigitHeight = std::max(m_nDigitHeight, static_cast<int>(extent.cy));
     }
@@ -58,35 +52,13 @@ void CMainDlg::DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen) {
     m_placed.reserve(m_tree.m_nNodes);
     m_pPlaced = &m_placed;
 
-    dc.FillSolidRect(rcSeen.left, rcSeen.top, rcSeen.right - rcSeen.left,
-                     rcSeen.bottom - rcSeen.top, m_crBack);
+    m_dcCanvas.FillSolidRect(0, 0, m_rcSeen.right, m_rcSeen.bottom, m_crBack);
     if (m_tree.m_pRoot != nullptr)
         DrawSubtree(0, 1, m_tree.m_pRoot);
 
     m_pPlaced = nullptr;
     m_bSkipsUnseen = FALSE;
-    m_pTarget = &m_dcCanvas;
     m_pLevels = nullptr;
-}
-
-void CMainDlg::DrawPlacedOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen) {
-    m_rcSeen = rcSeen;
-    dc.FillSolidRect(rcSeen.left, rcSeen.top, rcSeen.right - rcSeen.left,
-                     rcSeen.bottom - rcSeen.top, m_crBack);
-    for (const PlacedNode& node : m_placed)
-        if (!bSkipsUnseen ||
-            !Unseen(m_nStep * node.nColumn, m_nStep * (node.nDepth + 1), node.nLeft, node.nRight))
-            DrawPlaced(dc, node);
-}
-
-void CMainDlg::RecordWholePicture() {
-    if (!m_bUnrecorded)
-        return;
-    m_bUnrecorded = FALSE;
-    m_bViewFromPlaces = FALSE;
-    RecordPicture(m_dcCanvas.m_hDC, TRUE);
-    DrawPlacedOn(m_dcCanvas,
-                 RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom}, FALSE);
 }
 
 void CMainDlg::InvalidateView(RECT rcFrame) {

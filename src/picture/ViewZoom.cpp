@@ -27,6 +27,8 @@ double CMainDlg::LargestZoom() const {
 }
 
 RECT CMainDlg::PictureRect() const {
+    if (m_bUnrecorded)
+        return PlacedPictureRect();
     RECT rc{0, 0, 0, 0};
     GetPictureRect(m_dcCanvas.m_hDC, PictureMargin(), &rc);
     return rc;
@@ -78,7 +80,6 @@ int CMainDlg::Spare(LONG nSide, LONG nView) const {
 }
 
 void CMainDlg::ZoomTo(double dZoom, POINT pt) {
-    RecordWholePicture(); // the zoomed view ranges over the whole picture
     dZoom = std::min(dZoom, LargestZoom());
     if (dZoom == m_dZoom)
         return;

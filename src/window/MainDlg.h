@@ -34,11 +34,15 @@ public:
 
     void Redraw(UINT nStep, UINT nRadius);
     // The record of the whole picture (beyond the canvas too), as the last redraw showed it:
-    // for the zoomed view, a screen of more pixels, Copy, Save and the export. A redraw at
-    // 100 % on a screen at scale 1 draws only what reaches the canvas and records nothing;
-    // this draws the same picture again, every node, from the places the redraw kept, to
-    // make the record. Kept until the next redraw.
+    // for a view zoomed far out, a screen of more pixels, Copy, Save and the export. A redraw
+    // on a screen at scale 1 draws only what reaches the canvas and records nothing; this
+    // draws the same picture again, every node, from the places the redraw kept, to make
+    // the record. Kept until the next redraw.
     void RecordWholePicture();
+    // The canvas cleared and the tree drawn on it by the walk, each node's place kept in
+    // m_placed, recording the whole picture unless bSkipsUnseen: then a node that can set no
+    // pixel of the canvas makes no drawing call.
+    void DrawPicture(BOOL bSkipsUnseen);
     void InvalidateView(RECT rcFrame);
     // Moves the view's pixels by (dx, dy) as its offsets change, painting what it uncovers.
     void ScrollView(RECT rcFrame, int dx, int dy);
@@ -302,25 +306,37 @@ private:
         UINT nRight;
     };
     UINT PlaceAndDraw(UINT nDepth, const Finishing& node);
-    // The canvas cleared and the tree drawn on it, recording the whole picture unless
-    // bSkipsUnseen: then a node that can set no pixel of the canvas makes no drawing call.
-    void DrawPicture(BOOL bSkipsUnseen);
-    // The part rcSeen of the picture cleared on dc and the tree drawn on it, each node's place
-    // kept in m_placed; with bSkipsUnseen a node that can set no pixel of that part makes no
-    // drawing call.
-    void DrawPictureOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen);
-    // The same, from the places the last walk kept: the same calls for the same nodes.
-    void DrawPlacedOn(CDC& dc, const RECT& rcSeen, BOOL bSkipsUnseen);
+    // A context that records the calls drawn on it, over a bitmap of one pixel, its record
+    // begun on the canvas's colour: for a part of the picture drawn from the kept places.
+    // The bitmap is to outlive the context.
+    void StartPartRecord(CBitmap& bmp, CDC& dc) const;
     // Readies a context for the picture's drawing, as the canvas is: labels in the fixed
     // font, drawn over what lies beneath.
     static void PreparePictureContext(CDC& dc);
-    // A view at 100 % that reaches beyond the canvas, drawn from the kept places straight to
-    // the view's pixels, by the canvas's pixel rules; (x, y) is where the picture's origin
-    // lies in the dialog.
-    void PaintViewFromPlaces(HDC hdc, const RECT& rcView, int x, int y);
-    // Whether nothing of the node at (cx, cy), its circle, its label and its lines to the
-    // columns nLeft and nRight below, can reach the part of the picture being drawn.
-    bool Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight) const;
+    // Whether a view at the zoom can be drawn from the nodes it shows: it draws shapes, never
+    // the dots that stand for a picture far smaller than its pixels.
+    static bool ShowsShapesAt(double dZoom);
+    // A view that reaches beyond the canvas or is zoomed, drawn from the kept places as the
+    // whole record would draw it: the record of the nodes that can reach the view, played;
+    // (x, y) is where the picture's origin lies in the dialog.
+    void PaintViewFromPlaces(HDC hdc, const RECT& rcView, double x, double y);
+    // The picture's rectangle with its margin as its record would measure it, from the kept
+    // places: the record of the nodes that can reach its edges, measured.
+    RECT PlacedPictureRect() const;
+    // The box of pixels the node at (cx, cy) may set, its circle, its label and its lines to
+    // the columns nLeft and nRight below, with a little to spare; bFar where the box would
+    // not fit an int, and the node is drawn wherever it is.
+    struct NodeReach {
+        std::int64_t left, top, right, bottom;
+        bool bFar;
+    };
+    NodeReach Reach(UINT cx, UINT cy, UINT nLeft, UINT nRight) const;
+    // Whether nothing of that node can reach the part rcSeen of the picture.
+    bool Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight, const RECT& rcSeen) const;
+    bool Unseen(const PlacedNode& node, const RECT& rcSeen) const {
+        return Unseen(m_nStep * node.nColumn, m_nStep * (node.nDepth + 1), node.nLeft, node.nRight,
+                      rcSeen);
+    }
     // Places one node at nPlaced on level nDepth, with lines to its children's columns nLeft
     // and nRight, and draws it unless it is skipped as unseen.
     void DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode);
@@ -339,21 +355,20 @@ private:
     int PictureMargin() const { return static_cast<int>(m_nStep / 2); }
 
     const Finishing* m_pFinishing = nullptr; // the node a drawing walk is finishing, if any
-    // The drawing walk running now skips the nodes the canvas cannot show; the last one
-    // recorded nothing; half the widest and the highest a key's label can be.
+    // The drawing walk running now skips the nodes the canvas cannot show, and the part of
+    // the picture the canvas holds; the last one recorded nothing.
     BOOL m_bSkipsUnseen = FALSE;
-    BOOL m_bUnrecorded = FALSE;
-    // The context a drawing walk draws on (the canvas but while a view is drawn by a walk),
-    // and the part of the picture it draws when it skips what is unseen.
-    CDC* m_pTarget = &m_dcCanvas;
     RECT m_rcSeen{0, 0, 0, 0};
-    BOOL m_bViewFromPlaces = FALSE; // a paint since the last redraw drew the view from m_placed
+    BOOL m_bUnrecorded = FALSE;
     // Each node as the last walk of the canvas placed it, in the walk's order; the vector
-    // that walk fills while it runs.
+    // that walk fills while it runs. The picture's rectangle measured from them, once asked.
     std::vector<PlacedNode> m_placed;
     std::vector<PlacedNode>* m_pPlaced = nullptr;
+    mutable RECT m_rcPlaced{0, 0, 0, 0};
+    mutable bool m_bPlacedMeasured = false;
+    // Half the widest and the highest a key's label can be, and the widest and highest digit.
     int m_nLabelHalfWidth = 0, m_nLabelHalfHeight = 0;
-    int m_nDigitWidth = 0, m_nDigitHeight = 0; // of the widest and highest digit
+    int m_nDigitWidth = 0, m_nDigitHeight = 0;
     BOOL m_bFineScreen = FALSE; // the last paint went to a screen of more pixels than ours
     BOOL m_bDrawsAll = FALSE;   // a step's frame is being drawn: recorded whole, as Copy takes it
 };

@@ -191,7 +191,6 @@ void CMainDlg::FillPictureMenu(CMenu& menu, CMenu& steps, CMenu& walks, CMenu& e
 void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     if (pWnd == nullptr || pWnd->m_hWnd != m_wndGroup.m_hWnd)
         return;
-    RecordWholePicture(); // the zoom's greying depends on the whole picture
     CMenu menu, steps, walks, examples, recent;
     for (CMenu* pMenu : {&menu, &steps, &walks, &examples, &recent})
         pMenu->CreatePopupMenu();
@@ -250,7 +249,6 @@ void CMainDlg::FillBarMenu(UINT nIndex) {
         AppendPopup(m_editMenu, m_examplesMenu, false, "Примеры");
         break;
     case 2: {
-        RecordWholePicture(); // the zoom's greying depends on the whole picture
         Clear(m_viewMenu);
         Clear(m_walksMenu);
         // The zoom level, where the user looks for it.

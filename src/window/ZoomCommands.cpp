@@ -29,13 +29,11 @@ void CMainDlg::OnZoomIn() {
 }
 
 void CMainDlg::OnZoomOut() {
-    RecordWholePicture();
     ZoomTo(zoom::Smaller(m_dZoom, FittingZoom()), ViewCentre(*this));
 }
 
 // The whole picture fits the view, centred: with no room to scroll, both offsets are 0.
 void CMainDlg::OnZoomFit() {
-    RecordWholePicture();
     ZoomTo(FittingZoom(), ViewCentre(*this));
 }
 
@@ -51,7 +49,6 @@ BOOL CMainDlg::OnMouseWheel(UINT nFlags, short zDelta, POINT pt) {
     if ((m_nWheel > 0 && zDelta < 0) || (m_nWheel < 0 && zDelta > 0))
         m_nWheel = 0;
     m_nWheel += zDelta;
-    RecordWholePicture();
     for (; m_nWheel >= WHEEL_DELTA; m_nWheel -= WHEEL_DELTA)
         ZoomTo(zoom::Larger(m_dZoom), pt);
     for (; m_nWheel <= -WHEEL_DELTA; m_nWheel += WHEEL_DELTA)

@@ -318,8 +318,9 @@ std::vector<Call> RecordedCalls(const CMainDlg& dlg) {
 
 // At 100 % a redraw draws only the nodes that reach the canvas, and records nothing; its
 // canvas is the canvas of a redraw that draws every node, pixel for pixel, and the record
-// made when it is asked for is, call for call, the one a redraw that records makes, the node
-// it lit lit in it. Random trees, a tree much wider than the canvas, chains running off its
+// made when it is asked for is, call for call, the one a walk that records makes, the node it
+// lit lit in it; the picture's rectangle, measured before from the places the walk kept, is
+// the record's. Random trees, a tree much wider than the canvas, chains running off its
 // bottom, with path marks and a lit node inside the canvas and beyond it, on a canvas whose
 // edges cut through circles too.
 TEST_F(PictureTest, RedrawSkipsWhatTheCanvasCannotShowAndRecordsOnDemand) {
@@ -378,17 +379,23 @@ TEST_F(PictureTest, RedrawSkipsWhatTheCanvasCannotShowAndRecordsOnDemand) {
             const POINT ptLit = dlg->m_ptLit;
             ASSERT_TRUE(dlg->m_bLit);
 
+            // Measured from the places the walk kept, the picture is as its record has it.
+            const RECT rcPlaced = dlg->PictureRect();
+
             dlg->RecordWholePicture();
             ASSERT_TRUE(dlg->m_dcCanvas.m_hDC->recording->Complete());
             EXPECT_EQ(Canvas().copy(), skipped);
             EXPECT_TRUE(TakeSnapshot(dlg->m_tree) == marks);
             const std::vector<Call> onDemand = RecordedCalls(*dlg);
+            const RECT rcRecorded = dlg->PictureRect();
+            EXPECT_EQ(
+                std::tie(rcPlaced.left, rcPlaced.top, rcPlaced.right, rcPlaced.bottom),
+                std::tie(rcRecorded.left, rcRecorded.top, rcRecorded.right, rcRecorded.bottom));
 
-            // The redraw of a zoomed view draws and records every node as it goes.
+            // A walk that records draws and records every node as it goes.
             light();
-            dlg->m_dZoom = 2.0;
-            dlg->Redraw(50, 20);
-            dlg->m_dZoom = 1.0;
+            dlg->DrawPicture(FALSE);
+            ASSERT_TRUE(dlg->m_dcCanvas.m_hDC->recording->Complete());
             EXPECT_EQ(RecordedCalls(*dlg), onDemand);
             EXPECT_EQ(Canvas().copy(), skipped);
             EXPECT_EQ(dlg->m_ptLit.x, ptLit.x);

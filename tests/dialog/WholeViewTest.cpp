@@ -40,9 +40,8 @@ protected:
 
 // Where the picture leaves the canvas, the scroll bars reach its far corner with its margin,
 // and every view, across the canvas's edge too, shows the pixels a canvas large enough for
-// the whole picture holds there, lit node and all: the first view after a redraw (drawn from
-// the places its walk kept), the next (which records the picture from them) and one after
-// that (from the record).
+// the whole picture holds there, lit node and all: views drawn from the places the redraw's
+// walk kept, which record nothing, and the view drawn from the record.
 TEST_F(WholeViewTest, ShowsWhatALargerCanvasHolds) {
     std::mt19937 rng(5);
     std::vector<UINT> keys(60);
@@ -86,13 +85,15 @@ TEST_F(WholeViewTest, ShowsWhatALargerCanvasHolds) {
         ScrollTo(h, v);
         ASSERT_EQ(dlg->m_nHPos, h);
         ASSERT_EQ(dlg->m_nVPos, v);
-        const bool bBeyond = h + kViewW > kCanvasW || v + kViewH > kCanvasH;
         for (int nShot = 0; nShot < 3; ++nShot) {
+            // The last shot is of the view drawn from the record.
+            if (nShot == 2)
+                dlg->RecordWholePicture();
             const int nWalks = dlg->nRootDraws;
             const QImage shot = Shot();
-            // No view walks the tree again; the second beyond the canvas makes the record.
+            // No view walks the tree again, nor records it.
             EXPECT_EQ(dlg->nRootDraws, nWalks) << nShot;
-            EXPECT_EQ(dlg->m_dcCanvas.m_hDC->recording->Complete(), bBeyond && nShot > 0) << nShot;
+            EXPECT_EQ(dlg->m_dcCanvas.m_hDC->recording->Complete(), nShot == 2) << nShot;
             for (int y = 0; y < kViewH; ++y)
                 for (int x = 0; x < kViewW; ++x)
                     ASSERT_EQ(probe::Pixel(shot, kViewX + x, kViewY + y),

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -225,6 +226,58 @@ TEST_F(ZoomTest, FitShowsEveryNode) {
         EXPECT_EQ(dlg->m_nVPos, 0);
         Key(Qt::Key_0);
     }
+}
+
+// A zoomed view after a redraw is drawn from the nodes that can reach it, as the redraw's walk
+// placed them, with nothing recorded: pixel for pixel the view drawn from the whole record, at
+// every zoom of the table from the largest to the least that shows shapes (and below it, where
+// the record draws), scrolled to corners and across the lit node, with path marks.
+TEST_F(ZoomTest, ViewFromThePlacesIsTheViewFromTheRecord) {
+    const std::vector<unsigned> keys = RandomKeys(400, 8);
+    for (unsigned k : keys)
+        dlg->m_tree.Insert(k);
+    std::uint32_t i = 0;
+    WalkPreOrder(dlg->m_tree.m_pRoot, [&](const CTreeNode* p) {
+        if (i++ % 3 == 0)
+            const_cast<CTreeNode*>(p)->m_pInfo->nMark = MARK_PATH;
+    });
+    const auto redraw = [&] {
+        dlg->m_tree.Locate(false, dlg->m_tree.m_pRoot, keys[5])->m_pInfo->nMark = MARK_HIGHLIGHT;
+        dlg->m_tree.m_pParent = nullptr;
+        dlg->Redraw(50, 20);
+        ASSERT_TRUE(dlg->m_bLit);
+    };
+    redraw();
+    for (int n = 0; n < 30; ++n)
+        Key(Qt::Key_Equal);
+    ASSERT_DOUBLE_EQ(dlg->m_dZoom, 8.0);
+    int nZooms = 0;
+    while (true) {
+        ++nZooms;
+        const int hMax = std::min(Bar(IDC_HSCROLL)->maximum(), 65535);
+        const int vMax = std::min(Bar(IDC_VSCROLL)->maximum(), 65535);
+        redraw();
+        const QPointF lit = Shown(QPointF(dlg->m_ptLit.x, dlg->m_ptLit.y));
+        const int hLit = std::clamp(dlg->m_nHPos + static_cast<int>(lit.x()) - kViewX, 0, hMax);
+        const int vLit = std::clamp(dlg->m_nVPos + static_cast<int>(lit.y()) - kViewY, 0, vMax);
+        for (const auto& [h, v] : {std::pair{0, 0}, std::pair{hMax, vMax},
+                                   std::pair{hMax / 3, vMax / 2}, std::pair{hLit, vLit}}) {
+            redraw();
+            dlg->Scroll(WM_HSCROLL, SB_THUMBTRACK, static_cast<UINT>(h));
+            dlg->Scroll(WM_VSCROLL, SB_THUMBTRACK, static_cast<UINT>(v));
+            const QImage fromPlaces = Shot();
+            EXPECT_FALSE(dlg->m_dcCanvas.m_hDC->recording->Complete() && dlg->m_dZoom >= 0.125)
+                << "recorded at " << dlg->m_dZoom;
+            dlg->RecordWholePicture();
+            const QImage fromRecord = Shot();
+            ASSERT_EQ(fromPlaces, fromRecord) << dlg->m_dZoom << " at " << h << "," << v;
+        }
+        const double dZoom = dlg->m_dZoom;
+        Key(Qt::Key_Minus);
+        if (dlg->m_dZoom == dZoom)
+            break;
+    }
+    EXPECT_GE(nZooms, 20) << "every step of the table, then the fit";
 }
 
 // Back at 100 % the view is the canvas at the offsets, with the canvas's scroll ranges, whatever
