@@ -5,6 +5,9 @@
 #include "platform/qt/Records.h"
 #include "res/ProgramResources.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 #include <map>
 #include <memory>
 
@@ -23,9 +26,15 @@ HINSTANCE AfxFindResourceHandle(LPCSTR, LPCSTR) {
 namespace {
 
 QImage ToImage(const IconImage& icon) {
-    QImage image;
-    image.loadFromData(icon.png, static_cast<int>(icon.nBytes), "PNG");
-    return image.convertToFormat(QImage::Format_ARGB32);
+    // Read as PNG alone: a reader that may guess the format loads every image plugin to
+    // ask each, which costs the window's memory for nothing.
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(icon.png),
+                                               static_cast<qsizetype>(icon.nBytes));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
 // The number a resource is named by; the program names every resource by number.
