@@ -1,12 +1,6 @@
-#include "res/Resource.h"
-#include "support/Probe.h"
-#include "window/DialogShape.h"
-#include "window/MainDlg.h"
-
 #include <QApplication>
 
-#include <fstream>
-#include <random>
+#include <filesystem>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
@@ -63,45 +57,13 @@ public:
     }
 };
 
-// The resident memory of this process, in kB.
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-// A fresh process that shows the dialog at a client size with 1,000 random keys, read or
-// typed one by one (each Add a step to undo), and prints its resident memory once the
-// dialog is painted.
-int ResidentProbe(int argc, char** argv, int cx, int cy, bool bTyped) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("treeview"));
-    CMainDlg dlg(dialogshape::kXScale, dialogshape::kYScale, dialogshape::kBack,
-                 dialogshape::kScrollView, nullptr);
-    dlg.Create(IDD_MAIN);
-    probe::Widget(dlg)->resize(cx, cy);
-    std::mt19937 rng(99);
-    for (int i = 0; i < 1000; ++i) {
-        if (bTyped) {
-            dlg.SetDlgItemTextA(IDC_KEY, std::to_string(rng()).c_str());
-            dlg.SendMessageA(WM_COMMAND, MAKEWPARAM(IDC_ADD, BN_CLICKED), 0);
-        } else {
-            dlg.m_tree.Insert(rng());
-        }
-    }
-    dlg.Redraw(50, 20);
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
-    std::printf("%ld\n", ResidentKb());
-    return 0;
-}
-
-// Runs the probe in a process of its own, so that nothing the benchmarks allocated counts.
-long MeasureResident(const char* self, int cx, int cy, bool bTyped) {
+// Runs the probe, a program of its own beside this one, so that nothing the benchmarks
+// allocated or loaded counts.
+long MeasureResident(int cx, int cy, bool bTyped) {
+    const std::filesystem::path probe =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "treeview_resident_probe";
     std::ostringstream command;
-    command << "'" << self << "' --resident " << cx << ' ' << cy << (bTyped ? " typed" : " read");
+    command << "'" << probe.string() << "' " << cx << ' ' << cy << (bTyped ? " typed" : " read");
     FILE* pipe = popen(command.str().c_str(), "r");
     long kb = -1;
     if (pipe != nullptr) {
@@ -115,14 +77,11 @@ long MeasureResident(const char* self, int cx, int cy, bool bTyped) {
 // The resident memory of a fresh process showing the dialog at range(0) by range(1) with
 // 1,000 keys: a benchmark of its own, so that a filter or a listing starts it only when it
 // names it.
-const char* g_pszSelf = nullptr; // this program, for its probe processes
-
 void BM_ResidentMemory(benchmark::State& state) {
-    const char* self = g_pszSelf;
     long kb = -1;
     for (auto _ : state)
-        kb = MeasureResident(self, static_cast<int>(state.range(0)),
-                             static_cast<int>(state.range(1)), state.range(2) != 0);
+        kb = MeasureResident(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                             state.range(2) != 0);
     if (kb < 0)
         state.SkipWithError("the probe process gave no figure");
     state.counters["MiB"] = static_cast<double>(kb) / 1024.0;
@@ -137,17 +96,10 @@ BENCHMARK(BM_ResidentMemory)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::string(argv[1]) == "--resident") {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return ResidentProbe(argc, argv, std::atoi(argv[2]), std::atoi(argv[3]),
-                             std::string(argv[4]) == "typed");
-    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("treeview"));
-    g_pszSelf = argv[0];
     benchmark::Initialize(&argc, argv);
     CRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
