@@ -9,9 +9,9 @@
 void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
     m_nStep = nStep;
     m_nRadius = nRadius;
-    // The record is made now when a screen of more pixels or a step's frame needs it, and
-    // else only when it is asked for.
-    DrawPicture(!m_bFineScreen && !m_bDrawsAll);
+    // The record is made now for a screen of more pixels, and else only when it is asked for,
+    // from the places this walk keeps (a step's frame too, whose tree is gone by then).
+    DrawPicture(!m_bFineScreen);
 
     const RECT rcFrame = FrameRect();
     ShowStatusCaption();

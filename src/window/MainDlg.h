@@ -370,5 +370,4 @@ private:
     int m_nLabelHalfWidth = 0, m_nLabelHalfHeight = 0;
     int m_nDigitWidth = 0, m_nDigitHeight = 0;
     BOOL m_bFineScreen = FALSE; // the last paint went to a screen of more pixels than ours
-    BOOL m_bDrawsAll = FALSE;   // a step's frame is being drawn: recorded whole, as Copy takes it
 };

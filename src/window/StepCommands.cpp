@@ -89,7 +89,6 @@ void CMainDlg::ShowStep(std::size_t i) {
     // The redraw shows the narration in the caption (a reader hears it, unless steps play).
     m_strNarration = StepNarration(m_steps, i);
     const steps::Step& step = m_steps.arrSteps[i];
-    m_bDrawsAll = TRUE;
     if (steps::CFrameInPlace::Fits(m_steps)) {
         const steps::CFrameInPlace frame(m_tree, m_steps, step);
         Redraw(50, 20);
@@ -104,7 +103,6 @@ void CMainDlg::ShowStep(std::size_t i) {
         BringLitIntoView();
         m_tree.Swap(frame);
     }
-    m_bDrawsAll = FALSE;
     m_bLit = bLit;
     m_nLitKey = nLitKey;
     m_ptLit = ptLit;

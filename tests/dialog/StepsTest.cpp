@@ -1,6 +1,7 @@
 #include "dialog/DialogFixture.h"
 
 #include "files/LastTree.h"
+#include "raster/DrawnPicture.h"
 #include "tree/TreeSnapshot.h"
 
 #include <QFile>
@@ -146,6 +147,25 @@ TEST_F(StepsTest, DeleteAndSolveShowTheirRules) {
     Key(Qt::Key_Right);
     EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 2 из 5: 60 отмечен на пути (отмечается только "
                                            "часть пути)"));
+}
+
+// What Copy, Save and the zoom take of a frame is the frame: its record, made when it is
+// asked for after the frame's tree is gone, replays as the canvas the frame drew, not as the
+// tree after the command.
+TEST_F(StepsTest, AFramesRecordIsTheFrame) {
+    Load(kExample);
+    Command(IDC_DELETE, "50");
+    Key(Qt::Key_Right);
+    ASSERT_EQ(Canvas().copy(), Picture(kExample, 50));
+    ASSERT_FALSE(dlg->m_dcCanvas.m_hDC->recording->Complete());
+    dlg->RecordWholePicture();
+    const CDrawnPicture& record = *dlg->m_dcCanvas.m_hDC->recording;
+    ASSERT_TRUE(record.Complete());
+    QImage replayed(Canvas().size(), QImage::Format_RGB32);
+    replayed.fill(record.Background());
+    record.Replay(replayed, QPoint(0, 0));
+    EXPECT_EQ(replayed, Canvas().copy());
+    EXPECT_EQ(replayed, Picture(kExample, 50));
 }
 
 // The keys work from anywhere in the dialog; Ctrl+T turns steps off and on, F5 pauses and
