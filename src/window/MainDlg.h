@@ -364,6 +364,11 @@ private:
     // that walk fills while it runs. The picture's rectangle measured from them, once asked.
     std::vector<PlacedNode> m_placed;
     std::vector<PlacedNode>* m_pPlaced = nullptr;
+    // The tree's nodes in pre-order, the order the walk of the canvas enters them, gathered
+    // before it; while it runs, the list it reads ahead in and how many nodes it has entered.
+    std::vector<const CTreeNode*> m_preOrder;
+    const std::vector<const CTreeNode*>* m_pAhead = nullptr;
+    std::size_t m_nEntered = 0;
     mutable RECT m_rcPlaced{0, 0, 0, 0};
     mutable bool m_bPlacedMeasured = false;
     // Half the widest and the highest a key's label can be, and the widest and highest digit.
