@@ -34,8 +34,9 @@ public:
     NodeInfo* m_pInfo = nullptr; // payload, owned; null for a plain node
 
     // Asks for the node's fields ahead of their reading: both cache lines, as a node's 40
-    // bytes may straddle two.
-    static void Prefetch(const CTreeNode* pNode) {
+    // bytes may straddle two. Inlined where it is called: as a call of its own, which has no
+    // effect the compiler counts, it may be dropped.
+    [[gnu::always_inline]] static void Prefetch(const CTreeNode* pNode) {
         __builtin_prefetch(pNode);
         __builtin_prefetch(reinterpret_cast<const char*>(pNode + 1) - 1);
     }
