@@ -39,10 +39,6 @@ struct WalkStep {
     enum Stage : unsigned char { Entered, SmallerDrawn, GreaterDrawn } stage = Entered;
 };
 
-// How far ahead of the node it enters the walk asks for nodes, and for their payloads: the
-// payload of a node already asked for, which has arrived by then.
-constexpr std::size_t kNodesAhead = 24, kPayloadsAhead = 12;
-
 } // namespace
 
 // Called from outside, DrawSubtree walks the whole subtree. It makes the walk a function
@@ -75,14 +71,17 @@ UINT CMainDlg::DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) {
             if (pTop->m_pGreater != nullptr)
                 CTreeNode::Prefetch(pTop->m_pGreater);
             __builtin_prefetch(pTop->m_pInfo);
-            // The nodes entered next, and their payloads, are asked for some way ahead.
-            if (m_pAhead != nullptr) {
-                const std::size_t nAhead = m_pAhead->size();
-                if (m_nEntered + kNodesAhead < nAhead)
-                    CTreeNode::Prefetch((*m_pAhead)[m_nEntered + kNodesAhead]);
-                if (m_nEntered + kPayloadsAhead < nAhead)
-                    __builtin_prefetch((*m_pAhead)[m_nEntered + kPayloadsAhead]->m_pInfo);
-                ++m_nEntered;
+            // The nodes the last walk entered next, and their payloads, are asked for some
+            // way ahead; this walk's nodes take their places in the list.
+            if (m_pWalkOrder != nullptr) {
+                WalkOrder& order = *m_pWalkOrder;
+                const std::size_t i = m_nEntered++;
+                walkorder::FetchAhead(order, i);
+                const EnteredNode entered{pTop, pTop->m_pInfo};
+                if (i < order.size())
+                    order[i] = entered;
+                else
+                    order.push_back(entered);
             }
             if (pTop->m_pSmaller != nullptr) {
                 stack.push_back({pTop->m_pSmaller, top.nDepth + 1, top.nLeft});

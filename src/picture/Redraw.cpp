@@ -1,6 +1,5 @@
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
-#include "tree/TreeSnapshot.h"
 #include "window/MainDlg.h"
 
 #include <algorithm>
@@ -53,22 +52,18 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_placed.reserve(m_tree.m_nNodes);
     m_pPlaced = &m_placed;
 
-    // The nodes in the order the walk enters them, gathered first by a walk that reads the
-    // links alone: the drawing walk then asks for each node and payload well before it
-    // reaches them, where it would otherwise wait for each in turn.
-    m_preOrder.clear();
-    if (m_preOrder.capacity() / 4 > m_tree.m_nNodes)
-        m_preOrder.shrink_to_fit();
-    m_preOrder.reserve(m_tree.m_nNodes);
-    WalkPreOrder(m_tree.m_pRoot, [&](const CTreeNode* pNode) { m_preOrder.push_back(pNode); });
-    m_pAhead = &m_preOrder;
+    // The walk reads ahead in the order the last one entered its nodes, and leaves its own.
+    m_pWalkOrder = &m_walkOrder;
     m_nEntered = 0;
 
     m_dcCanvas.FillSolidRect(0, 0, m_rcSeen.right, m_rcSeen.bottom, m_crBack);
     if (m_tree.m_pRoot != nullptr)
         DrawSubtree(0, 1, m_tree.m_pRoot);
 
-    m_pAhead = nullptr;
+    m_walkOrder.resize(m_nEntered);
+    if (m_walkOrder.capacity() / 4 > m_walkOrder.size())
+        m_walkOrder.shrink_to_fit();
+    m_pWalkOrder = nullptr;
     m_pPlaced = nullptr;
     m_bSkipsUnseen = FALSE;
     m_pLevels = nullptr;

@@ -3,11 +3,15 @@
 #include "tree/NodeInfo.h"
 #include "tree/SearchTree.h"
 
-TreeSnapshot TakeSnapshot(const CSearchTree& tree) {
+TreeSnapshot TakeSnapshot(const CSearchTree& tree, const WalkOrder* pOrder) {
     TreeSnapshot snapshot;
     snapshot.nMaxDepth = tree.m_nMaxDepth;
     snapshot.arrNodes.reserve(tree.m_nNodes);
+    static const WalkOrder none;
+    const WalkOrder& order = pOrder != nullptr ? *pOrder : none;
+    std::size_t i = 0;
     WalkPreOrder(tree.m_pRoot, [&](const CTreeNode* pNode) {
+        walkorder::FetchAhead(order, i++);
         snapshot.arrNodes.push_back({pNode->m_nKey, pNode->m_nCount,
                                      pNode->m_pInfo != nullptr ? pNode->m_pInfo->nMark : 0});
     });

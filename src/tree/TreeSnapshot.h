@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tree/WalkOrder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,7 +31,9 @@ struct TreeSnapshot {
 // heap, so a tree of any depth is walked.
 template <class Visit> void WalkPreOrder(const CTreeNode* pStart, Visit visit);
 
-TreeSnapshot TakeSnapshot(const CSearchTree& tree);
+// With an order a walk of the tree entered its nodes in lately, the nodes and payloads are
+// asked for from there ahead of their reading.
+TreeSnapshot TakeSnapshot(const CSearchTree& tree, const WalkOrder* pOrder = nullptr);
 
 // Replaces the tree's nodes by the snapshot's, made by the tree's own factory, and sets its
 // depth high-water; the time it takes grows with the number of nodes alone.

@@ -7,6 +7,7 @@
 #include "res/Resource.h"
 #include "steps/CommandSteps.h"
 #include "tree/DisplayTree.h"
+#include "tree/WalkOrder.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -364,10 +365,11 @@ private:
     // that walk fills while it runs. The picture's rectangle measured from them, once asked.
     std::vector<PlacedNode> m_placed;
     std::vector<PlacedNode>* m_pPlaced = nullptr;
-    // The tree's nodes in pre-order, the order the walk of the canvas enters them, gathered
-    // before it; while it runs, the list it reads ahead in and how many nodes it has entered.
-    std::vector<const CTreeNode*> m_preOrder;
-    const std::vector<const CTreeNode*>* m_pAhead = nullptr;
+    // Where the last walk of the canvas found the nodes, in the order it entered them (the
+    // tree's pre-order then): the next walk, and a snapshot, ask for their nodes from there.
+    // While a walk runs, that list and how many nodes it has entered.
+    WalkOrder m_walkOrder;
+    WalkOrder* m_pWalkOrder = nullptr;
     std::size_t m_nEntered = 0;
     mutable RECT m_rcPlaced{0, 0, 0, 0};
     mutable bool m_bPlacedMeasured = false;
