@@ -133,12 +133,6 @@ CMainDlg::NodeReach CMainDlg::Reach(UINT cx, UINT cy, UINT nLeft, UINT nRight) c
                      y + m_nStep + 2, x > kFar || y > kFar || xRight > kFar};
 }
 
-bool CMainDlg::Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight, const RECT& rcSeen) const {
-    const NodeReach reach = Reach(cx, cy, nLeft, nRight);
-    return !reach.bFar && (reach.right < rcSeen.left || reach.bottom < rcSeen.top ||
-                           reach.left >= rcSeen.right || reach.top >= rcSeen.bottom);
-}
-
 void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode) {
     const UINT cx = m_nStep * nPlaced;
     const UINT cy = m_nStep * (nDepth + 1);
@@ -171,7 +165,7 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
                             pNode->m_pGreater != nullptr};
     if (m_pPlaced != nullptr)
         m_pPlaced->push_back(placed);
-    if (!m_bSkipsUnseen || !Unseen(cx, cy, nLeft, nRight, m_rcSeen))
+    if (!m_bSkipsUnseen || !Unseen(Reach(cx, cy, nLeft, nRight), m_rcSeen))
         DrawPlaced(m_dcCanvas, placed);
 }
 

@@ -31,8 +31,7 @@ void CMainDlg::RecordWholePicture() {
     m_bUnrecorded = FALSE;
     // The same calls as the walk would make, every node drawn.
     RecordPicture(m_dcCanvas.m_hDC, TRUE);
-    m_dcCanvas.FillSolidRect(0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom,
-                             m_crBack);
+    m_dcCanvas.FillSolidRect(0, 0, m_rcSeen.right, m_rcSeen.bottom, m_crBack);
     for (const PlacedNode& node : m_placed)
         DrawPlaced(m_dcCanvas, node);
 }
@@ -56,7 +55,7 @@ void CMainDlg::PaintViewFromPlaces(HDC hdc, const RECT& rcView, double x, double
     CDC dc;
     StartPartRecord(bmp, dc);
     for (const PlacedNode& node : m_placed)
-        if (!Unseen(node, rcSeen))
+        if (!Unseen(Reach(node), rcSeen))
             DrawPlaced(dc, node);
     PlayPicture(hdc, rcView, dc.m_hDC, x, y, k);
 }
@@ -82,8 +81,7 @@ RECT CMainDlg::PlacedPictureRect() const {
     CDC dc;
     StartPartRecord(bmp, dc);
     for (const PlacedNode& node : m_placed) {
-        const NodeReach reach =
-            Reach(m_nStep * node.nColumn, m_nStep * (node.nDepth + 1), node.nLeft, node.nRight);
+        const NodeReach reach = Reach(node);
         if (reach.bFar || reach.left <= left || reach.top <= top || reach.right >= right ||
             reach.bottom >= bottom)
             DrawPlaced(dc, node);

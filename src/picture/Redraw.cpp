@@ -5,6 +5,18 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <vector>
+
+namespace {
+
+// A list kept from one walk to the next gives back the room of a much larger tree drawn
+// before.
+template <class T> void GiveBackRoom(std::vector<T>& list) {
+    if (list.capacity() / 4 > list.size())
+        list.shrink_to_fit();
+}
+
+} // namespace
 
 void CMainDlg::Redraw(UINT nStep, UINT nRadius) {
     m_nStep = nStep;
@@ -45,10 +57,8 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_nLabelHalfWidth = 5 * m_nDigitWidth + 1;
     m_nLabelHalfHeight = m_nDigitHeight / 2 + 1;
     // The walk keeps each node's place, in its order, so that the picture can be drawn
-    // again without it; the places of a much larger tree drawn before are given back.
+    // again without it.
     m_placed.clear();
-    if (m_placed.capacity() / 4 > m_tree.m_nNodes)
-        m_placed.shrink_to_fit();
     m_placed.reserve(m_tree.m_nNodes);
     m_pPlaced = &m_placed;
 
@@ -61,8 +71,8 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
         DrawSubtree(0, 1, m_tree.m_pRoot);
 
     m_walkOrder.resize(m_nEntered);
-    if (m_walkOrder.capacity() / 4 > m_walkOrder.size())
-        m_walkOrder.shrink_to_fit();
+    GiveBackRoom(m_placed);
+    GiveBackRoom(m_walkOrder);
     m_pWalkOrder = nullptr;
     m_pPlaced = nullptr;
     m_bSkipsUnseen = FALSE;

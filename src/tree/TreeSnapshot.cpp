@@ -3,12 +3,10 @@
 #include "tree/NodeInfo.h"
 #include "tree/SearchTree.h"
 
-TreeSnapshot TakeSnapshot(const CSearchTree& tree, const WalkOrder* pOrder) {
+TreeSnapshot TakeSnapshot(const CSearchTree& tree, const WalkOrder& order) {
     TreeSnapshot snapshot;
     snapshot.nMaxDepth = tree.m_nMaxDepth;
     snapshot.arrNodes.reserve(tree.m_nNodes);
-    static const WalkOrder none;
-    const WalkOrder& order = pOrder != nullptr ? *pOrder : none;
     std::size_t i = 0;
     WalkPreOrder(tree.m_pRoot, [&](const CTreeNode* pNode) {
         walkorder::FetchAhead(order, i++);

@@ -33,7 +33,7 @@ template <class Visit> void WalkPreOrder(const CTreeNode* pStart, Visit visit);
 
 // With an order a walk of the tree entered its nodes in lately, the nodes and payloads are
 // asked for from there ahead of their reading.
-TreeSnapshot TakeSnapshot(const CSearchTree& tree, const WalkOrder* pOrder = nullptr);
+TreeSnapshot TakeSnapshot(const CSearchTree& tree, const WalkOrder& order = {});
 
 // Replaces the tree's nodes by the snapshot's, made by the tree's own factory, and sets its
 // depth high-water; the time it takes grows with the number of nodes alone.

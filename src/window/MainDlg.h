@@ -332,11 +332,13 @@ private:
         bool bFar;
     };
     NodeReach Reach(UINT cx, UINT cy, UINT nLeft, UINT nRight) const;
+    NodeReach Reach(const PlacedNode& node) const {
+        return Reach(m_nStep * node.nColumn, m_nStep * (node.nDepth + 1), node.nLeft, node.nRight);
+    }
     // Whether nothing of that node can reach the part rcSeen of the picture.
-    bool Unseen(UINT cx, UINT cy, UINT nLeft, UINT nRight, const RECT& rcSeen) const;
-    bool Unseen(const PlacedNode& node, const RECT& rcSeen) const {
-        return Unseen(m_nStep * node.nColumn, m_nStep * (node.nDepth + 1), node.nLeft, node.nRight,
-                      rcSeen);
+    static bool Unseen(const NodeReach& reach, const RECT& rcSeen) {
+        return !reach.bFar && (reach.right < rcSeen.left || reach.bottom < rcSeen.top ||
+                               reach.left >= rcSeen.right || reach.top >= rcSeen.bottom);
     }
     // Places one node at nPlaced on level nDepth, with lines to its children's columns nLeft
     // and nRight, and draws it unless it is skipped as unseen.
@@ -356,8 +358,9 @@ private:
     int PictureMargin() const { return static_cast<int>(m_nStep / 2); }
 
     const Finishing* m_pFinishing = nullptr; // the node a drawing walk is finishing, if any
-    // The drawing walk running now skips the nodes the canvas cannot show, and the part of
-    // the picture the canvas holds; the last one recorded nothing.
+    // The drawing walk running now skips the nodes the canvas cannot show; the part of the
+    // picture the canvas held at the last walk (which the record made later covers too);
+    // that walk recorded nothing.
     BOOL m_bSkipsUnseen = FALSE;
     RECT m_rcSeen{0, 0, 0, 0};
     BOOL m_bUnrecorded = FALSE;

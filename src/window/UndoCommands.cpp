@@ -7,7 +7,7 @@
 // counts and marks, the depth high-water, and the node the picture lit then.
 
 WindowState CMainDlg::CaptureWindow() const {
-    return WindowState{TakeSnapshot(m_tree, &m_walkOrder), m_bLit, m_nLitKey};
+    return WindowState{TakeSnapshot(m_tree, m_walkOrder), m_bLit, m_nLitKey};
 }
 
 void CMainDlg::KeepStep(CStepText what, WindowState before) {
