@@ -7,7 +7,9 @@
 # AfxTerminalText, AFX_TERMINAL_NOOP).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's own lupdate, from Qt's folder of tools: the lupdate on the PATH may be qtchooser's,
+# which runs Qt 5's or fails where only its chooser is left.
+lupdate="$(qmake6 -query QT_INSTALL_BINS 2>/dev/null || echo /usr/lib/qt6/bin)/lupdate"
 mode=${1:-check}
 
 # lupdate LANGUAGE SOURCE-LANGUAGE ALIASES TS

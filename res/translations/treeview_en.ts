@@ -464,6 +464,22 @@ Runs on %2.</translation>
         <source>Сохранить вид как показан…</source>
         <translation>Save view as shown…</translation>
     </message>
+    <message>
+        <source>Шаги</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Обходы</source>
+        <translation>Walks</translation>
+    </message>
+    <message>
+        <source>Примеры</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Недавние деревья</source>
+        <translation>Recent trees</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

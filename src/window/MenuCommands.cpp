@@ -175,17 +175,17 @@ void CMainDlg::FillPictureMenu(CMenu& menu, CMenu& steps, CMenu& walks, CMenu& e
                         ID_EDIT_REDO, 0, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_FIT,
                         ID_VIEW_ZOOM_RESET, 0, ID_STEPS_SHOW});
     FillStepsMenu(steps);
-    AppendPopup(menu, steps, false, "Шаги");
+    AppendPopup(menu, steps, false, AFX_TRANSLATE_NOOP("Menu", "Шаги"));
     FillWalksMenu(walks);
-    AppendPopup(menu, walks, m_tree.m_pRoot == nullptr, "Обходы");
+    AppendPopup(menu, walks, m_tree.m_pRoot == nullptr, AFX_TRANSLATE_NOOP("Menu", "Обходы"));
     FillExamplesMenu(examples);
-    AppendPopup(menu, examples, false, "Примеры");
+    AppendPopup(menu, examples, false, AFX_TRANSLATE_NOOP("Menu", "Примеры"));
     FillCommands(menu, {ID_TREE_RANDOM, ID_VIEW_FACTS, ID_HELP_MANUAL, ID_HELP_ABOUT, 0,
                         ID_TREE_OPEN, ID_TREE_SAVE});
     if (HasLastTree())
         AppendCommand(menu, ID_TREE_OPEN_LAST);
     const bool bRecent = FillRecentMenu(recent);
-    AppendPopup(menu, recent, !bRecent, "Недавние деревья");
+    AppendPopup(menu, recent, !bRecent, AFX_TRANSLATE_NOOP("Menu", "Недавние деревья"));
 }
 
 void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
@@ -237,7 +237,8 @@ void CMainDlg::FillBarMenu(UINT nIndex) {
         Clear(m_fileMenu);
         Clear(m_recentMenu);
         FillCommands(m_fileMenu, {ID_TREE_OPEN, ID_TREE_OPEN_LAST});
-        AppendPopup(m_fileMenu, m_recentMenu, !FillRecentMenu(m_recentMenu), "Недавние деревья");
+        AppendPopup(m_fileMenu, m_recentMenu, !FillRecentMenu(m_recentMenu),
+                    AFX_TRANSLATE_NOOP("Menu", "Недавние деревья"));
         FillCommands(m_fileMenu, {ID_TREE_SAVE, 0, ID_PICTURE_SAVE, ID_PICTURE_SAVE_VIEW,
                                   ID_PICTURE_COPY, 0, IDCANCEL});
         break;
@@ -246,7 +247,7 @@ void CMainDlg::FillBarMenu(UINT nIndex) {
         Clear(m_examplesMenu);
         FillCommands(m_editMenu, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_TREE_RANDOM});
         FillExamplesMenu(m_examplesMenu);
-        AppendPopup(m_editMenu, m_examplesMenu, false, "Примеры");
+        AppendPopup(m_editMenu, m_examplesMenu, false, AFX_TRANSLATE_NOOP("Menu", "Примеры"));
         break;
     case 2: {
         Clear(m_viewMenu);
@@ -259,7 +260,8 @@ void CMainDlg::FillBarMenu(UINT nIndex) {
         FillCommands(m_viewMenu, {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_FIT,
                                   ID_VIEW_ZOOM_RESET, 0, ID_VIEW_FACTS});
         FillWalksMenu(m_walksMenu);
-        AppendPopup(m_viewMenu, m_walksMenu, m_tree.m_pRoot == nullptr, "Обходы");
+        AppendPopup(m_viewMenu, m_walksMenu, m_tree.m_pRoot == nullptr,
+                    AFX_TRANSLATE_NOOP("Menu", "Обходы"));
         FillCommands(m_viewMenu, {0, ID_VIEW_MENUBAR});
         break;
     }

@@ -1,9 +1,12 @@
 #include "dialog/DialogFixture.h"
 
+#include "platform/qt/Translation.h"
 #include "window/MenuCommands.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <functional>
 #include <map>
@@ -52,6 +55,31 @@ protected:
         });
         QTest::keyClick(KeyBox(), Qt::Key_F10, Qt::ShiftModifier);
         return items;
+    }
+    // Every text of a menu: its items' and its submenus' titles, and theirs in turn.
+    static void CollectTexts(QMenu* menu, QStringList& texts) {
+        emit menu->aboutToShow();
+        for (QAction* action : menu->actions()) {
+            texts << action->text();
+            if (action->menu() != nullptr)
+                CollectTexts(action->menu(), texts);
+        }
+    }
+    // The texts of the bar, of each of its menus and of the picture's menu.
+    QStringList AllMenuTexts() {
+        QStringList texts;
+        for (QAction* title : MenuBar()->actions()) {
+            texts << title->text();
+            CollectTexts(title->menu(), texts);
+        }
+        QTimer::singleShot(0, [&texts] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                CollectTexts(menu, texts);
+                menu->close();
+            }
+        });
+        QTest::keyClick(KeyBox(), Qt::Key_F10, Qt::ShiftModifier);
+        return texts;
     }
     // The title of the bar's menu that is open, or nothing.
     QString OpenMenu() const {
@@ -161,6 +189,83 @@ TEST_F(MenuBarTest, KeysIntoTheBar) {
     for (const QChar c : titles)
         EXPECT_EQ(buttons.count(c), 0u) << QString(c).toStdString();
     EXPECT_EQ(titles.size(), 5u);
+}
+
+// The bar in each of the window's languages.
+class MenuBarLanguageTest : public MenuBarTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        LoadTranslations(GetParam());
+        MenuBarTest::SetUp();
+    }
+    void TearDown() override {
+        MenuBarTest::TearDown();
+        LoadTranslations("ru");
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Languages, MenuBarLanguageTest, ::testing::Values("ru", "en"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A button's Alt letter, taken by the button's own shortcut, presses it and nothing else: Alt's
+// release after it opens no menu, and the keys that follow reach the dialog as before.
+TEST_P(MenuBarLanguageTest, AnAltLetterOfAButtonOpensNoMenu) {
+    Add({50, 25, 75});
+    QTest::keyClick(KeyBox(), Qt::Key_M, Qt::ControlModifier);
+    for (const int nID : {IDC_ADD, IDC_FIND, IDC_DELETE, IDC_SOLVE, IDC_DELETE_MARKED}) {
+        const QString text = Button(nID)->text();
+        SCOPED_TRACE(text.toStdString());
+        const QChar letter = text[text.indexOf(u'&') + 1].toUpper();
+        Type("75");
+        bool bClicked = false;
+        const auto connection =
+            QObject::connect(Button(nID), &QPushButton::clicked, [&bClicked] { bClicked = true; });
+        QTest::keyPress(KeyBox(), Qt::Key_Alt, Qt::AltModifier);
+        for (const QTest::KeyAction action : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(action, QApplication::focusWidget(),
+                                static_cast<Qt::Key>(letter.unicode()), QString(letter.toLower()),
+                                Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+        QObject::disconnect(connection);
+        // The Russian buttons that share a letter take the focus in turn instead.
+        const auto* focus = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        EXPECT_TRUE(bClicked || (focus != nullptr &&
+                                 focus->text().contains(u'&' + letter, Qt::CaseInsensitive)));
+        EXPECT_EQ(OpenMenu(), QString());
+        EXPECT_EQ(MenuBar()->activeAction(), nullptr);
+        // Alt alone still moves into the bar, at the first press.
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::NoModifier);
+        EXPECT_EQ(OpenMenu(), MenuBar()->actions()[0]->text());
+        CloseMenus();
+        QTest::keyClick(MenuBar(), Qt::Key_Escape);
+        EXPECT_EQ(MenuBar()->activeAction(), nullptr);
+    }
+    // The key box has the keyboard again: a digit typed reaches it.
+    Type("3");
+    EXPECT_EQ(KeyBox()->text(), "3");
+}
+
+// Each menu speaks the window's language alone: in English no Cyrillic letter, in Russian no
+// Latin word but the names of keys.
+TEST_P(MenuBarLanguageTest, EveryMenuTextIsInTheWindowsLanguage) {
+    Add({50, 25});
+    QTest::keyClick(KeyBox(), Qt::Key_M, Qt::ControlModifier);
+    const QStringList texts = AllMenuTexts();
+    EXPECT_GE(texts.size(), 40);
+    const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+    const QRegularExpression latinWord(QStringLiteral("[A-Za-z]+"));
+    const QSet<QString> keyNames = {"Ctrl", "Shift", "Alt",  "Esc", "Left", "Right",
+                                    "Up",   "Down",  "Home", "End", "F",    "C",
+                                    "S",    "Z",     "T",    "O",   "M"};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        if (std::string(GetParam()) == "en") {
+            EXPECT_FALSE(text.contains(cyrillic));
+        } else {
+            for (auto words = latinWord.globalMatch(text); words.hasNext();)
+                EXPECT_TRUE(keyNames.contains(words.next().captured()));
+        }
+    }
 }
 
 } // namespace

@@ -42,6 +42,13 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
                       (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
         return MenuBarKey(key) || PreTranslate(watched, key) || PictureMenuKey(key) || AltKey(key);
     }
+    case QEvent::ShortcutOverride:
+        // Every key press is offered here before any shortcut may take it: a letter pressed
+        // with Alt is a command (a button's or a menu's), and Alt's release is then no longer
+        // a move into the bar.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt)
+            m_bAltAlone = false;
+        return false;
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Alt && m_bAltAlone && !key->isAutoRepeat()) {
