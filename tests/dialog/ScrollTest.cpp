@@ -121,4 +121,23 @@ TEST_F(DialogTest, StepByStepScreenEqualsAFullPaint) {
     EXPECT_EQ(shown, full);
 }
 
+// The same below the menu bar: the pixels that a step moves are the client area's, which starts
+// below the bar, and the frame's title above the view stays as it is.
+TEST_F(DialogTest, StepByStepScreenBelowTheMenuBarEqualsAFullPaint) {
+    Add({50, 25, 75, 10, 30, 60, 90, 5, 95});
+    QTest::keyClick(KeyBox(), Qt::Key_M, Qt::ControlModifier);
+    ASSERT_GT(dlg->m_hWnd->host->ClientTop(), 0);
+    QScreen* screen = Host()->screen();
+    for (int i = 0; i < 12; ++i) {
+        dlg->Scroll(WM_VSCROLL, SB_LINEDOWN);
+        dlg->Scroll(WM_HSCROLL, SB_LINERIGHT);
+        QApplication::processEvents();
+    }
+    const QImage shown =
+        screen->grabWindow(Host()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage full = Host()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), full.size());
+    EXPECT_EQ(shown, full);
+}
+
 } // namespace

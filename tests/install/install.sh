@@ -68,6 +68,16 @@ manual_agrees usr/share/man/man1/treeview.1.gz C SYNOPSIS OPTIONS "EXIT STATUS" 
 manual_agrees usr/share/man/ru/man1/treeview.1.gz ru_RU.UTF-8 ОБЗОР ПАРАМЕТРЫ "КОД ЗАВЕРШЕНИЯ" \
     ПРИМЕРЫ ФАЙЛЫ
 
+# The help window's text of the Russian manual is the same under any locale, as a package
+# builder's C locale renders it.
+src=$(cd "$(dirname "$0")/../.." && pwd)
+for locale in C ru_RU.UTF-8; do
+    LC_ALL=$locale "$src/tools/render-manual.sh" "$build/desktop/ru/treeview.1" "$dest/manual-$locale.txt"
+done
+if grep -q 'ОБЗОР' "$dest/manual-C.txt" && cmp -s "$dest/manual-C.txt" "$dest/manual-ru_RU.UTF-8.txt"; then
+    echo "ok: the Russian help text under the C locale"
+else fail "the Russian help text differs under the C locale: $(grep -m1 -a 'treeview' "$dest/manual-C.txt")"; fi
+
 # Informational options need no display.
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$dest/usr/bin/treeview" --version)
 [ "$version" = "treeview $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$dest/usr/share/metainfo/$id.metainfo.xml")" ] \

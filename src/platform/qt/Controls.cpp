@@ -137,3 +137,9 @@ void SelectControlText(WndRecord& control, int start, int end) {
     end = std::clamp(end, 0, length);
     edit->setSelection(start, end - start);
 }
+
+void TellReaderOfChange(WndRecord& control) {
+    if (control.kind != WndKind::GroupBox)
+        AfxUnsupported("TellReaderOfChange: only a group box");
+    static_cast<CGroupFrame*>(control.widget.data())->TellReader();
+}

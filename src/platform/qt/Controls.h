@@ -29,3 +29,6 @@ QString ControlText(const WndRecord& control);
 void SetControlText(WndRecord& control, const QString& text);
 // Selects characters start to end of an edit box, clamped to its text.
 void SelectControlText(WndRecord& control, int start, int end);
+// Tells a screen reader that a group box's name and contents changed (one readout: either
+// change tells of both).
+void TellReaderOfChange(WndRecord& control);

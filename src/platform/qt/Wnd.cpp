@@ -6,7 +6,6 @@
 #include "platform/Unsupported.h"
 #include "platform/WinApp.h"
 #include "platform/qt/Controls.h"
-#include "platform/qt/GroupFrame.h"
 #include "platform/qt/HostDialog.h"
 #include "platform/qt/HostInput.h"
 #include "platform/qt/QtConvert.h"
@@ -205,7 +204,8 @@ void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClip
     // server), and only the strips they leave are painted anew.
     const QRegion uncovered = QRegion(r) - r.translated(xAmount, yAmount);
     m_hWnd->invalid += uncovered;
-    m_hWnd->host->scroll(xAmount, yAmount, r);
+    // The rectangle is the client area's, which starts below the menu bar.
+    m_hWnd->host->scroll(xAmount, yAmount, r.translated(0, m_hWnd->host->ClientTop()));
 }
 
 int CWnd::MessageBoxA(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
@@ -381,8 +381,7 @@ void NotifyWinEvent(DWORD event, HWND hwnd, LONG idObject, LONG idChild) {
     if (!bKnown || idObject != OBJID_CLIENT || idChild != CHILDID_SELF || hwnd == nullptr ||
         hwnd->kind != WndKind::GroupBox)
         AfxUnsupported("NotifyWinEvent: only a group box's name or description");
-    // A group box's name and contents are one readout: either change tells of both.
-    static_cast<CGroupFrame*>(hwnd->widget.data())->TellReader();
+    TellReaderOfChange(*hwnd);
 }
 
 LRESULT SendMessageA(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
