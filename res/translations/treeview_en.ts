@@ -272,6 +272,10 @@ Save it to a file before the window closes?</translation>
         <source>Открыть дерево</source>
         <translation>Open tree</translation>
     </message>
+    <message>
+        <source>Последнее дерево</source>
+        <translation>The last tree</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

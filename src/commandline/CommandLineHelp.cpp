@@ -21,16 +21,18 @@ std::size_t Columns(const std::string& text) {
 std::string Wrapped(const std::string& text, std::size_t nColumn) {
     std::string out;
     std::size_t nAt = nColumn;
+    bool bLineStart = true; // no word yet on this line
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t end = std::min(text.find(' ', i), text.size());
         const std::string word = text.substr(i, end - i);
         if (nAt > kIndent && nAt + 1 + Columns(word) > kWidth) {
             out += "\n" + std::string(kIndent, ' ');
             nAt = kIndent;
-        } else if (nAt > nColumn || (nAt == nColumn && !out.empty())) {
+        } else if (!bLineStart) {
             out += ' ';
             ++nAt;
         }
+        bLineStart = false;
         out += word;
         nAt += Columns(word);
         i = end + 1;

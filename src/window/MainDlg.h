@@ -123,8 +123,9 @@ public:
     void ShowZoomTip();
     // Tells the facts window of the tree as it is now, when it is open.
     void UpdateFacts();
-    // Names the tree file opened or saved last in the title, before the dialog's own.
-    void NameFileInTitle(const std::string& strPath);
+    // Names the tree opened or saved last (its file's name, in 1251) in the title, before the
+    // dialog's own.
+    void NameInTitle(const std::string& strName);
     // Shows step i of the last command's steps, or their end.
     void ShowStep(std::size_t i);
 
@@ -139,8 +140,9 @@ public:
     RECT ViewRectangle() const { return ViewRect(FrameRect()); }
 
     // Replaces the tree by the keys of the file (as one step to undo), or says why the file
-    // is not a tree; with bRecent the file becomes the most recent. Whether it opened.
-    BOOL OpenTree(const std::string& strPath, BOOL bRecent = TRUE);
+    // is not a tree; the file becomes the most recent, and the title names it. The last tree
+    // (bLastTree) is named as such, and is no recent file. Whether it opened.
+    BOOL OpenTree(const std::string& strPath, BOOL bLastTree = FALSE);
 
 protected:
     // Centres the view on the root, at the top, when the root lies outside the view.

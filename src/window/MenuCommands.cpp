@@ -180,8 +180,8 @@ void CMainDlg::FillPictureMenu(CMenu& menu, CMenu& steps, CMenu& walks, CMenu& e
     AppendPopup(menu, walks, m_tree.m_pRoot == nullptr, AFX_TRANSLATE_NOOP("Menu", "Обходы"));
     FillExamplesMenu(examples);
     AppendPopup(menu, examples, false, AFX_TRANSLATE_NOOP("Menu", "Примеры"));
-    FillCommands(menu, {ID_TREE_RANDOM, ID_VIEW_FACTS, ID_HELP_MANUAL, ID_HELP_ABOUT, 0,
-                        ID_TREE_OPEN, ID_TREE_SAVE});
+    FillCommands(menu, {ID_TREE_RANDOM, ID_VIEW_FACTS, ID_VIEW_MENUBAR, ID_HELP_MANUAL,
+                        ID_HELP_ABOUT, 0, ID_TREE_OPEN, ID_TREE_SAVE});
     if (HasLastTree())
         AppendCommand(menu, ID_TREE_OPEN_LAST);
     const bool bRecent = FillRecentMenu(recent);

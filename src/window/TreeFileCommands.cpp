@@ -60,11 +60,11 @@ void CMainDlg::OnSaveTree() {
         return;
     }
     m_recentTrees.Add(strPath);
-    NameFileInTitle(strPath);
+    NameInTitle(FileName1251(strPath));
 }
 
-void CMainDlg::NameFileInTitle(const std::string& strPath) {
-    SetWindowTextA((FileName1251(strPath) + CP1251(" — ") + m_strTitle).c_str());
+void CMainDlg::NameInTitle(const std::string& strName) {
+    SetWindowTextA((strName + CP1251(" — ") + m_strTitle).c_str());
 }
 
 void CMainDlg::OnOpenTree() {
@@ -78,7 +78,7 @@ void CMainDlg::OnOpenTree() {
 }
 
 void CMainDlg::OnOpenLastTree() {
-    OpenTree(LastTreePath(), FALSE);
+    OpenTree(LastTreePath(), TRUE);
 }
 
 // The first file dropped that is a tree opens.
@@ -92,10 +92,11 @@ void CMainDlg::OnDropFiles(HDROP hDrop) {
     DragFinish(hDrop);
 }
 
-BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
+BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bLastTree) {
     BeginCommand(); // the steps of the command before are over, and of another tree
 
-    const std::string strName = FileName1251(strPath);
+    const std::string strName =
+        bLastTree ? std::string(AfxTranslate("Files", "Последнее дерево")) : FileName1251(strPath);
     const auto say = [&](const KeysError& error) {
         if (error.kind != KeysError::Cancelled)
             MessageBoxA(WindowText(error, strName).c_str(), nullptr, MB_OK | MB_ICONWARNING);
@@ -140,9 +141,9 @@ BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bRecent) {
         progress.reset();
         return say(KeysError{KeysError::NoMemory, {}, 0, 0, ENOMEM});
     }
-    if (bRecent)
+    if (!bLastTree)
         m_recentTrees.Add(strPath);
-    NameFileInTitle(strPath);
+    NameInTitle(strName);
     return TRUE;
 }
 

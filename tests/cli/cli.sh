@@ -144,6 +144,12 @@ run "Qt's own options pass" 0 "" yes -style fusion -platform offscreen --export 
 run "folder missing" 1 "^treeview: " no --export "$work/none/out.png" 5
 grep -q -- '--keys-from FILE' <<<"$("$program" --help)" && echo "ok: --help lists the options" \
     || fail "--help lists the options"
+# Words wrapped onto the next line keep their spaces: no word runs into a bracket or a comma.
+for locale in C ru_RU.UTF-8; do
+    glued=$(LC_ALL=$locale "$program" --help | LC_ALL=C.UTF-8 grep -E '[[:alpha:]]\(|[,;)][[:alpha:]]' || true)
+    [ -z "$glued" ] && echo "ok: --help's wrapped lines under $locale" \
+        || fail "--help runs words together under $locale: $glued"
+done
 
 # A long input of random keys: the run shows its progress and stops on Ctrl+C.
 awk 'BEGIN { srand(3); for (i = 0; i < 6000000; i++) printf "%d\n", int(rand() * 4294967296) }' \

@@ -154,6 +154,26 @@ TEST_F(MenuBarTest, BothMenusAreMadeOfOneTable) {
     EXPECT_TRUE(std::get<2>(BarItems().at(ID_VIEW_FACTS)));
 }
 
+// Hidden, the bar is brought back from the picture's menu, which tells whether it is shown.
+TEST_F(MenuBarTest, PictureMenuShowsTheBarAgain) {
+    ASSERT_EQ(MenuBar(), nullptr);
+    const Items items = PictureMenuItems();
+    ASSERT_EQ(items.count(ID_VIEW_MENUBAR), 1u);
+    EXPECT_FALSE(std::get<2>(items.at(ID_VIEW_MENUBAR)));
+    QTimer::singleShot(0, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            for (QAction* action : menu->actions())
+                if (action->data().toUInt() == ID_VIEW_MENUBAR) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                }
+    });
+    QTest::keyClick(KeyBox(), Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_NE(MenuBar(), nullptr);
+    EXPECT_TRUE(MenuBar()->isVisible());
+    EXPECT_TRUE(std::get<2>(PictureMenuItems().at(ID_VIEW_MENUBAR)));
+}
+
 // F10, and Alt pressed and let go, open the bar's first menu; Alt with a menu's letter opens
 // that menu by the key's place on any layout, and the dialog's own Alt letters still click
 // their buttons: no title shares a key with a button.

@@ -488,6 +488,11 @@ TEST_F(TreeFileTest, LastTreeKeptAtClose) {
         close(empty);
     }
     EXPECT_EQ(Contents(last), "9\n4\n") << "an empty window closing keeps it too";
+    // Opened, it is named in the title as the last tree, not by its file's name.
+    dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_TREE_OPEN_LAST, BN_CLICKED), 0);
+    EXPECT_EQ(dlg->m_tree.m_pRoot->m_nKey, 9u);
+    EXPECT_TRUE(Host()->windowTitle().startsWith(QString::fromUtf8("Последнее дерево — ")))
+        << Host()->windowTitle().toStdString();
 }
 
 // The last tree goes only into the user's own state folder, and replaces only a regular
