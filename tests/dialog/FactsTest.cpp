@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <numeric>
@@ -35,6 +36,41 @@ protected:
 };
 
 const std::initializer_list<unsigned> kExample = {50, 25, 75, 10, 30, 60, 90};
+
+// The facts and the help windows open beside the dialog, on its screen and clear of it; their
+// lines wrap at their width; the program's keys work inside them as in the dialog, and Esc
+// closes the one it is pressed in.
+TEST_F(FactsTest, WindowsBesideTheDialogTakeItsKeys) {
+    Add(kExample);
+    Host()->move(100, 100);
+    QTest::keyClick(KeyBox(), Qt::Key_F2);
+    QWidget* facts = Window();
+    ASSERT_NE(facts, nullptr);
+    const QRect screen = Host()->screen()->availableGeometry();
+    EXPECT_FALSE(facts->frameGeometry().intersects(Host()->frameGeometry()));
+    EXPECT_TRUE(screen.contains(facts->frameGeometry()));
+    auto* text = facts->findChild<QPlainTextEdit*>();
+    EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+    // F1 in the facts window opens the help, beside the dialog too.
+    QTest::keyClick(text, Qt::Key_F1);
+    QWidget* help = nullptr;
+    for (QPlainTextEdit* edit : Host()->findChildren<QPlainTextEdit*>())
+        if (edit->window() != facts && edit->window() != Host() && edit->window()->isVisible())
+            help = edit->window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->frameGeometry().intersects(Host()->frameGeometry()));
+    EXPECT_TRUE(screen.contains(help->frameGeometry()));
+    QTest::keyClick(help->findChild<QPlainTextEdit*>(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(Host()->isVisible()) << "Esc there closes that window, not the program";
+
+    // Ctrl+T there turns the steps on; F2 there closes the facts.
+    QTest::keyClick(text, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(dlg->m_bShowSteps);
+    QTest::keyClick(text, Qt::Key_F2);
+    EXPECT_EQ(Window(), nullptr);
+}
 
 // F2 opens and closes the window, from anywhere in the dialog; it tells the facts of the
 // tree and of the key typed.

@@ -161,6 +161,10 @@ void CHostDialog::SetMenuBar(MenuRecord* record) {
     resize(client.width(), client.height() + nTop);
 }
 
+bool CHostDialog::TranslateKey(QKeyEvent* e) {
+    return m_pInput->PreTranslate(&m_self, e);
+}
+
 void CHostDialog::SendSize(UINT type, QSize size) {
     m_lastSize = size;
     Send(WM_SIZE, type,

@@ -14,6 +14,7 @@
 
 class CDialog;
 class CHostInput;
+class QKeyEvent;
 class QMenuBar;
 class QPainter;
 
@@ -53,6 +54,9 @@ public:
     void SendContextMenu(WndRecord* control, QPoint at);
     // A turn of the wheel with keys held, as WM_MOUSEWHEEL; whether the dialog took it.
     bool SendWheel(UINT keys, int nDelta, QPoint at);
+    // A key pressed in another window of the dialog's (the facts or the help window), looked
+    // at as the dialog looks at its own: its accelerators. Whether it was one.
+    bool TranslateKey(QKeyEvent* e);
     // The paint message over region of the client surface; what the dialog leaves unpainted
     // there gets the dialog's colour.
     void PaintClient(QPainter& painter, const QRegion& region);

@@ -40,7 +40,8 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
         // Alt pressed and let go with nothing between moves into the menu bar.
         m_bAltAlone = key->key() == Qt::Key_Alt && !key->isAutoRepeat() &&
                       (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
-        return MenuBarKey(key) || PreTranslate(watched, key) || PictureMenuKey(key) || AltKey(key);
+        return MenuBarKey(key) || PreTranslate(m_pHost->RecordOf(watched), key) ||
+               PictureMenuKey(key) || AltKey(key);
     }
     case QEvent::ShortcutOverride:
         // Every key press is offered here before any shortcut may take it: a letter pressed
@@ -133,14 +134,13 @@ UINT VirtualKeyOf(const QKeyEvent& e) {
 
 } // namespace
 
-bool CHostInput::PreTranslate(QObject* watched, QKeyEvent* e) {
+bool CHostInput::PreTranslate(WndRecord* target, QKeyEvent* e) {
     const UINT vk = VirtualKeyOf(*e);
-    WndRecord* control = m_pHost->RecordOf(watched);
-    if (vk == 0 || control == nullptr)
+    if (vk == 0 || target == nullptr)
         return false;
     const Qt::KeyboardModifiers outer = s_keyModifiers;
     s_keyModifiers = e->modifiers();
-    MSG msg{control, e->modifiers() & Qt::AltModifier ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, 0};
+    MSG msg{target, e->modifiers() & Qt::AltModifier ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, 0};
     const bool bHandled = m_pHost->Owner()->PreTranslateMessage(&msg) != FALSE;
     s_keyModifiers = outer;
     return bHandled;

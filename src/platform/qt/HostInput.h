@@ -21,12 +21,13 @@ public:
     // The modifiers held with the key being handled now.
     static Qt::KeyboardModifiers KeyModifiers() { return s_keyModifiers; }
 
+    // The dialog's own look at a key first (its accelerators), as a message to target.
+    bool PreTranslate(WndRecord* target, QKeyEvent* e);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The dialog's own look at a key first (its accelerators), as a message.
-    bool PreTranslate(QObject* watched, QKeyEvent* e);
     // The Menu key, or Shift+F10, while the pointer is over the picture: its menu, there.
     bool PictureMenuKey(QKeyEvent* e);
     bool AltKey(QKeyEvent* e);

@@ -2,6 +2,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "platform/qt/HostDialog.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 
@@ -11,7 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -25,10 +30,12 @@ public:
         m_pText = new QPlainTextEdit(this);
         m_pText->setReadOnly(true);
         m_pText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        m_pText->setLineWrapMode(QPlainTextEdit::NoWrap);
+        // Long lines wrap at the window's width, whatever its size.
+        m_pText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         m_pText->installEventFilter(this);
         layout->addWidget(m_pText);
         m_pButton = new QPushButton(this);
+        m_pButton->installEventFilter(this);
         layout->addWidget(m_pButton, 0, Qt::AlignRight);
         connect(m_pButton, &QPushButton::clicked, this, [this] { m_copy(); });
         resize(480, 420);
@@ -50,6 +57,15 @@ protected:
                 event->accept();
                 return true;
             }
+            if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Escape &&
+                key->modifiers() == Qt::NoModifier) {
+                close(); // as Esc closes the dialog it is pressed in
+                return true;
+            }
+            // The program's keys work here as in the dialog: F1, F2, Ctrl+T and the others.
+            if (auto* host = dynamic_cast<CHostDialog*>(parentWidget());
+                event->type() == QEvent::KeyPress && host != nullptr && host->TranslateKey(key))
+                return true;
         }
         return QWidget::eventFilter(watched, event);
     }
@@ -61,12 +77,44 @@ private:
     std::function<void()> m_hidden;
 };
 
+// Where window goes beside the parent's window: on its right, else on its left, below or above
+// it, on the parent's screen and clear of the parent, and of the parent's other windows where
+// it can be; the top left of the screen's room failing all.
+QPoint PlaceBeside(const QWidget& parent, const QWidget& window) {
+    const QRect screen = parent.screen()->availableGeometry(), owner = parent.frameGeometry();
+    const QSize size = window.frameGeometry().size();
+    std::vector<QRect> others;
+    for (const QWidget* w : parent.findChildren<QWidget*>())
+        if (w != &window && w->isWindow() && w->isVisible())
+            others.push_back(w->frameGeometry());
+    const QPoint at[] = {
+        {owner.right() + 1, owner.top()},
+        {owner.left() - size.width(), owner.top()},
+        {owner.left(), owner.bottom() + 1},
+        {owner.left(), owner.top() - size.height()},
+    };
+    for (const bool bClearOfOthers : {true, false})
+        for (const QPoint& p : at) {
+            // Moved onto the screen along the side it keeps, then checked clear of the parent.
+            const QRect r(
+                QPoint(std::clamp(p.x(), screen.left(), screen.right() - size.width() + 1),
+                       std::clamp(p.y(), screen.top(), screen.bottom() - size.height() + 1)),
+                size);
+            const bool bOverOther = std::any_of(others.begin(), others.end(),
+                                                [&](const QRect& o) { return o.intersects(r); });
+            if (screen.contains(r) && !r.intersects(owner) && !(bClearOfOthers && bOverOther))
+                return r.topLeft();
+        }
+    return screen.topLeft();
+}
+
 } // namespace
 
 // The window, a child of the parent's window (which may destroy it first), and what it
 // keeps.
 struct TextWndRecord {
     QPointer<QWidget> window;
+    bool bPlaced = false; // shown at a place of its own, or one kept from before
     std::string strName;
     std::function<std::string()> copy;
 };
@@ -101,7 +149,8 @@ BOOL CTextWnd::Create(CWnd* pParentWnd, LPCSTR lpszName, LPCSTR lpszTitle, LPCST
     if (CWinApp* pApp = AfxGetApp()) {
         const std::string geometry = pApp->GetProfileStringA(lpszName, "Geometry");
         if (!geometry.empty())
-            window->restoreGeometry(QByteArray::fromHex(QByteArray::fromStdString(geometry)));
+            m_pRecord->bPlaced =
+                window->restoreGeometry(QByteArray::fromHex(QByteArray::fromStdString(geometry)));
     }
     m_pRecord->window = window;
     return TRUE;
@@ -123,7 +172,12 @@ std::string CTextWnd::GetText() const {
 void CTextWnd::ShowWindow(BOOL bShow) {
     if (m_pRecord->window == nullptr)
         return;
-    m_pRecord->window->setVisible(bShow != FALSE);
+    QWidget* window = m_pRecord->window;
+    if (bShow && !m_pRecord->bPlaced && window->parentWidget() != nullptr) {
+        window->move(PlaceBeside(*window->parentWidget()->window(), *window));
+        m_pRecord->bPlaced = true;
+    }
+    window->setVisible(bShow != FALSE);
     if (bShow)
         m_pRecord->window->raise();
 }
