@@ -115,6 +115,23 @@ TEST_F(EnglishTest, MnemonicsAreTheTypedLetters) {
     EXPECT_EQ(dlg->m_tree.m_pRoot->m_nKey, 42u);
 }
 
+// On a Russian layout the English letters are found by their keys' places: the key of A,
+// which types ф there, adds; on a Latin layout a letter no button has is no command.
+TEST_F(EnglishTest, MnemonicsByPlaceOnARussianLayout) {
+    KeyBox()->setText("42");
+    QKeyEvent ef(QEvent::KeyPress, Qt::Key(0x0424), Qt::AltModifier, 38, 0, 0,
+                 QString::fromUtf8("ф"));
+    QApplication::sendEvent(KeyBox(), &ef);
+    QTest::qWait(200);
+    ASSERT_NE(dlg->m_tree.m_pRoot, nullptr);
+    EXPECT_EQ(dlg->m_tree.m_pRoot->m_nKey, 42u);
+    KeyBox()->setText("43");
+    QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier, 38, 0, 0, QStringLiteral("q"));
+    QApplication::sendEvent(KeyBox(), &q);
+    QTest::qWait(200);
+    EXPECT_EQ(dlg->m_tree.m_pRoot->m_pGreater, nullptr) << "a Latin q at A's place adds nothing";
+}
+
 // The steps tell themselves in English too.
 TEST_F(EnglishTest, StepsAreToldInEnglish) {
     for (const unsigned k : {30u, 20u})

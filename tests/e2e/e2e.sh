@@ -6,54 +6,23 @@
 # usage: e2e.sh TREEVIEW [SCREENSHOT.png|-] [LANGUAGE]   (LANGUAGE as --lang takes it)
 # Under QT_SCALE_FACTOR=N (a whole number) every place on screen is N times as far.
 set -euo pipefail
-scale=${QT_SCALE_FACTOR:-1}
 program=$1
 screenshot=${2:-}
 [ "$screenshot" = - ] && screenshot=""
 language=${3:-}
 language_args=()
 [ -n "$language" ] && language_args=(--lang "$language")
-work=$(mktemp -d)
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-# Xvfb picks a display number nobody uses and says which once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-display=":$(head -n 1 "$work/display")"
-[ "$display" != ":" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-cleanup() {
-    kill "${app:-}" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-
-# The first visible window of a process, once it shows (empty when none does in 30 s).
-window_of() { # PID
-    local w=""
-    for _ in $(seq 300); do
-        w=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) && [ -n "$w" ] && break
-        sleep 0.1
-    done
-    echo "$w"
-}
-
-export QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
-# The window starts as the dialog alone, its menu bar hidden as Ctrl+M leaves it, so that its
-# client area is at the window's corner; the bar is tried on its own below.
-mkdir -p "$work/config/io.github.treeview.treeview"
-printf '[View]\nMenuBar=0\n' >"$work/config/io.github.treeview.treeview/treeview.conf"
+# The window as a new user starts it: no settings, so its menu bar shows above the client area.
 "$program" "${language_args[@]}" >"$work/app.log" 2>&1 &
 app=$!
 win=$(window_of "$app")
 [ -n "$win" ] || { echo "FAIL: the window did not appear"; cat "$work/app.log"; exit 1; }
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$win")" # X, Y, WIDTH, HEIGHT
-echo "window $win at $X,$Y size ${WIDTH}x$HEIGHT"
+client_geometry "$win"
+echo "window $win at $X,$((Y - bar)) size ${WIDTH}x$HEIGHT, its menu bar $bar high"
+[ "$bar" -gt 0 ] && pass "a first start shows the menu bar" || fail "a first start shows no menu bar"
 
 # Starts another program with the arguments, its output in LOG, and makes its window the one
 # the helpers below read, keeping the first window's place in first_x and first_y; its
@@ -69,12 +38,9 @@ start_other() { # LOG ARGUMENT...
     fi
     sleep 0.5
     first_x=$X first_y=$Y
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    client_geometry "$w"
 }
 
-# Client coordinates of the controls' centres, in the dialog's own pixels.
-move() { xdotool mousemove $((X + scale * $1)) $((Y + scale * $2)); }
-click() { move "$1" "$2"; sleep 0.05; xdotool click 1; sleep 0.3; }
 key_box() { click 48 17; xdotool key ctrl+a; }
 enter_key() { key_box; xdotool type --delay 30 "$1"; xdotool key Return; sleep 0.3; }
 button() {
@@ -83,41 +49,8 @@ button() {
         solve) click 48 143 ;; selected) click 48 169 ;; exit) click 48 221 ;;
     esac
 }
-shoot() { sleep 0.2; import -window root "$work/shot.png"; }
-
-# The colour on screen of canvas point (x, y): the view starts at client (118, 22).
-pixel() { client_pixel $((118 + $1)) $((22 + $2)); }
-client_pixel() {
-    convert "$work/shot.png" -format "%[hex:p{$((X + scale * $1)),$((Y + scale * $2))}]" info:
-}
-# Whether two RRGGBB colours match: exactly at scale 1, where the view is the canvas; within
-# the smoothing of an outline's edge above it, where the shapes are drawn at the screen's pixels.
-same_colour() {
-    [ "${1^^}" = "${2^^}" ] && return 0
-    [ "$scale" -gt 1 ] || return 1
-    local i a b
-    for i in 0 2 4; do
-        a=$((16#${1:i:2})) b=$((16#${2:i:2}))
-        [ $((a > b ? a - b : b - a)) -le 8 ] || return 1
-    done
-}
-expect_client() { # what, client x, client y, RRGGBB
-    local got tries=0
-    got=$(client_pixel "$2" "$3")
-    # A slow machine may not have repainted yet: look again for a while before failing.
-    while ! same_colour "$got" "$4" && [ $tries -lt 10 ]; do
-        sleep 0.2; shoot; got=$(client_pixel "$2" "$3"); tries=$((tries + 1))
-    done
-    if same_colour "$got" "$4"; then echo "ok: $1"; else
-        echo "FAIL: $1: at client ($2, $3) got #$got, expected #$4"; failures=$((failures + 1)); fi
-}
-expect() { expect_client "$1" $((118 + $2)) $((22 + $3)) "$4"; } # what, canvas x, canvas y, RRGGBB
-grey=C0C0C0 blue=0000FF highlight=8E8EFF path=E8E8FF
 # The view (without its frame) from the last shot, and whether it equals an earlier one.
-view_crop() {
-    convert "$work/shot.png" -crop "$((scale * 370))x$((scale * 190))+$((X + scale * 118))+$((Y + scale * 22))" \
-        +repage "$1"
-}
+view_crop() { client_crop 118 22 370 190 "$1"; }
 same_view() { # what, earlier crop
     local differing
     view_crop "$work/now.png"
@@ -125,10 +58,6 @@ same_view() { # what, earlier crop
     if [ "$differing" = 0 ]; then echo "ok: $1"; else
         echo "FAIL: $1 ($differing pixels differ)"; failures=$((failures + 1)); fi
 }
-# A node at column c and depth d is centred at (50c, 50(d + 1)); its fill is sampled 14
-# pixels above the centre, clear of the label, and its outline 20 pixels to the left.
-fill() { expect "$1 fill" $((50 * $2)) $((50 * ($3 + 1) - 14)) "$4"; }
-outline() { expect "$1 outline" $((50 * $2 - 20)) $((50 * ($3 + 1))) "$4"; }
 
 move 48 17
 for k in 50 25 75 10 30 60 90; do enter_key "$k"; done
@@ -207,8 +136,7 @@ sleep 0.3
 seq 1 2000 | shuf --random-source=<(yes) >"$work/big.keys"
 if XDG_STATE_HOME=$work/big-state start_other "$work/big.log" --keys-from "$work/big.keys"; then
     shoot
-    convert "$work/shot.png" -crop "$((scale * 352))x$((scale * 188))+$((X + scale * 118))+$((Y + scale * 22))" \
-        +repage "$work/big-view.png"
+    client_crop 118 22 352 188 "$work/big-view.png"
     drawn=$(convert "$work/big-view.png" -fill black -opaque "#$grey" -fill white +opaque black \
         -format "%[fx:int(mean * w * h)]" info:)
     if [ "$drawn" -gt 200 ]; then echo "ok: 2,000 keys read start at their root ($drawn pixels drawn)"
@@ -229,13 +157,19 @@ xdotool key alt+q Return; sleep 0.4; shoot
 fill "95, added again after Alt+Q" 3 1 $highlight
 outline "no key 0 from the letter q" 1 2 $grey
 
-# The wheel over the view moves the picture, and back.
+# The wheel over the view moves the picture, and back; the frame's title above the view, below
+# the menu bar, stays as it was.
 move $((118 + 200)) $((22 + 120))
 expect "30's outline before the wheel" 80 50 $blue
+client_crop 114 0 360 20 "$work/title.png"
 xdotool click 5; sleep 0.3; shoot
 got=$(pixel 80 50)
 if [ "${got^^}" = "$grey" ]; then echo "ok: the wheel moved the picture"; else
     echo "FAIL: the wheel did not move the picture (#$got)"; failures=$((failures + 1)); fi
+client_crop 114 0 360 20 "$work/title-now.png"
+differing=$(compare -metric AE "$work/title-now.png" "$work/title.png" null: 2>&1 || true)
+[ "$differing" = 0 ] && pass "the wheel left the frame's title as it was" ||
+    fail "the wheel drew over the frame's title ($differing pixels differ)"
 xdotool click 4; sleep 0.3; shoot
 expect "30's outline after the wheel back" 80 50 $blue
 move 48 17
@@ -335,32 +269,26 @@ if [ -z "$facts" ]; then echo "FAIL: F2 showed no facts window"; failures=$((fai
     key_box; xdotool type --delay 30 77; button delete
 fi
 
-# The menu bar: Ctrl+M puts it above the client area, whose pixels stay as they were, the
-# window growing by its height; F10 opens its first menu and Escape closes it; Ctrl+M hides it.
-shoot; view_crop "$work/no-bar.png"
-key_box; xdotool key ctrl+m; sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^HEIGHT=/BAR_HEIGHT=/p')"
-bar=$((BAR_HEIGHT - HEIGHT))
-if [ "$bar" -gt 0 ]; then echo "ok: Ctrl+M showed a menu bar of $bar pixels"
-else echo "FAIL: Ctrl+M grew the window by $bar pixels"; failures=$((failures + 1)); fi
-shoot
-convert "$work/shot.png" -crop "$((scale * 370))x$((scale * 190))+$((X + scale * 118))+$((Y + bar + scale * 22))" \
-    +repage "$work/bar-view.png"
-differing=$(compare -metric AE "$work/bar-view.png" "$work/no-bar.png" null: 2>&1 || true)
-if [ "$differing" = 0 ]; then echo "ok: the view is the same below the bar"; else
-    echo "FAIL: the view below the bar differs ($differing pixels)"; failures=$((failures + 1)); fi
-windows_before=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)
-xdotool key F10; sleep 0.5
-windows_open=$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l)
+# The menu bar: F10 opens its first menu and Escape closes it; Ctrl+M hides it, the client
+# area's pixels the same at the window's top, the window shorter by the bar's height; Ctrl+M
+# shows it again.
+windows_before=$(windows_of "$app")
+key_box; xdotool key F10; sleep 0.5
+windows_open=$(windows_of "$app")
 xdotool key Escape; sleep 0.3
 if [ "$windows_open" -gt "$windows_before" ]; then echo "ok: F10 opened the first menu"
 else echo "FAIL: F10 opened no menu"; failures=$((failures + 1)); fi
-# The key box, now below the bar.
-xdotool mousemove $((X + scale * 48)) $((Y + bar + scale * 17)) click 1; sleep 0.3
-xdotool key ctrl+m; sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$win" | sed -n 's/^HEIGHT=/NOW_HEIGHT=/p')"
-if [ "$NOW_HEIGHT" = "$HEIGHT" ]; then echo "ok: Ctrl+M hid the bar again"
-else echo "FAIL: the window is $NOW_HEIGHT high after Ctrl+M, not $HEIGHT"; failures=$((failures + 1)); fi
+shoot; view_crop "$work/bar-view.png"
+key_box; xdotool key ctrl+m; sleep 0.5
+shown_bar=$bar
+client_geometry "$win"
+[ "$bar" = 0 ] && pass "Ctrl+M hid the menu bar of $shown_bar pixels" || fail "the window keeps $bar pixels above its client area after Ctrl+M"
+shoot
+same_view "the view is the same without the bar" "$work/bar-view.png"
+# The key box, now at the window's top.
+key_box; xdotool key ctrl+m; sleep 0.5
+client_geometry "$win"
+[ "$bar" = "$shown_bar" ] && pass "Ctrl+M showed the bar again" || fail "the bar is $bar high after Ctrl+M, not $shown_bar"
 
 # A wider and taller window: the view grows with it.
 before=$(client_pixel 540 100)
@@ -378,10 +306,8 @@ if [ -n "$screenshot" ]; then
     for k in 50 25 75 10 30 60 90 5; do enter_key "$k"; done
     button solve; key_box; xdotool type --delay 30 60; button find
     # The README's picture shows the window with its menu bar.
-    xdotool key ctrl+m; sleep 0.5; shoot
-    convert "$work/shot.png" -crop "${WIDTH}x$((HEIGHT + bar))+$X+$Y" +repage "$screenshot"
-    xdotool mousemove $((X + scale * 48)) $((Y + bar + scale * 17)) click 1; sleep 0.3
-    xdotool key ctrl+m; sleep 0.5
+    shoot
+    convert "$work/shot.png" -crop "${WIDTH}x$HEIGHT+$X+$((Y - bar))" +repage "$screenshot"
 fi
 
 button exit
@@ -406,7 +332,7 @@ menu_shot() { # PROGRAM OUT.png
         kill "$pid" 2>/dev/null || true; return 1
     fi
     sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    client_geometry "$w"
     move 48 17; sleep 0.3
     xdotool click 3
     # The menu is a window of its own; the shot waits for it.

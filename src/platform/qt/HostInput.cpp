@@ -192,12 +192,19 @@ bool CHostInput::AltKey(QKeyEvent* e) {
     // AltGr, which some layouts need for text, comes as Ctrl+Alt or as a group switch.
     if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier)))
         return false;
-    if (const QChar letter = mnemonics::RussianLetterAtX11Key(e->nativeScanCode());
-        !letter.isNull()) {
+    // A button's letter by its key's place: a Russian letter on any layout, and a Latin one on
+    // a layout that types no Latin letter there (on a Latin layout, the letter typed is the
+    // one Qt has matched already).
+    const QChar russian = mnemonics::RussianLetterAtX11Key(e->nativeScanCode());
+    const bool bLatinTyped = !e->text().isEmpty() && e->text().front().toLower() >= u'a' &&
+                             e->text().front().toLower() <= u'z';
+    const QChar latin = bLatinTyped ? QChar() : mnemonics::LatinLetterAtX11Key(e->nativeScanCode());
+    if (!russian.isNull() || !latin.isNull()) {
         std::vector<WndRecord*> buttons;
         for (WndRecord* control : m_pHost->Controls())
-            if (MnemonicOf(*control) == letter && control->widget->isEnabled() &&
-                control->widget->isVisible())
+            if (const QChar mnemonic = MnemonicOf(*control);
+                !mnemonic.isNull() && (mnemonic == russian || mnemonic == latin) &&
+                control->widget->isEnabled() && control->widget->isVisible())
                 buttons.push_back(control);
         if (buttons.size() == 1) {
             // As a mnemonic of one button does: press it.
