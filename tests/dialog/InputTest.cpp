@@ -227,6 +227,7 @@ TEST_F(InputTest, MenuKeysOverThePictureOpenItsMenu) {
                                       QString::fromUtf8("Примеры"),
                                       QString::fromUtf8("Случайное дерево…"),
                                       QString::fromUtf8("Сведения о дереве\tF2"),
+                                      QString::fromUtf8("Строка меню\tCtrl+M"),
                                       QString::fromUtf8("Руководство\tF1"),
                                       QString::fromUtf8("О программе"),
                                       QString(),
