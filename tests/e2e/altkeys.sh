@@ -82,6 +82,18 @@ rows() { # LAYOUT KEYSYM-TABLE: one round of every button but Exit
         esac
     done
 }
+# Alt pressed and let go alone opens the first menu at its first press, and the next press
+# closes it; Escape closes it too, and the rows below type on with no click.
+presses=""
+for want in 2 1 2; do
+    xdotool key alt; sleep 0.4
+    presses+=" $(windows_of "$app")"
+done
+[ "$presses" = " 2 1 2" ] && pass "Alt alone opens the menu, closes it and opens it again" ||
+    fail "Alt alone three times: windows shown after each:$presses, not 2 1 2"
+xdotool key Escape; sleep 0.3
+[ "$(windows_of "$app")" = 1 ] && pass "Escape closed the menu" || fail "Escape left the menu open"
+
 for shown in yes no; do
     if [ $shown = no ]; then
         xdotool key ctrl+m; sleep 0.5

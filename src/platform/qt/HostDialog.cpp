@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QWindowStateChangeEvent>
 
@@ -35,6 +36,18 @@ Qt::WindowFlags FlagsFor(DWORD style) {
 LPARAM ScreenPointParam(QPoint at) {
     return MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y()));
 }
+
+// The bar's style, but for Alt pressed and let go alone: the layer's own input opens the bar
+// then, as it does on any style (a style of its own would toggle the bar a second time).
+class CMenuBarStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 } // namespace
 
@@ -125,6 +138,9 @@ void CHostDialog::SetMenuBar(MenuRecord* record) {
     int nTop = 0;
     if (record != nullptr) {
         m_pMenuBar = new QMenuBar(this);
+        auto* style = new CMenuBarStyle;
+        style->setParent(m_pMenuBar);
+        m_pMenuBar->setStyle(style);
         for (std::size_t i = 0; i < record->items.size(); ++i) {
             const MenuRecord::Item& item = record->items[i];
             if (!(item.nFlags & MF_POPUP) || item.hSubMenu == nullptr)
