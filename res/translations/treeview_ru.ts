@@ -386,5 +386,9 @@ are accepted as well.
         <source>with --scale %1 it fits</source>
         <translation>с --scale %1 он поместится</translation>
     </message>
+    <message>
+        <source>the settings in %1 are not a regular file of at most 1 MB (or their lock file is not): the defaults are used, and nothing is kept</source>
+        <translation>настройки в %1 — не обычный файл размером не больше 1 МБ (или их файл блокировки не таков): взяты настройки по умолчанию, и ничего не сохраняется</translation>
+    </message>
 </context>
 </TS>

@@ -407,7 +407,7 @@ TEST_F(TreeFileTest, RecentFiles) {
               (std::vector<std::string>{Path("3.keys"), Path("6.keys"), Path("5.keys"),
                                         Path("4.keys"), Path("2.keys")}));
     // An entry longer than any path (a settings file edited by hand) is no file's.
-    app.WriteProfileStringA("RecentTrees", "File1", std::string(1 << 20, 'x').c_str());
+    app.WriteProfileStringA("RecentTrees", "File1", std::string(1 << 16, 'x').c_str());
     EXPECT_EQ(dlg->m_recentTrees.Files().size(), 4u);
 
     // A name with an & shows it, not an Alt letter.
@@ -437,6 +437,35 @@ TEST_F(TreeFileTest, RecentFiles) {
     ASSERT_EQ(::mkfifo(conf.c_str(), 0600), 0);
     EXPECT_TRUE(dlg->m_recentTrees.Files().empty());
     dlg->m_recentTrees.Add(Path("1.keys"));
+    ::unlink(conf.c_str());
+
+    // Nor is a FIFO at the lock file's place, which a write would wait on: the settings are
+    // then neither read nor written.
+    dlg->m_recentTrees.Add(Path("1.keys"));
+    ASSERT_EQ(dlg->m_recentTrees.Files().size(), 1u);
+    const std::string lock = conf + ".lock";
+    ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+    EXPECT_TRUE(dlg->m_recentTrees.Files().empty());
+    EXPECT_FALSE(app.WriteProfileStringA("View", "MenuBar", "0"));
+    ::unlink(lock.c_str());
+    EXPECT_EQ(dlg->m_recentTrees.Files().size(), 1u);
+
+    // Settings over a megabyte are not read, and never written over; that is said once.
+    ::testing::internal::CaptureStderr();
+    {
+        std::FILE* f = std::fopen(conf.c_str(), "a");
+        ASSERT_NE(f, nullptr);
+        const std::string comment = "; " + std::string(1 << 20, 'x') + "\n";
+        std::fputs(comment.c_str(), f);
+        std::fclose(f);
+    }
+    const QByteArray big = Contents(conf);
+    EXPECT_TRUE(dlg->m_recentTrees.Files().empty());
+    dlg->m_recentTrees.Add(Path("2.keys"));
+    EXPECT_EQ(Contents(conf), big);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("not a regular file of at most 1 MB"), std::string::npos) << said;
+    EXPECT_EQ(said.find("1 MB"), said.rfind("1 MB")) << "said once: " << said;
     ::unlink(conf.c_str());
 }
 
