@@ -134,6 +134,21 @@ bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys, 
     return bRead;
 }
 
+namespace {
+
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The same file, unchanged: its device and inode, its size, and when its contents and its
+// inode last changed.
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+           SameTime(a.st_mtim, b.st_mtim) && SameTime(a.st_ctim, b.st_ctim);
+}
+
+} // namespace
+
 bool ReadTreeFileKeys(const std::string& strPath, std::vector<std::uint32_t>& keys,
                       KeysError* pError, const std::function<void(std::uint64_t nSize)>& size,
                       const ReadProgress& progress) {
@@ -161,8 +176,12 @@ bool ReadTreeFileKeys(const std::string& strPath, std::vector<std::uint32_t>& ke
         return !progress || progress(nBytes);
     };
     const bool bRead = ReadKeys(fd, keys, pError, counted);
+    // A file written over in place keeps its size: what the file system says of it after the
+    // read must be what it said before, to the nanosecond.
+    struct stat after {};
+    const bool bSame = ::fstat(fd, &after) == 0 && SameFile(st, after);
     ::close(fd);
-    if (bRead && nRead != nSize) {
+    if (bRead && (nRead != nSize || !bSame)) {
         keys.clear();
         return Fail(pError, KeysError::Changed, 0);
     }

@@ -27,7 +27,7 @@ struct KeysError {
         TooMany,    // more than the limit of keys (nKey)
         NoMemory,   // the keys do not fit in memory
         NotRegular, // the window reads only regular files: this is a FIFO, device or socket
-        Changed,    // the file's size changed while it was read
+        Changed,    // the file changed while it was read
         Cancelled,  // the user cancelled reading
     } kind = None;
     std::string strToken; // as much of the token as a message shows

@@ -123,6 +123,28 @@ TEST_F(KeyReadingTest, ProgressAndAFileThatChanges) {
         EXPECT_EQ(error.kind, KeysError::Changed) << bShrinks;
         EXPECT_TRUE(keys.empty());
     }
+    // Written over in place with other keys of the same length, its size kept: refused too.
+    // The file's times are set back first, so that the write is seen whatever the clock's grain.
+    Write(path, text);
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), past, 0), 0);
+    keys.clear();
+    bool bWritten = false;
+    EXPECT_FALSE(ReadTreeFileKeys(path, keys, &error, {}, [&](std::uint64_t) {
+        if (!bWritten) {
+            // The second half, from a line's start, becomes the keys the file starts with.
+            const std::size_t nHalf = text.find('\n', text.size() / 2) + 1;
+            const std::string other = text.substr(0, text.size() - nHalf);
+            const int fd = ::open(path.c_str(), O_WRONLY);
+            EXPECT_EQ(::pwrite(fd, other.data(), other.size(), static_cast<off_t>(nHalf)),
+                      static_cast<ssize_t>(other.size()));
+            ::close(fd);
+        }
+        bWritten = true;
+        return true;
+    }));
+    EXPECT_EQ(error.kind, KeysError::Changed);
+    EXPECT_TRUE(keys.empty());
 
     // Cancelled from the progress: no keys, and nothing to say.
     Write(path, text);
