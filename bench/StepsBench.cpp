@@ -93,10 +93,35 @@ WorkloadMaker ChainFinds(std::uint32_t n, bool bSteps) {
     };
 }
 
+// Solve's steps on a chain, at the command's end: a step back and on again, which draws one
+// frame and the end, against two redraws of the tree. A frame is made from the one before it,
+// so going back costs the redraw and the step between, however far into the command.
+WorkloadMaker SolveStepsBackAndOn(std::uint32_t n, bool bSteps) {
+    return [=]() -> std::optional<Workload> {
+        std::shared_ptr<CStepsBenchDlg> dlg = MakeDialog();
+        treecheck::LinkChain(dlg->m_tree, n);
+        dlg->Redraw(50, 20);
+        if (!bSteps)
+            return Workload{[dlg] {
+                dlg->Redraw(50, 20);
+                dlg->Redraw(50, 20);
+            }};
+        dlg->m_bShowSteps = TRUE;
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(IDC_SOLVE, BN_CLICKED), 0);
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_STEPS_LAST, BN_CLICKED), 0);
+        return Workload{[dlg] {
+            dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_STEPS_BACK, BN_CLICKED), 0);
+            dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_STEPS_NEXT, BN_CLICKED), 0);
+        }};
+    };
+}
+
 [[maybe_unused]] const bool g_bRegistered = [] {
     RegisterPair("AddStepsOff/1000", Adds(1000, true), "AddsOwnWork/1000", Adds(1000, false), 1.05);
     RegisterPair("FindStepsPrepared/chain/1000000", ChainFinds(1'000'000, true),
                  "FindStepsOff/chain/1000000", ChainFinds(1'000'000, false), 2.0);
+    RegisterPair("SolveStepBackAndOn/chain/100000", SolveStepsBackAndOn(100'000, true),
+                 "TwoRedraws/chain/100000", SolveStepsBackAndOn(100'000, false), 1.5);
     return true;
 }();
 

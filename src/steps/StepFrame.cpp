@@ -4,6 +4,7 @@
 #include "tree/SearchTree.h"
 #include "tree/TreeNode.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace steps {
@@ -39,6 +40,103 @@ void BuildFrame(CSearchTree& frame, const TreeSnapshot& before, const CommandSte
         if (CTreeNode* pNode = frame.Locate(false, frame.m_pRoot, step.nNode))
             pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
     frame.m_pParent = nullptr;
+}
+
+void CStepFrames::Clear() {
+    Unlight();
+    CDisplayTree().Swap(m_tree);
+    m_nodes = {};
+    m_bMade = false;
+    m_nApplied = 0;
+}
+
+void CStepFrames::Restart(const TreeSnapshot& before, const CommandSteps& steps) {
+    Unlight();
+    RestoreSnapshot(m_tree, before);
+    m_nodes.clear();
+    for (const std::uint32_t nKey : steps.arrApplied)
+        m_nodes.emplace(nKey, nullptr);
+    // One walk clears Solve's marks and finds the nodes of the keys applied.
+    std::vector<CTreeNode*> pending;
+    if (m_tree.m_pRoot != nullptr)
+        pending.push_back(m_tree.m_pRoot);
+    while (!pending.empty()) {
+        CTreeNode* pNode = pending.back();
+        pending.pop_back();
+        if (steps.bClearsMarks)
+            pNode->m_pInfo->nMark = MARK_NONE;
+        if (!m_nodes.empty())
+            if (const auto it = m_nodes.find(pNode->m_nKey); it != m_nodes.end())
+                it->second = pNode;
+        for (CTreeNode* pChild : {pNode->m_pSmaller, pNode->m_pGreater})
+            if (pChild != nullptr)
+                pending.push_back(pChild);
+    }
+    std::erase_if(m_nodes, [](const auto& entry) { return entry.second == nullptr; });
+    m_nApplied = 0;
+    m_bMade = true;
+}
+
+CTreeNode* CStepFrames::NodeOf(std::uint32_t nKey) {
+    if (const auto it = m_nodes.find(nKey); it != m_nodes.end())
+        return it->second;
+    CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, nKey);
+    m_tree.m_pParent = nullptr;
+    return pNode;
+}
+
+void CStepFrames::Apply(const CommandSteps& steps, std::uint32_t i) {
+    const std::uint32_t nKey = steps.arrApplied[i];
+    const auto it = m_nodes.find(nKey);
+    if (it == m_nodes.end())
+        return; // not in the tree, as a search would have found
+    CTreeNode* pNode = it->second;
+    if (steps.command == Command::Solve) {
+        pNode->m_pInfo->nMark = MARK_PATH;
+        return;
+    }
+    // A node with children takes the key (and the payload) of the one that takes its place,
+    // which is destroyed: the table follows the key that moved.
+    const bool bHasChild = pNode->m_pSmaller != nullptr || pNode->m_pGreater != nullptr;
+    m_tree.m_pParent = nullptr;
+    if (m_tree.Remove(pNode) != 2)
+        return; // its count went down; the node stays
+    m_nodes.erase(it);
+    if (bHasChild)
+        if (const auto moved = m_nodes.find(pNode->m_nKey); moved != m_nodes.end())
+            moved->second = pNode;
+}
+
+void CStepFrames::TakeBack(const CommandSteps& steps, std::uint32_t i) {
+    if (const auto it = m_nodes.find(steps.arrApplied[i]); it != m_nodes.end())
+        it->second->m_pInfo->nMark = MARK_NONE; // Solve's marks start cleared
+}
+
+CSearchTree& CStepFrames::Frame(const TreeSnapshot& before, const CommandSteps& steps,
+                                const Step& step) {
+    Unlight();
+    const std::uint32_t nApplied =
+        std::min<std::uint32_t>(step.nApplied, static_cast<std::uint32_t>(steps.arrApplied.size()));
+    // A removal is not taken back: the frames before it start again from the tree before.
+    if (!m_bMade || (nApplied < m_nApplied && steps.command != Command::Solve))
+        Restart(before, steps);
+    for (; m_nApplied < nApplied; ++m_nApplied)
+        Apply(steps, m_nApplied);
+    for (; m_nApplied > nApplied; --m_nApplied)
+        TakeBack(steps, m_nApplied - 1);
+    if (step.kind != Step::NotFound)
+        m_pLit = NodeOf(step.nNode);
+    if (m_pLit != nullptr) {
+        m_nLitMark = m_pLit->m_pInfo->nMark;
+        m_pLit->m_pInfo->nMark = MARK_HIGHLIGHT;
+    }
+    return m_tree;
+}
+
+void CStepFrames::Unlight() {
+    if (m_pLit != nullptr)
+        m_pLit->m_pInfo->nMark = m_nLitMark;
+    m_pLit = nullptr;
 }
 
 bool CFrameInPlace::Fits(const CommandSteps& steps) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "steps/CommandSteps.h"
+#include "tree/DisplayTree.h"
 #include "tree/TreeSnapshot.h"
+
+#include <unordered_map>
 
 class CSearchTree;
 class CTreeNode;
@@ -13,6 +16,38 @@ namespace steps {
 // (marked as the highlight, which a redraw clears). The tree must be of display nodes.
 void BuildFrame(CSearchTree& frame, const TreeSnapshot& before, const CommandSteps& steps,
                 const Step& step);
+
+// The frames of one command's steps, each made from the one before it: the tree before the
+// command is restored once, and a move to another step changes only what the steps between
+// change (marks set or cleared, marked nodes removed), reaching their nodes through a table
+// of the keys the steps apply instead of a search from the root. A move back over a removal
+// starts again from the tree before. So a frame costs one restore of the tree at most, and
+// the steps between: never a search for each step before it.
+class CStepFrames {
+public:
+    // Forgets the frames: the next is made from the tree before anew (a new command).
+    void Clear();
+    // The tree of step's frame, as BuildFrame makes it: the same tree, marks and node lit.
+    // The steps and the tree before must be those of the frames made since the last Clear.
+    CSearchTree& Frame(const TreeSnapshot& before, const CommandSteps& steps, const Step& step);
+    // After the frame is drawn: the light goes, and its node's mark is the frame's again.
+    void Unlight();
+
+private:
+    // The tree before, with Solve's marks cleared, and the table of the applied keys' nodes.
+    void Restart(const TreeSnapshot& before, const CommandSteps& steps);
+    // The i-th applied key's change made, or taken back (Solve's mark).
+    void Apply(const CommandSteps& steps, std::uint32_t i);
+    void TakeBack(const CommandSteps& steps, std::uint32_t i);
+    CTreeNode* NodeOf(std::uint32_t nKey);
+
+    CDisplayTree m_tree;
+    bool m_bMade = false;
+    std::uint32_t m_nApplied = 0; // how many applied keys the tree has taken
+    std::unordered_map<std::uint32_t, CTreeNode*> m_nodes; // the applied keys still there
+    CTreeNode* m_pLit = nullptr;
+    std::uint32_t m_nLitMark = 0; // its mark in the frame, under the light
+};
 
 // A Find or a walk changes no node, so the frames of its steps are the tree after it, whose
 // marks differ from the tree before only where Find took its node off the path. While a

@@ -6,6 +6,7 @@
 #include "platform/Afx.h"
 #include "res/Resource.h"
 #include "steps/CommandSteps.h"
+#include "steps/StepFrame.h"
 #include "tree/DisplayTree.h"
 #include "tree/WalkOrder.h"
 
@@ -110,6 +111,7 @@ public:
     BOOL m_bShowSteps = FALSE;
     steps::CommandSteps m_steps;
     TreeSnapshot m_stepsBefore;
+    steps::CStepFrames m_stepFrames; // the frames of the steps shown, one made from another
     std::size_t m_nStepShown = 0;
     BOOL m_bStepsPlaying = FALSE;
     int m_nStepSpeed = 2;

@@ -23,6 +23,7 @@ constexpr int kSpeeds = static_cast<int>(std::size(kStepMs));
 void CMainDlg::BeginCommand(BOOL bPlays) {
     EndSteps();
     m_steps = {};
+    m_stepFrames.Clear();
     m_strPathSaid.clear();
     // A command that plays is heard at its end, not at the picture it draws before its steps.
     if (bPlays && m_bShowSteps)
@@ -94,14 +95,14 @@ void CMainDlg::ShowStep(std::size_t i) {
         Redraw(50, 20);
         BringLitIntoView();
     } else {
-        // A frame of a command that changed the tree is a tree of its own, put in the
-        // dialog's place while it is drawn.
-        CDisplayTree frame;
-        steps::BuildFrame(frame, m_stepsBefore, m_steps, step);
+        // A frame of a command that changed the tree is a tree of its own, made from the
+        // frame before, put in the dialog's place while it is drawn.
+        CSearchTree& frame = m_stepFrames.Frame(m_stepsBefore, m_steps, step);
         m_tree.Swap(frame);
         Redraw(50, 20);
         BringLitIntoView();
         m_tree.Swap(frame);
+        m_stepFrames.Unlight();
     }
     m_bLit = bLit;
     m_nLitKey = nLitKey;

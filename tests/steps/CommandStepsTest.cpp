@@ -218,4 +218,59 @@ TEST(SearchSteps, RandomSearchesCompareThePathFromTheRoot) {
     }
 }
 
+// Frames made one from another, in any order of steps (on, back, jumps, the same again), are
+// the frames made from the tree before each time: on random trees, for Solve, Delete selected
+// (repeated keys among the removed), Delete and Add. A redraw clears the light between frames.
+TEST(StepFrames, FramesFromOneAnotherAreTheFramesFromTheTreeBefore) {
+    std::mt19937 random(38);
+    for (int nTree = 0; nTree < 300; ++nTree) {
+        CDisplayTree tree;
+        const int nKeys = 2 + static_cast<int>(random() % 40);
+        for (int i = 0; i < nKeys; ++i)
+            tree.Insert(random() % 50);
+        TreeSnapshot before;
+        steps::CommandSteps s;
+        switch (nTree % 4) {
+        case 0:
+            before = TakeSnapshot(tree);
+            s = steps::SolveSteps(path::Solve(tree.m_pRoot));
+            break;
+        case 1: {
+            path::Solve(tree.m_pRoot);
+            before = TakeSnapshot(tree);
+            std::vector<std::uint32_t> removed;
+            path::RemoveMarked(tree, tree.m_pRoot, &removed);
+            s = steps::RemovalSteps(removed);
+            break;
+        }
+        default:
+            before = TakeSnapshot(tree);
+            s = steps::SearchSteps(nTree % 4 == 2 ? Command::Delete : Command::Add, tree.m_pRoot,
+                                   random() % 50);
+            break;
+        }
+        if (s.arrSteps.empty())
+            continue;
+        steps::CStepFrames frames;
+        for (int nMove = 0; nMove < 25; ++nMove) {
+            const std::size_t i = random() % s.arrSteps.size();
+            const Step& step = s.arrSteps[i];
+            CDisplayTree want;
+            steps::BuildFrame(want, before, s, step);
+            CSearchTree& got = frames.Frame(before, s, step);
+            ASSERT_TRUE(TakeSnapshot(got) == TakeSnapshot(want)) << nTree << " step " << i;
+            // Drawn: the light is gone from the node, and comes back as the frame's mark.
+            if (CTreeNode* pLit = got.Locate(false, got.m_pRoot, step.nNode);
+                pLit != nullptr && step.kind != Step::NotFound &&
+                pLit->m_pInfo->nMark == MARK_HIGHLIGHT)
+                pLit->m_pInfo->nMark = MARK_NONE;
+            got.m_pParent = nullptr;
+            frames.Unlight();
+            CDisplayTree unlit;
+            steps::BuildFrame(unlit, before, s, Step{Step::NotFound, 0, step.nApplied});
+            ASSERT_TRUE(TakeSnapshot(got) == TakeSnapshot(unlit)) << nTree << " step " << i;
+        }
+    }
+}
+
 } // namespace
