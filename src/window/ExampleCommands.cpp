@@ -30,6 +30,7 @@ void CMainDlg::ShowKeys(const std::vector<std::uint32_t>& keys, std::string strW
         m_pBest = nullptr;
         Redraw(50, 20);
     });
+    BringRootIntoView(); // the new tree is seen from its root, as an opened one is
 }
 
 void CMainDlg::OnExampleWorked() {

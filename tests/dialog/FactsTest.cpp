@@ -242,6 +242,14 @@ TEST_F(FactsTest, RandomTreeOfTheKeysAskedFor) {
     QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(keys().size(), 20u);
     EXPECT_LE(keys().back(), 30u) << "redone from the step's own keys";
+
+    // A tree far larger than the canvas starts with its root in view, as an opened one does.
+    dlg->Scroll(WM_HSCROLL, SB_PAGERIGHT);
+    ASSERT_TRUE(ask({"2000", "4000000000"}));
+    const RECT rcView = dlg->ViewRectangle();
+    EXPECT_GE(dlg->m_ptRoot.x, dlg->m_nHPos);
+    EXPECT_LE(dlg->m_ptRoot.x, dlg->m_nHPos + (rcView.right - rcView.left));
+    EXPECT_EQ(dlg->m_nVPos, 0);
 }
 
 } // namespace
