@@ -26,6 +26,9 @@ bool OneOfAfter(const std::vector<ProgramArgument>& args, std::size_t i, const c
 bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOptions* pOptions,
                          StartupError* pError) {
     bool bOptionsEnded = false;
+    // The key files, each with the number of keys before it: they are read only once every
+    // option has been checked, and not at all for --help or --version.
+    std::vector<std::pair<std::size_t, std::string>> keyFiles;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i].strText;
         const bool bOption =
@@ -109,10 +112,7 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                 pOptions->strExport = file;
             } else {
                 pOptions->arrKeyFiles.push_back(file);
-                KeysError error;
-                if (!ReadKeysFile(file, pOptions->arrKeys, &error))
-                    return Fail(pError, error.kind == KeysError::BadToken ? 2 : 1,
-                                TerminalText(error, file));
+                keyFiles.emplace_back(pOptions->arrKeys.size(), file);
             }
         } else if (arg == "--") {
             bOptionsEnded = true;
@@ -144,6 +144,27 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                                                                   "least %1, to give %2 distinct "
                                                                   "keys"),
                                       {std::to_string(nLeast), std::to_string(pOptions->nRandom)}));
+    }
+    if (pOptions->bHelp || pOptions->bVersion)
+        return true;
+    if (!keyFiles.empty()) {
+        // Each file's keys where it stood among the keys of the command line.
+        std::vector<std::uint32_t> keys;
+        std::size_t nTaken = 0;
+        for (const auto& [nBefore, file] : keyFiles) {
+            keys.insert(keys.end(), pOptions->arrKeys.begin() + static_cast<std::ptrdiff_t>(nTaken),
+                        pOptions->arrKeys.begin() + static_cast<std::ptrdiff_t>(nBefore));
+            nTaken = nBefore;
+            KeysError error;
+            if (!ReadKeysFile(file, keys, &error))
+                return Fail(pError, error.kind == KeysError::BadToken ? 2 : 1,
+                            TerminalText(error, file));
+        }
+        keys.insert(keys.end(), pOptions->arrKeys.begin() + static_cast<std::ptrdiff_t>(nTaken),
+                    pOptions->arrKeys.end());
+        pOptions->arrKeys = std::move(keys);
+    }
+    if (pOptions->nRandom > 0) {
         if (!pOptions->bSeed)
             pOptions->nSeed = std::random_device{}();
         const std::vector<std::uint32_t> keys =

@@ -144,6 +144,18 @@ run "Qt's own options pass" 0 "" yes -style fusion -platform offscreen --export 
 run "folder missing" 1 "^treeview: " no --export "$work/none/out.png" 5
 grep -q -- '--keys-from FILE' <<<"$("$program" --help)" && echo "ok: --help lists the options" \
     || fail "--help lists the options"
+# Options are checked before any input is read: help, the version and a bad option never wait
+# for standard input to end.
+mkfifo "$work/endless"
+sleep 60 >"$work/endless" & # a writer that never writes, nor ends the input
+writer=$!
+for early in "--help:0" "--version:0" "--nope:2"; do
+    option=${early%%:*} want=${early##*:}
+    timeout 10 "$program" --keys-from - "$option" <"$work/endless" >/dev/null 2>&1; status=$?
+    [ "$status" = "$want" ] && echo "ok: --keys-from - $option ends at once with $want" ||
+        fail "--keys-from - $option: status $status (124 is waiting for the input), not $want"
+done
+kill "$writer" 2>/dev/null; wait "$writer" 2>/dev/null
 # Words wrapped onto the next line keep their spaces: no word runs into a bracket or a comma.
 for locale in C ru_RU.UTF-8; do
     glued=$(LC_ALL=$locale "$program" --help | LC_ALL=C.UTF-8 grep -E '[[:alpha:]]\(|[,;)][[:alpha:]]' || true)
