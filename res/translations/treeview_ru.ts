@@ -311,10 +311,6 @@ are accepted as well.
         <translation>Похоже, ничего не найдено или нет пути больше 0...</translation>
     </message>
     <message>
-        <source>option &apos;--export&apos; is given twice</source>
-        <translation>параметр &apos;--export&apos; задан дважды</translation>
-    </message>
-    <message>
         <source>add N distinct random keys (1 to 1000000), in random order, after the others</source>
         <translation>добавить N разных случайных ключей (от 1 до 1000000) в случайном порядке, после остальных</translation>
     </message>
@@ -389,6 +385,10 @@ are accepted as well.
     <message>
         <source>the settings in %1 are not a regular file of at most 1 MB (or their lock file is not): the defaults are used, and nothing is kept</source>
         <translation>настройки в %1 — не обычный файл размером не больше 1 МБ (или их файл блокировки не таков): взяты настройки по умолчанию, и ничего не сохраняется</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; is given twice</source>
+        <translation>параметр &apos;%1&apos; задан дважды</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "text/ScaleText.h"
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -21,6 +22,11 @@ bool OneOfAfter(const std::vector<ProgramArgument>& args, std::size_t i, const c
            (args[i + 1].strText == pszOne || args[i + 1].strText == pszOther);
 }
 
+// The options that take one value: each may be given once, as a second would silently win
+// (--keys-from adds its file's keys, and may be given as often as wished).
+constexpr std::string_view kOnce[] = {"--random",     "--max",    "--seed", "--scale",
+                                      "--background", "--format", "--lang", "--export"};
+
 } // namespace
 
 bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOptions* pOptions,
@@ -29,10 +35,19 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
     // The key files, each with the number of keys before it: they are read only once every
     // option has been checked, and not at all for --help or --version.
     std::vector<std::pair<std::size_t, std::string>> keyFiles;
+    std::vector<std::string> given; // the options of kOnce given so far
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i].strText;
         const bool bOption =
             !bOptionsEnded && arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+        const bool bOnce =
+            bOption && std::find(std::begin(kOnce), std::end(kOnce), arg) != std::end(kOnce);
+        if (bOnce && std::find(given.begin(), given.end(), arg) != given.end())
+            return Fail(
+                pError, 2,
+                AfxFormatText(AfxTerminalText("Terminal", "option '%1' is given twice"), {arg}));
+        if (bOnce)
+            given.push_back(arg);
         if (!bOption) {
             std::uint32_t nKey = 0;
             if (!ParseStrictKey(arg, &nKey))
@@ -105,9 +120,6 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                                                 "option '%1' needs a file name, not an empty one"),
                                 {arg}));
             if (arg == "--export") {
-                if (pOptions->bExport)
-                    return Fail(pError, 2,
-                                AfxTerminalText("Terminal", "option '--export' is given twice"));
                 pOptions->bExport = true;
                 pOptions->strExport = file;
             } else {

@@ -161,6 +161,17 @@ check "a value with a leading dash" 0 "" --export -t.png 5 && { is_png ./-t.png 
 check "--export ''" 2 "option '--export' needs a file name, not an empty one" --export '' 5
 check "--export twice" 2 "^treeview: option '--export' is given twice$" --export a.png --export b.png 5 &&
     { [ ! -e a.png ] && [ ! -e b.png ] || fail "a picture was written"; }
+# Every option of one value alike: a second one is an error, not a silent win.
+for twice in "--random 5 --random 6" "--random 5 --seed 1 --seed 2" "--random 5 --max 9 --max 10" \
+    "--scale 2 --scale 3" "--background white --background transparent" \
+    "--format png --format svg" "--lang en --lang ru"; do
+    option=${twice%% *}
+    [ "${twice#*--seed}" != "$twice" ] && option=--seed
+    [ "${twice#*--max}" != "$twice" ] && option=--max
+    # shellcheck disable=SC2086 # the words are the options
+    check "$twice" 2 "^treeview: option '$option' is given twice$" --export twice.png $twice 5 &&
+        { [ ! -e twice.png ] || fail "$twice: a picture was written"; }
+done
 # --export - writes to standard output in the format --format names, which it needs; a file
 # of any name takes the format too; --format alone is a usage error.
 check "--export - --format png" 0 "" --export - --format png 5 3 && {
