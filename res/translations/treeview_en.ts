@@ -122,6 +122,10 @@
         <source>в папке файла нельзя создать новый файл на его место: %1</source>
         <translation>the file’s folder does not let a new file take its place: %1</translation>
     </message>
+    <message>
+        <source>в таком масштабе рисунок меньше точки; он рисуется начиная с масштаба %1</source>
+        <translation>at that scale the picture is under one pixel; it draws from a scale of %1 on</translation>
+    </message>
 </context>
 <context>
     <name>Facts</name>

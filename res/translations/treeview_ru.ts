@@ -390,5 +390,9 @@ are accepted as well.
         <source>option &apos;%1&apos; is given twice</source>
         <translation>параметр &apos;%1&apos; задан дважды</translation>
     </message>
+    <message>
+        <source>at that scale the picture is under one pixel; the smallest --scale that draws it is %1</source>
+        <translation>в таком масштабе рисунок меньше точки; наименьший --scale, при котором он рисуется, — %1</translation>
+    </message>
 </context>
 </TS>

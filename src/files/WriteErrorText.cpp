@@ -2,6 +2,7 @@
 
 #include "platform/Translate.h"
 #include "text/Quoted.h"
+#include "text/ScaleText.h"
 
 #include <cstring>
 
@@ -29,6 +30,10 @@ std::string WindowText(const WriteError& error) {
                                                     "можно не больше %2 по каждой стороне и %3 "
                                                     "ГиБ всего; сохраните его как SVG"),
                              {Size(error), kMaxSide, kMaxGiB});
+    case WriteError::TooSmall:
+        return AfxFormatText(AfxTranslate("Errors", "в таком масштабе рисунок меньше точки; он "
+                                                    "рисуется начиная с масштаба %1"),
+                             {ScaleText(error.dSmallestScale)});
     case WriteError::NoMemory:
         return AfxTranslate("Errors", "не хватает памяти для рисунка");
     case WriteError::Folder:
@@ -84,6 +89,11 @@ std::string TerminalText(const WriteError& error, const std::string& strFile) {
             AfxTerminalText("Terminal", "the picture is too large for PNG (%1 pixels, at most %2 a "
                                         "side and %3 GiB in all); write it as SVG"),
             {Size(error), kMaxSide, kMaxGiB}));
+    case WriteError::TooSmall:
+        return cannotWrite(AfxFormatText(
+            AfxTerminalText("Terminal", "at that scale the picture is under one pixel; the "
+                                        "smallest --scale that draws it is %1"),
+            {ScaleText(error.dSmallestScale)}));
     case WriteError::NoMemory:
         return cannotWrite(AfxTerminalText("Terminal", "not enough memory for the picture"));
     case WriteError::Folder:

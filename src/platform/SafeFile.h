@@ -27,6 +27,7 @@ struct WriteError {
         None,
         NoPicture,     // the context has no bitmap (a picture only)
         TooLarge,      // for the format; the picture's size is nWidth by nHeight
+        TooSmall,      // at the scale asked, under one pixel; it draws from dSmallestScale on
         NoMemory,      // for the picture's pixels
         Folder,        // the name is a folder, a socket or a block device, which a file
         Socket,        // never replaces
@@ -46,6 +47,7 @@ struct WriteError {
     } kind = None;
     int nErrno = 0;
     long long nWidth = 0, nHeight = 0;
+    double dSmallestScale = 0;
 };
 
 class CSafeFile {

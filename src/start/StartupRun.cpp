@@ -161,7 +161,8 @@ int RunStartup(const CStartupRequest& request, CWinApp& app) {
                         AfxFormatText(AfxTerminalText("Terminal", "with --scale %1 it fits"),
                                       {ScaleText(dlg.PngScaleThatFits(nullptr, options.dScale))})
                             .c_str());
-                nStatus = 1;
+                // A scale that draws nothing is a bad option, not a failed write.
+                nStatus = error.kind == WriteError::TooSmall ? 2 : 1;
             }
         }
         dlg.DestroyWindow();

@@ -142,6 +142,12 @@ run "unknown option" 2 "^treeview: unknown option '--nope'" no --nope --export "
 run "picture of another kind" 2 "must end in .png or .svg" no --export "$work/out.gif" 5
 run "Qt's own options pass" 0 "" yes -style fusion -platform offscreen --export "$work/out.png" 5
 run "folder missing" 1 "^treeview: " no --export "$work/none/out.png" 5
+# A scale that would draw the picture under one pixel is a bad option, which names the least
+# scale that draws it; at that scale it is drawn.
+run "a scale under one pixel" 2 "under one pixel; the smallest --scale that draws it is 0\.0072$" no \
+    --scale 1e-12 --export "$work/out.png" 1 2
+run "the smallest scale that draws" 0 "" yes --scale 0.0072 --export "$work/out.png" 1 2
+rm -f "$work/out.png"
 grep -q -- '--keys-from FILE' <<<"$("$program" --help)" && echo "ok: --help lists the options" \
     || fail "--help lists the options"
 # Options are checked before any input is read: help, the version and a bad option never wait

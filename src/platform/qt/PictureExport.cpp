@@ -63,8 +63,23 @@ double ScaledSide(int nSide, double dScale) {
     return std::ceil(nSide * dScale - 1e-9);
 }
 
+// The least scale of two significant digits at which both sides are a pixel at least.
+double SmallestScale(const QRect& r) {
+    const double dLeast = 1.0 / std::min(r.width(), r.height());
+    const double dStep = std::pow(10.0, std::floor(std::log10(dLeast)) - 1);
+    double dScale = std::ceil(dLeast / dStep - 1e-9) * dStep;
+    while (std::min(r.width(), r.height()) * dScale < 1)
+        dScale += dStep;
+    return dScale;
+}
+
 bool Fits(const DcRecord& dc, int nMargin, double dScale, WriteError* pError) {
     const QRect r = CropOf(dc, nMargin).rect;
+    if (!r.isEmpty() && (r.width() * dScale < 1 || r.height() * dScale < 1)) {
+        *pError = WriteError{WriteError::TooSmall};
+        pError->dSmallestScale = SmallestScale(r);
+        return false;
+    }
     const double w = ScaledSide(r.width(), dScale), h = ScaledSide(r.height(), dScale);
     if (w <= kMaxPngSide && h <= kMaxPngSide && w * h * 4 <= kMaxPngBytes)
         return true;
