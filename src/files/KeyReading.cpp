@@ -74,7 +74,12 @@ bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError,
             return true;
         ++nToken;
         if (key.bBad) {
+            // Longer than a message shows: cut at a whole character, and marked as cut.
+            const bool bCut = token.size() > kShown;
+            if (bCut)
+                token = std::string(WholeCharacters(std::string_view(token).substr(0, kShown)));
             *pError = KeysError{KeysError::BadToken, token, nLine, nToken, 0};
+            pError->bCut = bCut;
             return false;
         }
         if (keys.size() - nFirst >= nMaxKeys) {
@@ -113,11 +118,12 @@ bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError,
                 nLine += c == '\n';
                 continue;
             }
-            if (token.size() < kShown)
+            if (token.size() <= kShown)
                 token += c;
             key.Take(c);
-            // A bad token is read no further than a message shows of it.
-            if (key.bBad && token.size() >= kShown)
+            // A bad token is read no further than a message shows of it, and a byte past that
+            // to tell that it goes on.
+            if (key.bBad && token.size() > kShown)
                 return finish();
         }
     }
@@ -188,6 +194,15 @@ bool ReadTreeFileKeys(const std::string& strPath, std::vector<std::uint32_t>& ke
     return bRead;
 }
 
+namespace {
+
+// A bad token as a message names it: escaped and quoted, with … where it was cut.
+std::string ShownToken(const KeysError& error) {
+    return "'" + Escaped(error.strToken) + (error.bCut ? "…'" : "'");
+}
+
+} // namespace
+
 std::string TerminalText(const KeysError& error, const std::string& strName) {
     const bool bStdin = strName == "-";
     const std::string strSource =
@@ -197,7 +212,7 @@ std::string TerminalText(const KeysError& error, const std::string& strName) {
         break;
     case KeysError::BadToken:
         return AfxFormatText(AfxTerminalText("Terminal", "not a key: %1 (line %2 of %3, key %4)"),
-                             {Quoted(error.strToken), std::to_string(error.nLine), strSource,
+                             {ShownToken(error), std::to_string(error.nLine), strSource,
                               std::to_string(error.nKey)});
     case KeysError::Open:
         return AfxFormatText(bStdin
@@ -233,10 +248,10 @@ std::string WindowText(const KeysError& error, const std::string& strName1251) {
     case KeysError::None:
         break;
     case KeysError::BadToken:
-        return AfxFormatText(
-            AfxTranslate("Files", "Файл «%1» — не файл дерева: в строке %2 «%3» — "
-                                  "не ключ (ключ — число от 0 до 4294967295)."),
-            {strName1251, std::to_string(error.nLine), cp1251::FromUtf8(Escaped(error.strToken))});
+        return AfxFormatText(AfxTranslate("Files", "Файл «%1» — не файл дерева: в строке %2 «%3» — "
+                                                   "не ключ (ключ — число от 0 до 4294967295)."),
+                             {strName1251, std::to_string(error.nLine),
+                              cp1251::FromUtf8(Escaped(error.strToken) + (error.bCut ? "…" : ""))});
     case KeysError::Open:
         return AfxFormatText(AfxTranslate("Files", "Файл «%1» не открывается: %2."),
                              {strName1251, std::strerror(error.nErrno)});

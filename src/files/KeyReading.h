@@ -34,6 +34,7 @@ struct KeysError {
     std::uint64_t nLine = 0;
     std::uint64_t nKey = 0;
     int nErrno = 0;
+    bool bCut = false; // the token goes on past strToken
 };
 
 // How far a read has come, in bytes; false to cancel it.

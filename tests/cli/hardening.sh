@@ -136,6 +136,20 @@ check "a NUL in a key" 2 "not a key: '7\\\\08' \\(line 1 of 'nul.txt', key 2\\)"
 printf '5 \033[31mred\n' >escape.txt
 check "an escape sequence" 2 "not a key: '\\\\x1b\\[31mred'" --keys-from escape.txt --export out.png
 grep -q $'\033' "$work/stderr" && fail "a raw escape reached the terminal"
+# A byte order mark, a C1 control and bytes that are not UTF-8 are shown escaped; a token
+# longer than a message shows is cut at a whole character, and marked as cut.
+printf '\357\273\2771 2\n' >bom.txt
+check "a byte order mark" 2 "not a key: '\\\\ufeff1' \\(line 1" --keys-from bom.txt --export out.png
+printf '5 \302\2332J\n' >c1.txt
+check "a C1 control" 2 "not a key: '\\\\u009b2J'" --keys-from c1.txt --export out.png
+grep -q $'\302\233' "$work/stderr" && fail "a raw C1 control reached the terminal"
+printf '5 x\320\n' >cut.txt
+check "a cut UTF-8 sequence" 2 "not a key: 'x\\\\xd0'" --keys-from cut.txt --export out.png
+printf '5 %s 6\n' "$(printf 'a%.0s' $(seq 40))" >long.txt
+check "a long token, cut" 2 "not a key: '$(printf 'a%.0s' $(seq 24))…' \\(line 1" --keys-from long.txt --export out.png
+printf '5 a%s\n' "$(printf 'к%.0s' $(seq 12))" >longru.txt
+check "a long token cut at a whole character" 2 "not a key: 'a$(printf 'к%.0s' $(seq 11))…'" \
+    --keys-from longru.txt --export out.png
 printf '1 2 x 3\n' >stops.txt
 check "reading stops at the first bad token" 2 "'x' \\(line 1 of 'stops.txt', key 3\\)" --keys-from stops.txt --export out.png
 check "leading zeros, 10 characters" 0 "" --export out.png 0000000007
