@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -60,6 +61,16 @@ std::string LastTreePath() {
 bool HasLastTree() {
     const std::string path = LastTreePath();
     return !path.empty() && ::access(path.c_str(), F_OK) == 0;
+}
+
+std::string LastTreeStamp() {
+    const std::string path = LastTreePath();
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return {};
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + ":" +
+           std::to_string(st.st_size) + ":" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
 }
 
 bool KeepLastTree(const CSearchTree& tree, WriteError* pError) {

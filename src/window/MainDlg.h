@@ -145,6 +145,9 @@ public:
     // is not a tree; the file becomes the most recent, and the title names it. The last tree
     // (bLastTree) is named as such, and is no recent file. Whether it opened.
     BOOL OpenTree(const std::string& strPath, BOOL bLastTree = FALSE);
+    // Whether the last tree is there to open: kept, and not a tree left from before a keeping
+    // that failed.
+    bool OffersLastTree() const;
 
 protected:
     // Centres the view on the root, at the top, when the root lies outside the view.

@@ -125,7 +125,7 @@ UINT CMainDlg::CommandFlags(UINT nID) const {
     case ID_HELP_MANUAL:
         return checkedIf(m_manualWnd.IsWindowVisible());
     case ID_TREE_OPEN_LAST:
-        return grayedUnless(HasLastTree());
+        return grayedUnless(OffersLastTree());
     case ID_VIEW_MENUBAR:
         return checkedIf(m_bMenuBarShown);
     default:
@@ -182,7 +182,7 @@ void CMainDlg::FillPictureMenu(CMenu& menu, CMenu& steps, CMenu& walks, CMenu& e
     AppendPopup(menu, examples, false, AFX_TRANSLATE_NOOP("Menu", "Примеры"));
     FillCommands(menu, {ID_TREE_RANDOM, ID_VIEW_FACTS, ID_VIEW_MENUBAR, ID_HELP_MANUAL,
                         ID_HELP_ABOUT, 0, ID_TREE_OPEN, ID_TREE_SAVE});
-    if (HasLastTree())
+    if (OffersLastTree())
         AppendCommand(menu, ID_TREE_OPEN_LAST);
     const bool bRecent = FillRecentMenu(recent);
     AppendPopup(menu, recent, !bRecent, AFX_TRANSLATE_NOOP("Menu", "Недавние деревья"));

@@ -77,6 +77,13 @@ void CMainDlg::OnOpenTree() {
     OpenTree(dlg.GetPathName());
 }
 
+bool CMainDlg::OffersLastTree() const {
+    if (!HasLastTree())
+        return false;
+    CWinApp* pApp = AfxGetApp();
+    return pApp == nullptr || pApp->GetProfileStringA("LastTree", "Stale", "") != LastTreeStamp();
+}
+
 void CMainDlg::OnOpenLastTree() {
     OpenTree(LastTreePath(), TRUE);
 }
@@ -164,6 +171,10 @@ BOOL CMainDlg::KeepTree(WriteError* pError) {
     WriteError error;
     if (KeepLastTree(m_tree, &error))
         return TRUE;
+    // An older tree left in its place is not this window's: it is not offered again.
+    if (const std::string strStamp = LastTreeStamp(); !strStamp.empty())
+        if (CWinApp* pApp = AfxGetApp())
+            pApp->WriteProfileStringA("LastTree", "Stale", strStamp.c_str());
     std::fprintf(stderr, "treeview: %s\n",
                  AfxFormatText(AfxTerminalText("Terminal", "the last tree was not kept: %1"),
                                {TerminalText(error, LastTreePath())})

@@ -522,6 +522,39 @@ TEST_F(TreeFileTest, LastTreeKeptAtClose) {
     EXPECT_EQ(dlg->m_tree.m_pRoot->m_nKey, 9u);
     EXPECT_TRUE(Host()->windowTitle().startsWith(QString::fromUtf8("Последнее дерево — ")))
         << Host()->windowTitle().toStdString();
+
+    // A keeping that fails with the old tree still in place (a folder others may write to is
+    // neither written nor cleaned) leaves it unoffered, here and at the next start; a tree
+    // kept later is offered again.
+    CWinApp app("treeview");
+    const std::string folder = last.substr(0, last.rfind('/'));
+    ASSERT_EQ(::chmod(folder.c_str(), 0770), 0);
+    {
+        CTestDlg failing;
+        failing.Create(IDD_MAIN);
+        failing.m_tree.Insert(8);
+        failing.m_tree.Insert(3);
+        ::testing::internal::CaptureStderr();
+        close(failing);
+        ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(Contents(last), "9\n4\n") << "the old tree could not be removed";
+    EXPECT_FALSE(menuHas("Открыть последнее дерево"));
+    {
+        CTestDlg next;
+        next.Create(IDD_MAIN);
+        EXPECT_FALSE(next.OffersLastTree());
+    }
+    ASSERT_EQ(::chmod(folder.c_str(), 0700), 0);
+    {
+        CTestDlg kept;
+        kept.Create(IDD_MAIN);
+        kept.m_tree.Insert(8);
+        kept.m_tree.Insert(3);
+        close(kept);
+    }
+    EXPECT_EQ(Contents(last), "8\n3\n");
+    EXPECT_TRUE(menuHas("Открыть последнее дерево"));
 }
 
 // The last tree goes only into the user's own state folder, and replaces only a regular
