@@ -1,8 +1,16 @@
 #include "tree/NodePool.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace nodepool {
 
@@ -20,21 +28,39 @@ constexpr std::size_t kGrain = 8, kClasses = 8, kChunkBytes = 64 * 1024;
 // A pool whose blocks have all come back starts again at the front of its first chunk, so
 // that a tree built after another was destroyed lies in memory in the order of its keys'
 // insertion rather than scattered over the free list the old tree left.
+// Chunks are aligned to their size, so that a block's chunk is its address rounded down.
+struct ChunkFree {
+    void operator()(std::byte* p) const noexcept { std::free(p); }
+};
+using Chunk = std::unique_ptr<std::byte, ChunkFree>;
+
+Chunk NewChunk() {
+    auto* p = static_cast<std::byte*>(std::aligned_alloc(kChunkBytes, kChunkBytes));
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return Chunk(p);
+}
+
+std::uintptr_t ChunkOf(const void* p) {
+    return reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{kChunkBytes - 1};
+}
+
 class CPool {
 public:
     void* Take(std::size_t nBlock) {
-        ++m_nLive;
         if (m_pFree != nullptr) {
+            ++m_nLive;
             FreeBlock* p = m_pFree;
             m_pFree = p->pNext;
             return p;
         }
         if (m_nLeft < nBlock) {
             if (m_nChunk == m_chunks.size())
-                m_chunks.push_back(std::make_unique<std::byte[]>(kChunkBytes));
+                m_chunks.push_back(NewChunk());
             m_pNext = m_chunks[m_nChunk++].get();
             m_nLeft = kChunkBytes;
         }
+        ++m_nLive;
         void* p = m_pNext;
         m_pNext += nBlock;
         m_nLeft -= nBlock;
@@ -49,6 +75,48 @@ public:
         }
     }
 
+    // Gives back the chunks that hold no live block: the spare ones, and those whose every
+    // block is on the free list, which then keeps only the blocks of the chunks kept.
+    void Trim(std::size_t nBlock) {
+        if (m_nLive == 0) {
+            m_chunks.clear();
+            m_pFree = nullptr;
+            m_pNext = nullptr;
+            m_nChunk = m_nLeft = 0;
+            return;
+        }
+        m_chunks.resize(m_nChunk);
+        // Every chunk before the last in use is carved whole; the last (still carved from) is
+        // kept.
+        std::unordered_map<std::uintptr_t, std::size_t> free;
+        for (const FreeBlock* p = m_pFree; p != nullptr; p = p->pNext)
+            ++free[ChunkOf(p)];
+        const std::size_t nPerChunk = kChunkBytes / nBlock;
+        std::unordered_set<std::uintptr_t> gone;
+        std::vector<Chunk> kept;
+        for (std::size_t i = 0; i < m_chunks.size(); ++i) {
+            const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(m_chunks[i].get());
+            if (i + 1 < m_chunks.size() && free[base] == nPerChunk)
+                gone.insert(base);
+            else
+                kept.push_back(std::move(m_chunks[i]));
+        }
+        if (gone.empty()) {
+            m_chunks = std::move(kept);
+            return;
+        }
+        FreeBlock** pLink = &m_pFree;
+        while (*pLink != nullptr) {
+            if (gone.count(ChunkOf(*pLink)) != 0)
+                *pLink = (*pLink)->pNext;
+            else
+                pLink = &(*pLink)->pNext;
+        }
+        m_chunks = std::move(kept); // the chunks not kept are freed here
+        m_nChunk = m_chunks.size();
+    }
+    std::size_t HeldBytes() const { return m_chunks.size() * kChunkBytes; }
+
 private:
     struct FreeBlock {
         FreeBlock* pNext;
@@ -58,7 +126,7 @@ private:
     std::size_t m_nLeft = 0;
     std::size_t m_nLive = 0;  // blocks taken and not given back
     std::size_t m_nChunk = 0; // chunks in use; the next one is reused before a new is made
-    std::vector<std::unique_ptr<std::byte[]>> m_chunks;
+    std::vector<Chunk> m_chunks;
 };
 
 CPool& PoolOf(std::size_t nClass) {
@@ -81,6 +149,24 @@ void* Allocate(std::size_t nBytes) {
     if (nClass == kClasses)
         return ::operator new(nBytes);
     return PoolOf(nClass).Take((nClass + 1) * kGrain);
+}
+
+void Trim() {
+    if (!kPooled)
+        return;
+    for (std::size_t nClass = 0; nClass < kClasses; ++nClass)
+        PoolOf(nClass).Trim((nClass + 1) * kGrain);
+#if defined(__GLIBC__)
+    ::malloc_trim(0); // what the chunks held goes back to the system, not only to malloc
+#endif
+}
+
+std::size_t HeldBytes() {
+    std::size_t nBytes = 0;
+    if (kPooled)
+        for (std::size_t nClass = 0; nClass < kClasses; ++nClass)
+            nBytes += PoolOf(nClass).HeldBytes();
+    return nBytes;
 }
 
 void Release(void* p, std::size_t nBytes) noexcept {

@@ -4,6 +4,7 @@
 #include "files/WriteErrorText.h"
 #include "platform/Translate.h"
 #include "tree/NodeInfo.h"
+#include "tree/NodePool.h"
 #include "window/MainDlg.h"
 
 #include <algorithm>
@@ -128,6 +129,14 @@ BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bLastTree) {
         progress.reset();
         return say(error);
     }
+    // A tree built only in part, cancelled or out of memory, gives its memory back.
+    struct CTrimAfter {
+        bool bTrims = true;
+        ~CTrimAfter() {
+            if (bTrims)
+                nodepool::Trim();
+        }
+    } trim;
     try {
         CDisplayTree opened;
         for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -135,6 +144,7 @@ BOOL CMainDlg::OpenTree(const std::string& strPath, BOOL bLastTree) {
                 return FALSE;
             opened.Insert(keys[i]);
         }
+        trim.bTrims = false;
         progress.reset();
         std::vector<std::uint32_t>().swap(keys);
         Undoable(AfxFormatText(AfxTranslate("Undo", "открытие «%1»"), {strName}), [&] {

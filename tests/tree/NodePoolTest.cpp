@@ -79,3 +79,43 @@ TEST(NodePool, LiveBlocksNeverShareMemoryAcrossEmptyingThePools) {
 }
 
 } // namespace
+
+namespace {
+
+// A big tree's worth of blocks thrown away while a few others stay: Trim gives back every
+// chunk that no live block is in, keeps the live blocks as they were, and the pools go on
+// handing out blocks as before.
+TEST(NodePool, TrimGivesBackTheChunksNoLiveBlockIsIn) {
+    nodepool::Trim();
+    const std::size_t nBefore = nodepool::HeldBytes();
+    std::vector<Block> blocks;
+    for (std::uint32_t i = 0; i < 200000; ++i) {
+        Block b{static_cast<std::byte*>(nodepool::Allocate(32)), 32, i};
+        Fill(b);
+        blocks.push_back(b);
+    }
+    // The first and the last stay, in the first chunk and the one still carved from.
+    std::vector<Block> kept{blocks.front(), blocks.back()};
+    for (std::size_t i = 1; i + 1 < blocks.size(); ++i)
+        nodepool::Release(blocks[i].p, blocks[i].nBytes);
+    nodepool::Trim();
+    EXPECT_LE(nodepool::HeldBytes(), nBefore + 2 * 64 * 1024);
+    for (const Block& b : kept)
+        EXPECT_TRUE(Intact(b)) << b.nStamp;
+    std::vector<Block> again;
+    for (std::uint32_t i = 0; i < 5000; ++i) {
+        Block b{static_cast<std::byte*>(nodepool::Allocate(32)), 32, 1000000 + i};
+        Fill(b);
+        again.push_back(b);
+    }
+    for (const Block& b : kept)
+        EXPECT_TRUE(Intact(b)) << b.nStamp;
+    for (const Block& b : again) {
+        EXPECT_TRUE(Intact(b)) << b.nStamp;
+        nodepool::Release(b.p, b.nBytes);
+    }
+    for (const Block& b : kept)
+        nodepool::Release(b.p, b.nBytes);
+}
+
+} // namespace
