@@ -1,11 +1,11 @@
 #include "tree/NodePool.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <new>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -28,22 +28,7 @@ constexpr std::size_t kGrain = 8, kClasses = 8, kChunkBytes = 64 * 1024;
 // A pool whose blocks have all come back starts again at the front of its first chunk, so
 // that a tree built after another was destroyed lies in memory in the order of its keys'
 // insertion rather than scattered over the free list the old tree left.
-// Chunks are aligned to their size, so that a block's chunk is its address rounded down.
-struct ChunkFree {
-    void operator()(std::byte* p) const noexcept { std::free(p); }
-};
-using Chunk = std::unique_ptr<std::byte, ChunkFree>;
-
-Chunk NewChunk() {
-    auto* p = static_cast<std::byte*>(std::aligned_alloc(kChunkBytes, kChunkBytes));
-    if (p == nullptr)
-        throw std::bad_alloc();
-    return Chunk(p);
-}
-
-std::uintptr_t ChunkOf(const void* p) {
-    return reinterpret_cast<std::uintptr_t>(p) & ~std::uintptr_t{kChunkBytes - 1};
-}
+using Chunk = std::unique_ptr<std::byte[]>;
 
 class CPool {
 public:
@@ -56,7 +41,7 @@ public:
         }
         if (m_nLeft < nBlock) {
             if (m_nChunk == m_chunks.size())
-                m_chunks.push_back(NewChunk());
+                m_chunks.push_back(std::make_unique<std::byte[]>(kChunkBytes));
             m_pNext = m_chunks[m_nChunk++].get();
             m_nLeft = kChunkBytes;
         }
@@ -86,32 +71,45 @@ public:
             return;
         }
         m_chunks.resize(m_nChunk);
-        // Every chunk before the last in use is carved whole; the last (still carved from) is
-        // kept.
-        std::unordered_map<std::uintptr_t, std::size_t> free;
+        // The free blocks of each chunk in use but the last (which is still carved from),
+        // each found among the chunks by its address.
+        std::vector<std::pair<const std::byte*, std::size_t>> chunks; // start, index
+        for (std::size_t i = 0; i + 1 < m_chunks.size(); ++i)
+            chunks.emplace_back(m_chunks[i].get(), i);
+        std::sort(chunks.begin(), chunks.end());
+        const auto chunkOf = [&](const void* p) -> std::size_t {
+            const auto* b = static_cast<const std::byte*>(p);
+            auto it = std::upper_bound(chunks.begin(), chunks.end(),
+                                       std::pair<const std::byte*, std::size_t>{b, SIZE_MAX});
+            if (it == chunks.begin() || b >= std::prev(it)->first + kChunkBytes)
+                return SIZE_MAX; // in the last chunk
+            return std::prev(it)->second;
+        };
+        std::vector<std::size_t> free(m_chunks.size(), 0);
         for (const FreeBlock* p = m_pFree; p != nullptr; p = p->pNext)
-            ++free[ChunkOf(p)];
+            if (const std::size_t i = chunkOf(p); i != SIZE_MAX)
+                ++free[i];
         const std::size_t nPerChunk = kChunkBytes / nBlock;
-        std::unordered_set<std::uintptr_t> gone;
-        std::vector<Chunk> kept;
-        for (std::size_t i = 0; i < m_chunks.size(); ++i) {
-            const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(m_chunks[i].get());
-            if (i + 1 < m_chunks.size() && free[base] == nPerChunk)
-                gone.insert(base);
-            else
-                kept.push_back(std::move(m_chunks[i]));
-        }
-        if (gone.empty()) {
-            m_chunks = std::move(kept);
+        std::vector<bool> gone(m_chunks.size(), false);
+        bool bAny = false;
+        for (std::size_t i = 0; i + 1 < m_chunks.size(); ++i)
+            if (free[i] == nPerChunk) {
+                gone[i] = true;
+                bAny = true;
+            }
+        if (!bAny)
             return;
-        }
         FreeBlock** pLink = &m_pFree;
         while (*pLink != nullptr) {
-            if (gone.count(ChunkOf(*pLink)) != 0)
+            if (const std::size_t i = chunkOf(*pLink); i != SIZE_MAX && gone[i])
                 *pLink = (*pLink)->pNext;
             else
                 pLink = &(*pLink)->pNext;
         }
+        std::vector<Chunk> kept;
+        for (std::size_t i = 0; i < m_chunks.size(); ++i)
+            if (!gone[i])
+                kept.push_back(std::move(m_chunks[i]));
         m_chunks = std::move(kept); // the chunks not kept are freed here
         m_nChunk = m_chunks.size();
     }
