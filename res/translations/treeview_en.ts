@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>Code</name>
+    <message>
+        <source>пока узел есть:</source>
+        <translation>while there is a node:</translation>
+    </message>
+    <message>
+        <source>    иначе: найден, узел выделяется</source>
+        <translation>    otherwise: found, the node is lit</translation>
+    </message>
+    <message>
+        <source>узла нет: ключа в дереве нет</source>
+        <translation>no node: the key is not in the tree</translation>
+    </message>
+    <message>
+        <source>    иначе: количество + 1, готово</source>
+        <translation>    otherwise: its count + 1, done</translation>
+    </message>
+    <message>
+        <source>новый узел встаёт на пустое место</source>
+        <translation>a new node takes the empty place</translation>
+    </message>
+    <message>
+        <source>найти узел ключа, как «Найти»</source>
+        <translation>find the key&apos;s node, as Find does</translation>
+    </message>
+    <message>
+        <source>узла нет: ничего не меняется</source>
+        <translation>no node: nothing changes</translation>
+    </message>
+    <message>
+        <source>количество &gt; 1: оно уменьшается на 1</source>
+        <translation>count &gt; 1: it goes down by 1</translation>
+    </message>
+    <message>
+        <source>нет детей: узел убирается</source>
+        <translation>no children: the node goes</translation>
+    </message>
+    <message>
+        <source>есть правое поддерево: в нём наименьший узел (преемник)</source>
+        <translation>a right subtree: its least node (the successor)</translation>
+    </message>
+    <message>
+        <source>есть только левое: в нём наибольший узел (предшественник)</source>
+        <translation>only a left one: its greatest node (the predecessor)</translation>
+    </message>
+    <message>
+        <source>его ключ копируется на место удаляемого, а его узел убирается</source>
+        <translation>its key is copied into the node removed, and its own node goes</translation>
+    </message>
+    <message>
+        <source>высоты всех поддеревьев считаются снизу вверх</source>
+        <translation>the heights of all subtrees, from the bottom up</translation>
+    </message>
+    <message>
+        <source>вершина — узел с наибольшей суммой высот его детей</source>
+        <translation>the apex: the node whose children&apos;s heights add up most</translation>
+    </message>
+    <message>
+        <source>старые отметки снимаются, вершина отмечается</source>
+        <translation>the old marks go, the apex is marked</translation>
+    </message>
+    <message>
+        <source>от вершины вниз отмечается ребёнок повыше</source>
+        <translation>down from the apex, the taller child is marked</translation>
+    </message>
+    <message>
+        <source>где дети одной высоты, отметки кончаются</source>
+        <translation>where the children are as tall, the marks end</translation>
+    </message>
+    <message>
+        <source>отмеченные узлы берутся по порядку:</source>
+        <translation>the marked nodes, in order:</translation>
+    </message>
+    <message>
+        <source>    одно вхождение ключа удаляется, как «Удалить»</source>
+        <translation>    one occurrence of the key goes, as Delete does</translation>
+    </message>
+    <message>
+        <source>    узел, занявший место, остаётся без отметки</source>
+        <translation>    the node that takes its place is unmarked</translation>
+    </message>
+    <message>
+        <source>пока отмеченных не останется</source>
+        <translation>until no marked node is left</translation>
+    </message>
+    <message>
+        <source>обход(узел): узла нет — вернуться</source>
+        <translation>walk(node): no node, return</translation>
+    </message>
+    <message>
+        <source>    обход(левый ребёнок)</source>
+        <translation>    walk(left child)</translation>
+    </message>
+    <message>
+        <source>    узел посещается</source>
+        <translation>    the node is visited</translation>
+    </message>
+    <message>
+        <source>    обход(правый ребёнок)</source>
+        <translation>    walk(right child)</translation>
+    </message>
+    <message>
+        <source>пока очередь не пуста:</source>
+        <translation>while the queue is not empty:</translation>
+    </message>
+    <message>
+        <source>    узел берётся из очереди и посещается</source>
+        <translation>    a node is taken from the queue and visited</translation>
+    </message>
+    <message>
+        <source>    его дети встают в очередь, левый первым</source>
+        <translation>    its children join the queue, the left first</translation>
+    </message>
+    <message>
+        <source>узел := корень</source>
+        <translation>node := root</translation>
+    </message>
+    <message>
+        <source>    ключ &lt; ключа узла: узел := левый ребёнок</source>
+        <translation>    key &lt; node&apos;s key: node := left child</translation>
+    </message>
+    <message>
+        <source>    ключ &gt; ключа узла: узел := правый ребёнок</source>
+        <translation>    key &gt; node&apos;s key: node := right child</translation>
+    </message>
+    <message>
+        <source>очередь := корень</source>
+        <translation>queue := root</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Ключ</source>
@@ -487,6 +618,10 @@ Runs on %2.</translation>
     <message>
         <source>Недавние деревья</source>
         <translation>Recent trees</translation>
+    </message>
+    <message>
+        <source>Копировать шаги	Ctrl+Shift+T</source>
+        <translation>Copy steps	Ctrl+Shift+T</translation>
     </message>
 </context>
 <context>

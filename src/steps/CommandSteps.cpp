@@ -90,9 +90,10 @@ CommandSteps RemovalSteps(std::vector<std::uint32_t> arrRemoved) {
     return result;
 }
 
-CommandSteps WalkSteps(std::vector<std::uint32_t> arrVisited) {
+CommandSteps WalkSteps(std::vector<std::uint32_t> arrVisited, WalkOrder walk) {
     CommandSteps result;
     result.command = Command::Walk;
+    result.walk = walk;
     for (const std::uint32_t nKey : arrVisited)
         result.arrSteps.push_back({Step::Visited, nKey, 0});
     result.arrApplied = std::move(arrVisited);

@@ -12,6 +12,8 @@
 namespace steps {
 
 enum class Command : std::uint8_t { Find, Add, Delete, Solve, DeleteSelected, Walk };
+// The order of a walk.
+enum class WalkOrder : std::uint8_t { InOrder, PreOrder, PostOrder, Levels };
 
 struct Step {
     enum Kind : std::uint8_t {
@@ -45,6 +47,7 @@ struct CommandSteps {
     bool bPartial = false;
     // Find: the node found was on the marked path, which lighting it took it off.
     bool bFoundOnPath = false;
+    WalkOrder walk = WalkOrder::InOrder; // a walk's order
 };
 
 // Find, Add and Delete of nKey, from the root of the tree before the command.
@@ -59,6 +62,6 @@ CommandSteps RemovalSteps(std::vector<std::uint32_t> arrRemoved);
 
 // A walk of the tree: the keys it visits, in its order (kept in arrApplied, for the
 // narration of what has been visited so far; the tree does not change).
-CommandSteps WalkSteps(std::vector<std::uint32_t> arrVisited);
+CommandSteps WalkSteps(std::vector<std::uint32_t> arrVisited, WalkOrder walk);
 
 } // namespace steps

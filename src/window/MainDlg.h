@@ -175,6 +175,8 @@ protected:
     void OnStepsLast();
     void OnStepsFaster();
     void OnStepsSlower();
+    // The steps of the command shown, or of the last one played, as text on the clipboard.
+    void OnStepsCopy();
     void OnViewFacts();
     void OnWalkInOrder();
     void OnWalkPreOrder();

@@ -1,3 +1,4 @@
+#include "platform/Clipboard.h"
 #include "steps/StepFrame.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
@@ -166,6 +167,11 @@ void CMainDlg::OnStepsFaster() {
 
 void CMainDlg::OnStepsSlower() {
     SetStepSpeed(m_nStepSpeed - 1);
+}
+
+void CMainDlg::OnStepsCopy() {
+    if (!m_steps.arrSteps.empty())
+        CopyTextToClipboard(StepsText(m_steps).c_str());
 }
 
 void CMainDlg::SetStepSpeed(int nSpeed) {

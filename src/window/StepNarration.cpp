@@ -1,6 +1,11 @@
 #include "window/StepNarration.h"
 
 #include "platform/Translate.h"
+#include "steps/PseudoCode.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -23,7 +28,7 @@ std::string Compared(const steps::CommandSteps& s, std::uint32_t nNode) {
 
 } // namespace
 
-std::string StepNarration(const steps::CommandSteps& s, std::size_t i) {
+std::string StepEvent(const steps::CommandSteps& s, std::size_t i) {
     using steps::Step;
     const Step& step = s.arrSteps[i];
     std::string what;
@@ -74,6 +79,25 @@ std::string StepNarration(const steps::CommandSteps& s, std::size_t i) {
         break;
     }
     }
-    return AfxFormatText(AfxTranslate("Steps", "Шаг %1 из %2: %3"),
-                         {std::to_string(i + 1), std::to_string(s.arrSteps.size()), what});
+    return what;
+}
+
+std::string StepNarration(const steps::CommandSteps& s, std::size_t i) {
+    return AfxFormatText(
+        AfxTranslate("Steps", "Шаг %1 из %2: %3"),
+        {std::to_string(i + 1), std::to_string(s.arrSteps.size()), StepEvent(s, i)});
+}
+
+std::string StepsText(const steps::CommandSteps& s) {
+    const std::span<const char* const> code = steps::PseudoCode(s);
+    std::string text;
+    for (std::size_t i = 0; i < s.arrSteps.size(); ++i) {
+        const std::size_t nLine = steps::PseudoCodeLine(s, i);
+        std::string_view line = AfxTranslate("Code", code[nLine]);
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        text += std::to_string(i + 1) + "/" + std::to_string(s.arrSteps.size()) + "\t" +
+                StepEvent(s, i) + "\t" + std::to_string(nLine + 1) + ": " + std::string(line) +
+                "\n";
+    }
+    return text;
 }

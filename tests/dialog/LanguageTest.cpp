@@ -1,5 +1,7 @@
 #include "dialog/DialogFixture.h"
+
 #include "platform/qt/Translation.h"
+#include <QClipboard>
 
 #include <QProcess>
 
@@ -130,6 +132,21 @@ TEST_F(EnglishTest, MnemonicsByPlaceOnARussianLayout) {
     QApplication::sendEvent(KeyBox(), &q);
     QTest::qWait(200);
     EXPECT_EQ(dlg->m_tree.m_pRoot->m_pGreater, nullptr) << "a Latin q at A's place adds nothing";
+}
+
+// Ctrl+Shift+T puts the steps of the command shown on the clipboard, a line a step: its
+// number, what happens and the line of the command's listing it carries out, in the window's
+// language.
+TEST_F(EnglishTest, StepsAreCopiedAsText) {
+    for (const unsigned k : {30u, 20u})
+        dlg->m_tree.Insert(k);
+    dlg->m_bShowSteps = TRUE;
+    Command(IDC_ADD, "27");
+    QApplication::clipboard()->clear();
+    QTest::keyClick(KeyBox(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("1/2\t27 < 30, go left\t3: key < node's key: node := left child\n"
+                             "2/2\t27 > 20, go right\t4: key > node's key: node := right child\n"));
 }
 
 // The steps tell themselves in English too.

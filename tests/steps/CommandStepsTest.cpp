@@ -1,4 +1,5 @@
 #include "steps/CommandSteps.h"
+#include "steps/PseudoCode.h"
 #include "steps/StepFrame.h"
 #include "support/TreeChecks.h"
 
@@ -43,6 +44,7 @@ struct SearchCase {
     Command command;
     std::uint32_t nKey;
     const char* steps;
+    const char* lines; // the line of the listing each step lights, from 1
 };
 
 class SearchStepsTest : public ::testing::TestWithParam<SearchCase> {};
@@ -60,20 +62,64 @@ TEST_P(SearchStepsTest, StepsFollowTheSearchAndTheRemovalRule) {
 INSTANTIATE_TEST_SUITE_P(
     Trees, SearchStepsTest,
     ::testing::Values(
-        SearchCase{"FindThere", kExample, Command::Find, 30, "C50 C25 C30"},
-        SearchCase{"FindMissing", kExample, Command::Find, 27, "C50 C25 C30 N"},
-        SearchCase{"FindInEmpty", {}, Command::Find, 5, "N"},
-        SearchCase{"AddNew", kExample, Command::Add, 27, "C50 C25 C30"},
-        SearchCase{"AddRepeat", kExample, Command::Add, 75, "C50 C75"},
-        SearchCase{"AddToEmpty", {}, Command::Add, 5, ""},
-        SearchCase{"DeleteLeaf", kExample, Command::Delete, 10, "C50 C25 C10 R10"},
-        SearchCase{"DeleteRoot", kExample, Command::Delete, 50, "C50 R50 W75 P60"},
-        SearchCase{"DeleteNextIsChild", kExample, Command::Delete, 25, "C50 C25 R25 P30"},
-        SearchCase{
-            "DeleteSmallerOnly", {50, 25, 10, 20, 15}, Command::Delete, 25, "C50 C25 R25 W10 P20"},
-        SearchCase{"DeleteCounted", {50, 25, 25}, Command::Delete, 25, "C50 C25 L25"},
-        SearchCase{"DeleteMissing", kExample, Command::Delete, 99, "C50 C75 C90 N"}),
+        SearchCase{"FindThere", kExample, Command::Find, 30, "C50 C25 C30", "3 4 5"},
+        SearchCase{"FindMissing", kExample, Command::Find, 27, "C50 C25 C30 N", "3 4 3 6"},
+        SearchCase{"FindInEmpty", {}, Command::Find, 5, "N", "6"},
+        SearchCase{"AddNew", kExample, Command::Add, 27, "C50 C25 C30", "3 4 3"},
+        SearchCase{"AddRepeat", kExample, Command::Add, 75, "C50 C75", "4 5"},
+        SearchCase{"AddToEmpty", {}, Command::Add, 5, "", ""},
+        SearchCase{"DeleteLeaf", kExample, Command::Delete, 10, "C50 C25 C10 R10", "1 1 1 4"},
+        SearchCase{"DeleteRoot", kExample, Command::Delete, 50, "C50 R50 W75 P60", "1 5 5 7"},
+        SearchCase{"DeleteNextIsChild", kExample, Command::Delete, 25, "C50 C25 R25 P30",
+                   "1 1 5 7"},
+        SearchCase{"DeleteSmallerOnly",
+                   {50, 25, 10, 20, 15},
+                   Command::Delete,
+                   25,
+                   "C50 C25 R25 W10 P20",
+                   "1 1 6 6 7"},
+        SearchCase{"DeleteCounted", {50, 25, 25}, Command::Delete, 25, "C50 C25 L25", "1 1 3"},
+        SearchCase{"DeleteMissing", kExample, Command::Delete, 99, "C50 C75 C90 N", "1 1 1 2"}),
     [](const auto& info) { return info.param.name; });
+
+// The line of the command's listing each step carries out: the way a comparison goes, and
+// the case of a removal (a leaf, a greater subtree's least key, a smaller one's greatest).
+TEST_P(SearchStepsTest, EachStepLightsItsLineOfTheListing) {
+    const SearchCase& c = GetParam();
+    CDisplayTree tree;
+    InsertAll(tree, c.keys);
+    const steps::CommandSteps s = steps::SearchSteps(c.command, tree.m_pRoot, c.nKey);
+    std::string lines;
+    for (std::size_t i = 0; i < s.arrSteps.size(); ++i) {
+        const std::size_t nLine = steps::PseudoCodeLine(s, i);
+        ASSERT_LT(nLine, steps::PseudoCode(s).size());
+        lines += (lines.empty() ? "" : " ") + std::to_string(nLine + 1);
+    }
+    EXPECT_EQ(lines, c.lines);
+}
+
+// Solve lights the apex, its mark, then the marks below it; each walk its visit's line.
+TEST(PseudoCode, SolveAndTheWalksLightTheirLines) {
+    CDisplayTree tree;
+    InsertAll(tree, kExample);
+    const steps::CommandSteps solve = steps::SolveSteps(path::Solve(tree.m_pRoot));
+    ASSERT_GE(solve.arrSteps.size(), 3u);
+    EXPECT_EQ(steps::PseudoCodeLine(solve, 0), 1u);
+    EXPECT_EQ(steps::PseudoCodeLine(solve, 1), 2u);
+    EXPECT_EQ(steps::PseudoCodeLine(solve, 2), 3u);
+    const std::pair<steps::WalkOrder, std::size_t> walks[] = {{steps::WalkOrder::InOrder, 2},
+                                                              {steps::WalkOrder::PreOrder, 1},
+                                                              {steps::WalkOrder::PostOrder, 3},
+                                                              {steps::WalkOrder::Levels, 2}};
+    for (const auto& [order, nLine] : walks) {
+        const steps::CommandSteps walk = steps::WalkSteps({50, 25}, order);
+        EXPECT_EQ(steps::PseudoCodeLine(walk, 1), nLine);
+        EXPECT_GE(steps::PseudoCode(walk).size(), 4u);
+        EXPECT_LE(steps::PseudoCode(walk).size(), 12u);
+    }
+    const steps::CommandSteps removal = steps::RemovalSteps({50});
+    EXPECT_EQ(steps::PseudoCodeLine(removal, 0), 1u);
+}
 
 // The frame of a step: the tree before the command with the step's node lit, nothing else.
 TEST(StepFrame, LightsTheNodeOfTheStepInTheTreeBefore) {
