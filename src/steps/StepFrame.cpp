@@ -9,23 +9,30 @@
 
 namespace steps {
 
+namespace {
+
+// Each node of the subtree, without recursion, so that a chain of any length is walked.
+template <typename Visit> void EachNode(CTreeNode* pRoot, Visit visit) {
+    std::vector<CTreeNode*> pending;
+    if (pRoot != nullptr)
+        pending.push_back(pRoot);
+    while (!pending.empty()) {
+        CTreeNode* pNode = pending.back();
+        pending.pop_back();
+        visit(pNode);
+        for (CTreeNode* pChild : {pNode->m_pSmaller, pNode->m_pGreater})
+            if (pChild != nullptr)
+                pending.push_back(pChild);
+    }
+}
+
+} // namespace
+
 void BuildFrame(CSearchTree& frame, const TreeSnapshot& before, const CommandSteps& steps,
                 const Step& step) {
     RestoreSnapshot(frame, before);
-    if (steps.bClearsMarks) {
-        // The height pass clears every mark before Solve marks its path.
-        std::vector<CTreeNode*> pending;
-        if (frame.m_pRoot != nullptr)
-            pending.push_back(frame.m_pRoot);
-        while (!pending.empty()) {
-            CTreeNode* pNode = pending.back();
-            pending.pop_back();
-            pNode->m_pInfo->nMark = MARK_NONE;
-            for (CTreeNode* pChild : {pNode->m_pSmaller, pNode->m_pGreater})
-                if (pChild != nullptr)
-                    pending.push_back(pChild);
-        }
-    }
+    if (steps.bClearsMarks) // the height pass clears every mark before Solve marks its path
+        EachNode(frame.m_pRoot, [](CTreeNode* pNode) { pNode->m_pInfo->nMark = MARK_NONE; });
     for (std::uint32_t i = 0; i < step.nApplied && i < steps.arrApplied.size(); ++i) {
         CTreeNode* pNode = frame.Locate(false, frame.m_pRoot, steps.arrApplied[i]);
         if (pNode == nullptr)
@@ -57,21 +64,13 @@ void CStepFrames::Restart(const TreeSnapshot& before, const CommandSteps& steps)
     for (const std::uint32_t nKey : steps.arrApplied)
         m_nodes.emplace(nKey, nullptr);
     // One walk clears Solve's marks and finds the nodes of the keys applied.
-    std::vector<CTreeNode*> pending;
-    if (m_tree.m_pRoot != nullptr)
-        pending.push_back(m_tree.m_pRoot);
-    while (!pending.empty()) {
-        CTreeNode* pNode = pending.back();
-        pending.pop_back();
+    EachNode(m_tree.m_pRoot, [&](CTreeNode* pNode) {
         if (steps.bClearsMarks)
             pNode->m_pInfo->nMark = MARK_NONE;
         if (!m_nodes.empty())
             if (const auto it = m_nodes.find(pNode->m_nKey); it != m_nodes.end())
                 it->second = pNode;
-        for (CTreeNode* pChild : {pNode->m_pSmaller, pNode->m_pGreater})
-            if (pChild != nullptr)
-                pending.push_back(pChild);
-    }
+    });
     std::erase_if(m_nodes, [](const auto& entry) { return entry.second == nullptr; });
     m_nApplied = 0;
     m_bMade = true;
