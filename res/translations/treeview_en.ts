@@ -743,24 +743,12 @@ Runs on %2.</translation>
         <translation>the count of %1 goes down by 1, the node stays</translation>
     </message>
     <message>
-        <source>удаляется узел %1</source>
-        <translation>the node %1 is removed</translation>
-    </message>
-    <message>
         <source>ищется узел на его место: %1</source>
         <translation>looking for the node to take its place: %1</translation>
     </message>
     <message>
-        <source>%1 занимает место удалённого узла</source>
-        <translation>%1 takes the removed node’s place</translation>
-    </message>
-    <message>
         <source>%1 отмечен на пути</source>
         <translation>%1 marked on the path</translation>
-    </message>
-    <message>
-        <source> (отмечается только часть пути)</source>
-        <translation> (only part of the path is marked)</translation>
     </message>
     <message>
         <source>удаляется отмеченный %1</source>
@@ -777,6 +765,30 @@ Runs on %2.</translation>
     <message>
         <source> (пройдено: %1)</source>
         <translation> (visited: %1)</translation>
+    </message>
+    <message>
+        <source>удаляется узел %1: детей у него нет, он просто убирается</source>
+        <translation>%1 is removed: it has no children, so it simply goes</translation>
+    </message>
+    <message>
+        <source>удаляется узел %1: у него есть правое поддерево, его место займёт преемник</source>
+        <translation>%1 is removed: it has a right subtree, so its successor takes its place</translation>
+    </message>
+    <message>
+        <source>удаляется узел %1: у него только левое поддерево, его место займёт предшественник</source>
+        <translation>%1 is removed: it has only a left subtree, so its predecessor takes its place</translation>
+    </message>
+    <message>
+        <source>преемник %1 копируется в узел %2, а его узел убирается</source>
+        <translation>successor %1 is copied into %2, then its own node goes</translation>
+    </message>
+    <message>
+        <source>предшественник %1 копируется в узел %2, а его узел убирается</source>
+        <translation>predecessor %1 is copied into %2, then its own node goes</translation>
+    </message>
+    <message>
+        <source> (отметки идут к более высокому ребёнку и кончаются, где дети одной высоты, поэтому отмечается только часть пути)</source>
+        <translation> (the marks follow the taller child and stop where the children are as tall, so only part of the path is marked)</translation>
     </message>
 </context>
 <context>

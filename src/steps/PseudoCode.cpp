@@ -77,17 +77,22 @@ std::size_t Compared(const CommandSteps& s, std::uint32_t nNode) {
     return s.nKey < nNode ? 2 : s.nKey > nNode ? 3 : 4;
 }
 
-// Delete's case, told by the step after the node to remove: the walk to (or the node of) the
-// key that takes its place, greater or smaller, or none for a leaf.
-std::size_t RemovalCase(const CommandSteps& s, std::size_t i) {
-    const std::uint32_t nRemoved = s.arrSteps[i].nNode;
-    for (std::size_t j = i + 1; j < s.arrSteps.size(); ++j)
-        if (s.arrSteps[j].kind == Step::WalkTo || s.arrSteps[j].kind == Step::Replaces)
-            return s.arrSteps[j].nNode > nRemoved ? 4 : 5;
-    return 3;
-}
-
 } // namespace
+
+Removal RemovalOf(const CommandSteps& s, std::size_t i, std::uint32_t* pRemoved) {
+    // Back to the node to remove, then on to the step that walks to, or is, the node whose key
+    // takes its place: greater or smaller. None follows for a leaf.
+    std::size_t nRemove = i;
+    while (nRemove > 0 && s.arrSteps[nRemove].kind != Step::Remove)
+        --nRemove;
+    const std::uint32_t nRemoved = s.arrSteps[nRemove].nNode;
+    if (pRemoved != nullptr)
+        *pRemoved = nRemoved;
+    for (std::size_t j = nRemove + 1; j < s.arrSteps.size(); ++j)
+        if (s.arrSteps[j].kind == Step::WalkTo || s.arrSteps[j].kind == Step::Replaces)
+            return s.arrSteps[j].nNode > nRemoved ? Removal::Successor : Removal::Predecessor;
+    return Removal::Leaf;
+}
 
 std::span<const char* const> PseudoCode(const CommandSteps& s) {
     switch (s.command) {
@@ -126,13 +131,16 @@ std::size_t PseudoCodeLine(const CommandSteps& s, std::size_t i) {
     case Step::CountLowered:
         return 2;
     case Step::Remove:
-        return RemovalCase(s, i);
-    case Step::WalkTo: {
-        std::size_t nRemove = i;
-        while (nRemove > 0 && s.arrSteps[nRemove].kind != Step::Remove)
-            --nRemove;
-        return RemovalCase(s, nRemove);
-    }
+    case Step::WalkTo:
+        switch (RemovalOf(s, i)) {
+        case Removal::Leaf:
+            return 3;
+        case Removal::Successor:
+            return 4;
+        case Removal::Predecessor:
+            return 5;
+        }
+        return 3;
     case Step::Replaces:
         return 6;
     case Step::Apex:

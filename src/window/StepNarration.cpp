@@ -45,16 +45,39 @@ std::string StepEvent(const steps::CommandSteps& s, std::size_t i) {
                              {Key(step.nNode)});
         break;
     case Step::Remove:
-        what = AfxFormatText(AfxTranslate("Steps", "удаляется узел %1"), {Key(step.nNode)});
+        switch (steps::RemovalOf(s, i)) {
+        case steps::Removal::Leaf:
+            what = AfxFormatText(AfxTranslate("Steps", "удаляется узел %1: детей у него нет, "
+                                                       "он просто убирается"),
+                                 {Key(step.nNode)});
+            break;
+        case steps::Removal::Successor:
+            what = AfxFormatText(AfxTranslate("Steps", "удаляется узел %1: у него есть правое "
+                                                       "поддерево, его место займёт преемник"),
+                                 {Key(step.nNode)});
+            break;
+        case steps::Removal::Predecessor:
+            what = AfxFormatText(AfxTranslate("Steps", "удаляется узел %1: у него только левое "
+                                                       "поддерево, его место займёт "
+                                                       "предшественник"),
+                                 {Key(step.nNode)});
+            break;
+        }
         break;
     case Step::WalkTo:
         what =
             AfxFormatText(AfxTranslate("Steps", "ищется узел на его место: %1"), {Key(step.nNode)});
         break;
-    case Step::Replaces:
-        what = AfxFormatText(AfxTranslate("Steps", "%1 занимает место удалённого узла"),
-                             {Key(step.nNode)});
+    case Step::Replaces: {
+        std::uint32_t nRemoved = 0;
+        const bool bSuccessor = steps::RemovalOf(s, i, &nRemoved) == steps::Removal::Successor;
+        what = AfxFormatText(bSuccessor ? AfxTranslate("Steps", "преемник %1 копируется в узел "
+                                                                "%2, а его узел убирается")
+                                        : AfxTranslate("Steps", "предшественник %1 копируется в "
+                                                                "узел %2, а его узел убирается"),
+                             {Key(step.nNode), Key(nRemoved)});
         break;
+    }
     case Step::Apex:
         what = AfxFormatText(AfxTranslate("Steps", "самый длинный путь: длина %1, от %2 до %3, "
                                                    "поворот в %4"),
@@ -62,8 +85,11 @@ std::string StepEvent(const steps::CommandSteps& s, std::size_t i) {
         break;
     case Step::Mark:
         what = AfxFormatText(AfxTranslate("Steps", "%1 отмечен на пути"), {Key(step.nNode)});
-        if (s.bPartial)
-            what += AfxTranslate("Steps", " (отмечается только часть пути)");
+        // Why only part of the path is marked, said once, with the first mark.
+        if (s.bPartial && i > 0 && s.arrSteps[i - 1].kind == Step::Apex)
+            what += AfxTranslate("Steps", " (отметки идут к более высокому ребёнку и кончаются, "
+                                          "где дети одной высоты, поэтому отмечается только "
+                                          "часть пути)");
         break;
     case Step::Removed:
         what = AfxFormatText(AfxTranslate("Steps", "удаляется отмеченный %1"), {Key(step.nNode)});

@@ -127,9 +127,10 @@ TEST_F(StepsTest, DeleteAndSolveShowTheirRules) {
     Command(IDC_DELETE, "50");
     const QString said[] = {
         QString::fromUtf8("Шаг 1 из 4: 50 = 50, найден"),
-        QString::fromUtf8("Шаг 2 из 4: удаляется узел 50"),
+        QString::fromUtf8("Шаг 2 из 4: удаляется узел 50: у него есть правое поддерево, его "
+                          "место займёт преемник"),
         QString::fromUtf8("Шаг 3 из 4: ищется узел на его место: 75"),
-        QString::fromUtf8("Шаг 4 из 4: 60 занимает место удалённого узла"),
+        QString::fromUtf8("Шаг 4 из 4: преемник 60 копируется в узел 50, а его узел убирается"),
     };
     const std::uint32_t lit[] = {50, 50, 75, 60};
     for (int i = 0; i < 4; ++i) {
@@ -145,8 +146,12 @@ TEST_F(StepsTest, DeleteAndSolveShowTheirRules) {
     EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 1 из 5: самый длинный путь: длина 4, от 10 до 90, "
                                            "поворот в 60"));
     Key(Qt::Key_Right);
-    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 2 из 5: 60 отмечен на пути (отмечается только "
-                                           "часть пути)"));
+    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 2 из 5: 60 отмечен на пути (отметки идут к "
+                                           "более высокому ребёнку и кончаются, где дети одной "
+                                           "высоты, поэтому отмечается только часть пути)"));
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(Caption().endsWith(QString::fromUtf8("отмечен на пути")))
+        << "said once: " << Caption().toStdString();
 }
 
 // What Copy, Save and the zoom take of a frame is the frame: its record, made when it is
