@@ -12,6 +12,7 @@ const ACCEL kEntries[] = {
     {FVIRTKEY | FCONTROL | FSHIFT, 'Z', ID_EDIT_REDO},
     {FVIRTKEY | FCONTROL, 'Y', ID_EDIT_REDO},
     {FVIRTKEY | FCONTROL, 'O', ID_TREE_OPEN},
+    {FVIRTKEY | FCONTROL, 'N', ID_TREE_NEW},
     {FVIRTKEY | FCONTROL, 'S', ID_TREE_SAVE},
     // Plus is = with Shift on many layouts, and a key of its own on others and the keypad.
     {FVIRTKEY | FCONTROL, VK_OEM_PLUS, ID_VIEW_ZOOM_IN},

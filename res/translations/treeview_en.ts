@@ -623,6 +623,10 @@ Runs on %2.</translation>
         <source>Копировать шаги	Ctrl+Shift+T</source>
         <translation>Copy steps	Ctrl+Shift+T</translation>
     </message>
+    <message>
+        <source>Новое дерево	Ctrl+N</source>
+        <translation>New tree	Ctrl+N</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -863,6 +867,10 @@ Runs on %2.</translation>
     <message>
         <source>случайное дерево из %1 ключей</source>
         <translation>a random tree of %1 keys</translation>
+    </message>
+    <message>
+        <source>новое дерево</source>
+        <translation>a new tree</translation>
     </message>
 </context>
 <context>

@@ -61,3 +61,13 @@ void CMainDlg::OnRandomTree() {
              AfxFormatText(AfxTranslate("Undo", "случайное дерево из %1 ключей"),
                            {std::to_string(m_nRandomKeys)}));
 }
+
+void CMainDlg::OnNewTree() {
+    BeginCommand();
+    Undoable(AfxTranslate("Undo", "новое дерево"), [&] {
+        CDisplayTree().Swap(m_tree);
+        m_pBest = nullptr;
+        Redraw(50, 20);
+    });
+    SetWindowTextA(m_strTitle.c_str());
+}

@@ -191,6 +191,9 @@ protected:
     void ShowExample(const std::vector<std::uint32_t>& keys, const char* pszName);
     void ShowKeys(const std::vector<std::uint32_t>& keys, std::string strWhat);
     void OnRandomTree();
+    // Ctrl+N: the tree emptied as one step to undo, its depth mark at 0 and no file named, as
+    // in a new window.
+    void OnNewTree();
     void CreateManualWindow();
     void OnHelpManual();
     void OnHelpAbout();

@@ -46,6 +46,7 @@ const MenuCommand kCommands[] = {
     {ID_EXAMPLE_CHAIN, AFX_TRANSLATE_NOOP("Menu", "Цепочка из 10 ключей")},
     {ID_EXAMPLE_FULL, AFX_TRANSLATE_NOOP("Menu", "Полное дерево из 15 ключей")},
     {ID_TREE_RANDOM, AFX_TRANSLATE_NOOP("Menu", "Случайное дерево…")},
+    {ID_TREE_NEW, AFX_TRANSLATE_NOOP("Menu", "Новое дерево\tCtrl+N")},
     {ID_VIEW_FACTS, AFX_TRANSLATE_NOOP("Menu", "Сведения о дереве\tF2")},
     {ID_HELP_MANUAL, AFX_TRANSLATE_NOOP("Menu", "Руководство\tF1")},
     {ID_HELP_ABOUT, AFX_TRANSLATE_NOOP("Menu", "О программе")},
@@ -247,7 +248,7 @@ void CMainDlg::FillBarMenu(UINT nIndex) {
     case 1:
         Clear(m_editMenu);
         Clear(m_examplesMenu);
-        FillCommands(m_editMenu, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_TREE_RANDOM});
+        FillCommands(m_editMenu, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_TREE_NEW, ID_TREE_RANDOM});
         FillExamplesMenu(m_examplesMenu);
         AppendPopup(m_editMenu, m_examplesMenu, false, AFX_TRANSLATE_NOOP("Menu", "Примеры"));
         break;

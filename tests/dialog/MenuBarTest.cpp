@@ -274,16 +274,18 @@ TEST_P(MenuBarLanguageTest, EveryMenuTextIsInTheWindowsLanguage) {
     EXPECT_GE(texts.size(), 40);
     const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     const QRegularExpression latinWord(QStringLiteral("[A-Za-z]+"));
-    const QSet<QString> keyNames = {"Ctrl", "Shift", "Alt",  "Esc", "Left", "Right",
-                                    "Up",   "Down",  "Home", "End", "F",    "C",
-                                    "S",    "Z",     "T",    "O",   "M"};
+    // A single letter is a key's name too (Ctrl+N), as F is in F2.
+    const QSet<QString> keyNames = {"Ctrl",  "Shift", "Alt",  "Esc",  "Left",
+                                    "Right", "Up",    "Down", "Home", "End"};
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         if (std::string(GetParam()) == "en") {
             EXPECT_FALSE(text.contains(cyrillic));
         } else {
-            for (auto words = latinWord.globalMatch(text); words.hasNext();)
-                EXPECT_TRUE(keyNames.contains(words.next().captured()));
+            for (auto words = latinWord.globalMatch(text); words.hasNext();) {
+                const QString word = words.next().captured();
+                EXPECT_TRUE(word.size() == 1 || keyNames.contains(word)) << word.toStdString();
+            }
         }
     }
 }

@@ -112,6 +112,32 @@ TEST_F(UndoTest, UndoLightsTheNodeLitBefore) {
     EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "50(25,75)");
 }
 
+// Ctrl+N empties the tree as one step, its depth mark at 0 and the title without a file, as
+// in a new window; Ctrl+Z gives the tree back whole, with its depth mark; an empty tree makes
+// no step.
+TEST_F(UndoTest, NewTreeAndItsUndo) {
+    Add({50, 25, 75, 10, 5});
+    Command(IDC_DELETE, "5");
+    Solve();
+    const std::string shape = Shape(dlg->m_tree.m_pRoot, true);
+    const QString title = Host()->windowTitle();
+    Host()->setWindowTitle(QStringLiteral("tree.keys — ") + title);
+    const std::size_t nSteps = dlg->m_history.Steps();
+    QTest::keyClick(KeyBox(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(dlg->m_tree.m_pRoot, nullptr);
+    EXPECT_EQ(dlg->m_tree.m_nMaxDepth, 0u);
+    EXPECT_EQ(Caption(), CaptionText(0, 0));
+    EXPECT_EQ(Host()->windowTitle(), title);
+    EXPECT_EQ(dlg->m_history.Steps(), nSteps + 1);
+    QTest::keyClick(KeyBox(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(dlg->m_history.Steps(), nSteps + 1) << "an empty tree made empty is no step";
+    Undo();
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot, true), shape);
+    EXPECT_EQ(Caption(), CaptionText(4, 3));
+    Redo();
+    EXPECT_EQ(dlg->m_tree.m_pRoot, nullptr);
+}
+
 // Commands that change nothing leave the history as it was; a doubled key's delete counts.
 TEST_F(UndoTest, OnlyChangesAreSteps) {
     Solve(); // an empty tree
