@@ -411,6 +411,10 @@ Save it to a file before the window closes?</translation>
         <source>Последнее дерево</source>
         <translation>The last tree</translation>
     </message>
+    <message>
+        <source>В дереве уже %1 ключей: больше не добавить, иначе его файл не откроется.</source>
+        <translation>The tree holds %1 keys already: no more can be added, or its file would not open again.</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -394,5 +394,9 @@ are accepted as well.
         <source>at that scale the picture is under one pixel; the smallest --scale that draws it is %1</source>
         <translation>в таком масштабе рисунок меньше точки; наименьший --scale, при котором он рисуется, — %1</translation>
     </message>
+    <message>
+        <source>the keys given are more than %1 in all, which is more than the program takes at once</source>
+        <translation>ключей задано больше %1 в сумме, а столько программа за раз не берёт</translation>
+    </message>
 </context>
 </TS>

@@ -176,6 +176,14 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                     pOptions->arrKeys.end());
         pOptions->arrKeys = std::move(keys);
     }
+    // As many keys as a tree file is read with, at most: the tree they build is kept as a file
+    // when the window closes, and must open again.
+    if (pOptions->arrKeys.size() + pOptions->nRandom > kMaxKeysRead)
+        return Fail(pError, 1,
+                    AfxFormatText(AfxTerminalText("Terminal", "the keys given are more than %1 in "
+                                                              "all, which is more than the "
+                                                              "program takes at once"),
+                                  {std::to_string(kMaxKeysRead)}));
     if (pOptions->nRandom > 0) {
         if (!pOptions->bSeed)
             pOptions->nSeed = std::random_device{}();

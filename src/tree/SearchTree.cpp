@@ -18,6 +18,7 @@ CTreeNode* CSearchTree::CreateNode(std::uint32_t nKey) {
 
 CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey) {
     CTreeNode* pNode = CreateNode(nKey);
+    ++m_nKeys;
     if (pParent->m_nKey < nKey)
         pParent->m_pGreater = pNode;
     else
@@ -36,6 +37,7 @@ void CSearchTree::FindEnds() {
 CTreeNode* CSearchTree::InsertAtEnd(End& end, std::uint32_t nKey) {
     if (end.pNode->m_nKey == nKey) {
         m_nDepth = end.nDepth;
+        m_nKeys += end.pNode->m_nCount != UINT32_MAX;
         end.pNode->Count();
         return end.pNode;
     }
@@ -48,6 +50,7 @@ CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {
     m_nDepth = 0;
     if (m_pRoot == nullptr) {
         m_pRoot = CreateNode(nKey);
+        ++m_nKeys;
         m_least = m_greatest = End{m_pRoot, 0};
         return m_pRoot;
     }
@@ -94,14 +97,17 @@ void CSearchTree::DestroySubtree(CTreeNode* pNode) {
         if (!waiting.empty())
             pNext = std::exchange(waiting.back().pSmaller, nullptr);
     } while (!waiting.empty());
-    if (bWasRoot)
+    if (bWasRoot) {
         m_pRoot = nullptr;
+        m_nKeys = 0;
+    }
 }
 
 void CSearchTree::Swap(CSearchTree& other) noexcept {
     std::swap(m_nMaxDepth, other.m_nMaxDepth);
     std::swap(m_nDepth, other.m_nDepth);
     std::swap(m_nNodes, other.m_nNodes);
+    std::swap(m_nKeys, other.m_nKeys);
     std::swap(m_pRoot, other.m_pRoot);
     std::swap(m_pParent, other.m_pParent);
     std::swap(m_least, other.m_least);

@@ -8,7 +8,8 @@
 // counted in its node. Besides the root it keeps the number of nodes, a depth high-water
 // mark that is never lowered, and the state of the last walk (depth reached, last node
 // passed), through which a search hands its caller the parent of the node it returns.
-// Nodes are made only by the virtual CreateNode, so a derived tree can give them a payload.
+// Nodes are made only by the virtual CreateNode, so a derived tree can give them a payload;
+// it counts the node, and whoever links it in counts its key.
 class CSearchTree {
 public:
     CSearchTree() = default;
@@ -46,6 +47,7 @@ public:
     std::uint32_t m_nMaxDepth = 0;  // greatest depth Insert has returned a node at
     std::uint32_t m_nDepth = 0;     // depth counter of the current walk; scratch
     std::uint32_t m_nNodes = 0;     // number of nodes, that is of distinct keys
+    std::uint64_t m_nKeys = 0;      // number of keys, each counted as often as its node is
     CTreeNode* m_pRoot = nullptr;   // null when the tree is empty
     CTreeNode* m_pParent = nullptr; // last node passed by the current walk; owns nothing
 
@@ -87,6 +89,7 @@ inline CTreeNode* CSearchTree::Locate(bool bCreate, CTreeNode* pStart, std::uint
     if (!bCreate)
         return pNode;
     if (pNode != nullptr) {
+        m_nKeys += pNode->m_nCount != UINT32_MAX;
         pNode->Count();
         return pNode;
     }

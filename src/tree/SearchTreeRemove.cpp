@@ -20,6 +20,7 @@ void TakeOver(CTreeNode* pNode, CTreeNode* pReplacement) {
 std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
     if (pNode == nullptr)
         return 0;
+    --m_nKeys;
     if (pNode->m_nCount > 1) {
         --pNode->m_nCount;
         m_pParent = nullptr;

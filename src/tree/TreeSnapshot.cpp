@@ -22,11 +22,13 @@ TreeSnapshot TakeSnapshot(const CSearchTree& tree, const WalkOrder& order) {
 void RestoreSnapshot(CSearchTree& tree, const TreeSnapshot& snapshot) {
     tree.DestroySubtree(tree.m_pRoot);
     tree.m_nNodes = 0;
+    tree.m_nKeys = 0;
     tree.m_pParent = nullptr;
     std::vector<CTreeNode*> way;
     for (const TreeSnapshot::Node& node : snapshot.arrNodes) {
         CTreeNode* pNode = tree.CreateNode(node.nKey);
         pNode->m_nCount = node.nCount;
+        tree.m_nKeys += node.nCount;
         if (pNode->m_pInfo != nullptr)
             pNode->m_pInfo->nMark = node.nMark;
         if (way.empty()) {

@@ -1,3 +1,4 @@
+#include "files/KeyReading.h"
 #include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
@@ -12,6 +13,16 @@
 
 void CMainDlg::OnAdd() {
     const UINT nKey = GetDlgItemInt(IDC_KEY, nullptr, FALSE);
+    // A tree of more keys than a tree file is read with could be kept but not opened again.
+    if (m_tree.m_nKeys >= kMaxKeysRead) {
+        BeginCommand();
+        MessageBoxA(AfxFormatText(AfxTranslate("Files", "В дереве уже %1 ключей: больше не "
+                                                        "добавить, иначе его файл не откроется."),
+                                  {std::to_string(kMaxKeysRead)})
+                        .c_str(),
+                    nullptr, MB_OK | MB_ICONWARNING);
+        return;
+    }
     BeginCommand(TRUE);
     steps::CommandSteps commandSteps;
     if (m_bShowSteps)

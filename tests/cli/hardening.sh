@@ -288,6 +288,18 @@ else
     echo "skip: an endless stream of keys (the sanitizers' build reserves its own address space)"
 fi
 
+# More keys in all than a tree file is read with are refused, though each source is within
+# the limit: the tree they would build could be kept but never opened again. (The sanitizers'
+# build would take minutes over them.)
+if [ -z "$sanitized" ]; then
+    yes 0 | head -n 99500000 >"$work/many.keys"
+    check "more keys in all than a tree file takes" 1 "the keys given are more than 100000000 in all" \
+        --keys-from "$work/many.keys" --random 1000000 --max 4000000000 --export out.png
+    rm -f "$work/many.keys"
+else
+    echo "skip: more keys in all than a tree file takes (slow under the sanitizers)"
+fi
+
 # A stop that comes after the keys are read and before the picture is written is kept: the
 # old file stays, the status is 143, and the run says it stopped.
 echo "the old picture" >held.png

@@ -1,5 +1,7 @@
 #include "dialog/DialogFixture.h"
 
+#include "files/KeyReading.h"
+
 using treecheck::Shape;
 
 namespace {
@@ -37,6 +39,25 @@ TEST_F(CommandTest, EnterInTheKeyBoxAdds) {
         QTest::keyClick(KeyBox(), Qt::Key_Return);
     }
     EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "50(25,75)");
+}
+
+// A tree holding as many keys as a tree file is read with takes no more: Add says so and
+// changes nothing, so that every tree the window keeps opens again. (The count is set here as
+// a tree of a hundred million keys would have it.)
+TEST_F(CommandTest, AddStopsAtTheKeysATreeFileTakes) {
+    Add({5, 3});
+    dlg->m_tree.m_nKeys = kMaxKeysRead;
+    BoxSeen seen;
+    CloseNextMessageBox(seen);
+    Command(IDC_ADD, "7");
+    EXPECT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("100000000"))) << seen.text.toStdString();
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "5(3,)");
+    EXPECT_EQ(dlg->m_tree.m_nKeys, kMaxKeysRead);
+    dlg->m_tree.m_nKeys = kMaxKeysRead - 1;
+    Command(IDC_ADD, "7");
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "5(3,7)");
+    dlg->m_tree.m_nKeys = 3; // as the tree has them, for the checks at the end
 }
 
 TEST_F(CommandTest, AddOfAPresentKeyCountsAndHighlights) {

@@ -17,6 +17,7 @@ inline void LinkChain(CSearchTree& tree, std::uint32_t n, bool bRising = true) {
     for (std::uint32_t i = 0; i < n; ++i) {
         CTreeNode* pNode = tree.CreateNode(bRising ? i : n - 1 - i);
         (pLast == nullptr ? tree.m_pRoot : bRising ? pLast->m_pGreater : pLast->m_pSmaller) = pNode;
+        ++tree.m_nKeys;
         pLast = pNode;
     }
     tree.m_nMaxDepth = std::max(tree.m_nMaxDepth, n - 1);

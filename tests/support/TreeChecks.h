@@ -142,6 +142,10 @@ inline void ExpectInvariants(const CSearchTree& tree, bool bPayload) {
     std::uint32_t nNodes = 0;
     detail::Walk(tree, tree.m_pRoot, 0, nullptr, nullptr, bPayload, seen, nNodes);
     EXPECT_EQ(nNodes, tree.m_nNodes);
+    std::uint64_t nKeys = 0;
+    for (const auto& [nKey, nCount] : Counts(tree))
+        nKeys += nCount;
+    EXPECT_EQ(nKeys, tree.m_nKeys);
 }
 
 } // namespace treecheck
