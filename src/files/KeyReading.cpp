@@ -196,9 +196,9 @@ bool ReadTreeFileKeys(const std::string& strPath, std::vector<std::uint32_t>& ke
 
 namespace {
 
-// A bad token as a message names it: escaped and quoted, with … where it was cut.
+// A bad token as a message shows it: escaped, with … where it was cut.
 std::string ShownToken(const KeysError& error) {
-    return "'" + Escaped(error.strToken) + (error.bCut ? "…'" : "'");
+    return Escaped(error.strToken) + (error.bCut ? "…" : "");
 }
 
 } // namespace
@@ -212,7 +212,7 @@ std::string TerminalText(const KeysError& error, const std::string& strName) {
         break;
     case KeysError::BadToken:
         return AfxFormatText(AfxTerminalText("Terminal", "not a key: %1 (line %2 of %3, key %4)"),
-                             {ShownToken(error), std::to_string(error.nLine), strSource,
+                             {"'" + ShownToken(error) + "'", std::to_string(error.nLine), strSource,
                               std::to_string(error.nKey)});
     case KeysError::Open:
         return AfxFormatText(bStdin
@@ -248,10 +248,10 @@ std::string WindowText(const KeysError& error, const std::string& strName1251) {
     case KeysError::None:
         break;
     case KeysError::BadToken:
-        return AfxFormatText(AfxTranslate("Files", "Файл «%1» — не файл дерева: в строке %2 «%3» — "
-                                                   "не ключ (ключ — число от 0 до 4294967295)."),
-                             {strName1251, std::to_string(error.nLine),
-                              cp1251::FromUtf8(Escaped(error.strToken) + (error.bCut ? "…" : ""))});
+        return AfxFormatText(
+            AfxTranslate("Files", "Файл «%1» — не файл дерева: в строке %2 «%3» — "
+                                  "не ключ (ключ — число от 0 до 4294967295)."),
+            {strName1251, std::to_string(error.nLine), cp1251::FromUtf8(ShownToken(error))});
     case KeysError::Open:
         return AfxFormatText(AfxTranslate("Files", "Файл «%1» не открывается: %2."),
                              {strName1251, std::strerror(error.nErrno)});

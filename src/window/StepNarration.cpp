@@ -44,26 +44,20 @@ std::string StepEvent(const steps::CommandSteps& s, std::size_t i) {
                                                    "остаётся"),
                              {Key(step.nNode)});
         break;
-    case Step::Remove:
-        switch (steps::RemovalOf(s, i)) {
-        case steps::Removal::Leaf:
-            what = AfxFormatText(AfxTranslate("Steps", "удаляется узел %1: детей у него нет, "
-                                                       "он просто убирается"),
-                                 {Key(step.nNode)});
-            break;
-        case steps::Removal::Successor:
-            what = AfxFormatText(AfxTranslate("Steps", "удаляется узел %1: у него есть правое "
-                                                       "поддерево, его место займёт преемник"),
-                                 {Key(step.nNode)});
-            break;
-        case steps::Removal::Predecessor:
-            what = AfxFormatText(AfxTranslate("Steps", "удаляется узел %1: у него только левое "
-                                                       "поддерево, его место займёт "
-                                                       "предшественник"),
-                                 {Key(step.nNode)});
-            break;
-        }
+    case Step::Remove: {
+        // The node and its case: what takes its place.
+        const steps::Removal removal = steps::RemovalOf(s, i);
+        what = AfxFormatText(
+            removal == steps::Removal::Leaf
+                ? AfxTranslate("Steps", "удаляется узел %1: детей у него нет, он просто убирается")
+            : removal == steps::Removal::Successor
+                ? AfxTranslate("Steps", "удаляется узел %1: у него есть правое поддерево, его "
+                                        "место займёт преемник")
+                : AfxTranslate("Steps", "удаляется узел %1: у него только левое поддерево, его "
+                                        "место займёт предшественник"),
+            {Key(step.nNode)});
         break;
+    }
     case Step::WalkTo:
         what =
             AfxFormatText(AfxTranslate("Steps", "ищется узел на его место: %1"), {Key(step.nNode)});

@@ -45,15 +45,21 @@ protected:
             Collect(title->menu(), items);
         return items;
     }
-    Items PictureMenuItems() {
-        Items items;
-        QTimer::singleShot(0, [&items] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                Collect(menu, items);
-                menu->close();
-            }
+    // Opens the picture's menu by its key and hands it to use once it shows; use closes it
+    // or chooses from it.
+    void WithPictureMenu(const std::function<void(QMenu*)>& use) {
+        QTimer::singleShot(0, [&use] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                use(menu);
         });
         QTest::keyClick(KeyBox(), Qt::Key_F10, Qt::ShiftModifier);
+    }
+    Items PictureMenuItems() {
+        Items items;
+        WithPictureMenu([&items](QMenu* menu) {
+            Collect(menu, items);
+            menu->close();
+        });
         return items;
     }
     // Every text of a menu: its items' and its submenus' titles, and theirs in turn.
@@ -72,13 +78,10 @@ protected:
             texts << title->text();
             CollectTexts(title->menu(), texts);
         }
-        QTimer::singleShot(0, [&texts] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                CollectTexts(menu, texts);
-                menu->close();
-            }
+        WithPictureMenu([&texts](QMenu* menu) {
+            CollectTexts(menu, texts);
+            menu->close();
         });
-        QTest::keyClick(KeyBox(), Qt::Key_F10, Qt::ShiftModifier);
         return texts;
     }
     // The title of the bar's menu that is open, or nothing.
@@ -160,15 +163,13 @@ TEST_F(MenuBarTest, PictureMenuShowsTheBarAgain) {
     const Items items = PictureMenuItems();
     ASSERT_EQ(items.count(ID_VIEW_MENUBAR), 1u);
     EXPECT_FALSE(std::get<2>(items.at(ID_VIEW_MENUBAR)));
-    QTimer::singleShot(0, [] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-            for (QAction* action : menu->actions())
-                if (action->data().toUInt() == ID_VIEW_MENUBAR) {
-                    menu->setActiveAction(action);
-                    QTest::keyClick(menu, Qt::Key_Return);
-                }
+    WithPictureMenu([](QMenu* menu) {
+        for (QAction* action : menu->actions())
+            if (action->data().toUInt() == ID_VIEW_MENUBAR) {
+                menu->setActiveAction(action);
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
     });
-    QTest::keyClick(KeyBox(), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_NE(MenuBar(), nullptr);
     EXPECT_TRUE(MenuBar()->isVisible());
     EXPECT_TRUE(std::get<2>(PictureMenuItems().at(ID_VIEW_MENUBAR)));
