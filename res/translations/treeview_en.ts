@@ -680,6 +680,37 @@ Runs on %2.</translation>
     </message>
 </context>
 <context>
+    <name>Player</name>
+    <message>
+        <source>шагов нет</source>
+        <translation>no steps</translation>
+    </message>
+    <message>
+        <source>идёт показ</source>
+        <translation>playing</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>готово</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>скорость %1x</source>
+        <translation>speed %1x</translation>
+    </message>
+    <message>
+        <source>шаг %1 из %2</source>
+        <translation>step %1 of %2</translation>
+    </message>
+    <message>
+        <source>конец, шагов: %1</source>
+        <translation>end, steps: %1</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>Отмена</source>
@@ -733,10 +764,6 @@ Runs on %2.</translation>
     <message>
         <source>%1 &gt; %2, направо</source>
         <translation>%1 &gt; %2, go right</translation>
-    </message>
-    <message>
-        <source>%1 = %2: ключ уже есть, его количество растёт</source>
-        <translation>%1 = %2: the key is there, its count goes up</translation>
     </message>
     <message>
         <source>%1 = %2, найден</source>
@@ -797,6 +824,26 @@ Runs on %2.</translation>
     <message>
         <source> (отметки идут к более высокому ребёнку и кончаются, где дети одной высоты, поэтому отмечается только часть пути)</source>
         <translation> (the marks follow the taller child and stop where the children are as tall, so only part of the path is marked)</translation>
+    </message>
+    <message>
+        <source>%1 = %2: ключ уже есть</source>
+        <translation>%1 = %2: the key is there already</translation>
+    </message>
+    <message>
+        <source>%1 посчитан ещё раз (теперь %2)</source>
+        <translation>%1 is counted again (%2 now)</translation>
+    </message>
+    <message>
+        <source>%1 — корень</source>
+        <translation>%1 is the root</translation>
+    </message>
+    <message>
+        <source>%1 встаёт левым ребёнком %2</source>
+        <translation>%1 is placed as the left child of %2</translation>
+    </message>
+    <message>
+        <source>%1 встаёт правым ребёнком %2</source>
+        <translation>%1 is placed as the right child of %2</translation>
     </message>
 </context>
 <context>

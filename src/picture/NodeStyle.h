@@ -14,7 +14,7 @@ constexpr COLORREF kPen = 0xFF0000;    // outline and lines: pure blue
 
 // The inside of a node's circle: the canvas colour when unmarked; otherwise blue with green
 // and red equal to the low byte of (0x0F shifted left by the mark, low byte) + 0x70. This
-// gives 0xFF8E8E for a highlight and 0xFFE8E8 for a path node.
+// gives 0xFF8E8E for a highlight, 0xFFACAC for a step's trail and 0xFFE8E8 for a path node.
 constexpr COLORREF Fill(std::uint32_t nMark, COLORREF crBack) {
     if (nMark == MARK_NONE)
         return crBack;
@@ -23,9 +23,11 @@ constexpr COLORREF Fill(std::uint32_t nMark, COLORREF crBack) {
 }
 
 constexpr COLORREF kHighlightFill = Fill(MARK_HIGHLIGHT, kCanvas);
+constexpr COLORREF kTrailFill = Fill(MARK_TRAIL, kCanvas);
 constexpr COLORREF kPathFill = Fill(MARK_PATH, kCanvas);
 
 static_assert(kHighlightFill == 0xFF8E8E);
+static_assert(kTrailFill == 0xFFACAC);
 static_assert(kPathFill == 0xFFE8E8);
 
 } // namespace nodestyle

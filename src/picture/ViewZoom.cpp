@@ -101,10 +101,6 @@ void CMainDlg::ZoomTo(double dZoom, POINT pt) {
 }
 
 void CMainDlg::ShowStatusCaption() {
-    if (!m_strNarration.empty()) { // a step is shown: its narration is the caption
-        SetDlgItemTextA(IDC_VIEW, m_strNarration.c_str());
-        return;
-    }
     char szCaption[80];
     FormatStatusCaption(szCaption, m_tree.m_nNodes, m_tree.m_nMaxDepth);
     SetDlgItemTextA(IDC_VIEW, szCaption);

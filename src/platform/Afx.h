@@ -13,6 +13,7 @@
 #include "platform/PaintDc.h"
 #include "platform/PictureExport.h"
 #include "platform/PictureView.h"
+#include "platform/PlayerBar.h"
 #include "platform/ProgressWnd.h"
 #include "platform/Resources.h"
 #include "platform/ScrollBar.h"

@@ -16,19 +16,34 @@ std::uint32_t DeepestKey(const CTreeNode* pNode) {
 
 } // namespace
 
+bool LeavesTrail(Command command) {
+    return command == Command::Find || command == Command::Add || command == Command::Delete ||
+           command == Command::Walk;
+}
+
 CommandSteps SearchSteps(Command command, const CTreeNode* pRoot, std::uint32_t nKey) {
     CommandSteps result;
     result.command = command;
     result.nKey = nKey;
     const CTreeNode* pNode = pRoot;
+    const CTreeNode* pLast = nullptr;
     while (pNode != nullptr) {
         result.arrSteps.push_back({Step::Compare, pNode->m_nKey});
         if (pNode->m_nKey == nKey)
             break;
+        pLast = pNode;
         pNode = pNode->m_nKey < nKey ? pNode->m_pGreater : pNode->m_pSmaller;
     }
-    if (command == Command::Add)
-        return result; // the last frame shows the node added or counted
+    if (command == Command::Add) {
+        // The last step is the tree after: the new node where the search left the tree, or
+        // the key counted again.
+        result.nCount = pNode != nullptr ? pNode->m_nCount + 1 : 1;
+        result.bHasParent = pNode == nullptr && pLast != nullptr;
+        result.nParent = result.bHasParent ? pLast->m_nKey : 0;
+        result.arrApplied.push_back(nKey);
+        result.arrSteps.push_back({Step::Placed, nKey, 1});
+        return result;
+    }
     if (pNode == nullptr) {
         result.arrSteps.push_back({Step::NotFound, 0});
         return result;

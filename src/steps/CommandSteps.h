@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facts/TreeWalks.h"
 #include "path/LongestPath.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@ namespace steps {
 
 enum class Command : std::uint8_t { Find, Add, Delete, Solve, DeleteSelected, Walk };
 // The order of a walk.
-enum class WalkOrder : std::uint8_t { InOrder, PreOrder, PostOrder, Levels };
+using WalkOrder = facts::Walk;
 
 struct Step {
     enum Kind : std::uint8_t {
@@ -27,11 +28,16 @@ struct Step {
         Mark,         // Solve: the node marked on the path
         Removed,      // Delete selected: the marked node removed
         Visited,      // a walk: the node it visits
+        Placed,       // Add: the node added (or its key counted again), in the tree after
     } kind;
     std::uint32_t nNode = 0; // the key of the node lit
     // How many keys of CommandSteps::arrApplied the frame has applied to the tree before.
     std::uint32_t nApplied = 0;
 };
+
+// Whether the frame of a step keeps the way the command came in view: a search's nodes on the
+// way down to the step's node, a walk's nodes visited before it.
+bool LeavesTrail(Command command);
 
 struct CommandSteps {
     Command command = Command::Find;
@@ -47,6 +53,10 @@ struct CommandSteps {
     bool bPartial = false;
     // Find: the node found was on the marked path, which lighting it took it off.
     bool bFoundOnPath = false;
+    // Add: the key of the node the new one hangs from (none for a new root), and the key's
+    // count after the Add (1 for a new node).
+    std::uint32_t nParent = 0, nCount = 0;
+    bool bHasParent = false;
     WalkOrder walk = WalkOrder::InOrder; // a walk's order
 };
 

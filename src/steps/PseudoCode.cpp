@@ -149,6 +149,8 @@ std::size_t PseudoCodeLine(const CommandSteps& s, std::size_t i) {
         return step.nNode == s.nApex ? 2 : 3;
     case Step::Removed:
         return 1;
+    case Step::Placed:
+        return s.nCount > 1 ? 4 : 5;
     case Step::Visited:
         switch (s.walk) {
         case WalkOrder::InOrder:

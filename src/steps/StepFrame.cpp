@@ -1,5 +1,6 @@
 #include "steps/StepFrame.h"
 
+#include "facts/TreeWalks.h"
 #include "tree/NodeInfo.h"
 #include "tree/SearchTree.h"
 #include "tree/TreeNode.h"
@@ -34,6 +35,10 @@ void BuildFrame(CSearchTree& frame, const TreeSnapshot& before, const CommandSte
     if (steps.bClearsMarks) // the height pass clears every mark before Solve marks its path
         EachNode(frame.m_pRoot, [](CTreeNode* pNode) { pNode->m_pInfo->nMark = MARK_NONE; });
     for (std::uint32_t i = 0; i < step.nApplied && i < steps.arrApplied.size(); ++i) {
+        if (steps.command == Command::Add) {
+            frame.Insert(steps.arrApplied[i]);
+            continue;
+        }
         CTreeNode* pNode = frame.Locate(false, frame.m_pRoot, steps.arrApplied[i]);
         if (pNode == nullptr)
             continue;
@@ -47,6 +52,36 @@ void BuildFrame(CSearchTree& frame, const TreeSnapshot& before, const CommandSte
         if (CTreeNode* pNode = frame.Locate(false, frame.m_pRoot, step.nNode))
             pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
     frame.m_pParent = nullptr;
+}
+
+void MarkTrail(CSearchTree& frame, const CommandSteps& steps, std::size_t i,
+               std::vector<CTreeNode*>* pMarked) {
+    if (!LeavesTrail(steps.command))
+        return;
+    const auto mark = [pMarked](const CTreeNode* pNode) {
+        if (pNode->m_pInfo->nMark != MARK_NONE)
+            return;
+        pNode->m_pInfo->nMark = MARK_TRAIL;
+        if (pMarked != nullptr)
+            pMarked->push_back(const_cast<CTreeNode*>(pNode));
+    };
+    if (steps.command == Command::Walk) {
+        for (const facts::Visit& visit : facts::WalkNodes(frame.m_pRoot, steps.walk, i))
+            mark(visit.pNode);
+        return;
+    }
+    const Step& step = steps.arrSteps[i];
+    const std::uint32_t nKey = step.kind == Step::NotFound ? steps.nKey : step.nNode;
+    for (const CTreeNode* p = frame.m_pRoot; p != nullptr && p->m_nKey != nKey;
+         p = p->m_nKey < nKey ? p->m_pGreater : p->m_pSmaller)
+        mark(p);
+}
+
+void ClearTrail(std::vector<CTreeNode*>& marked) {
+    for (CTreeNode* pNode : marked)
+        if (pNode->m_pInfo->nMark == MARK_TRAIL)
+            pNode->m_pInfo->nMark = MARK_NONE;
+    marked.clear();
 }
 
 void CStepFrames::Clear() {
@@ -86,6 +121,10 @@ CTreeNode* CStepFrames::NodeOf(std::uint32_t nKey) {
 
 void CStepFrames::Apply(const CommandSteps& steps, std::uint32_t i) {
     const std::uint32_t nKey = steps.arrApplied[i];
+    if (steps.command == Command::Add) {
+        m_tree.Insert(nKey);
+        return;
+    }
     const auto it = m_nodes.find(nKey);
     if (it == m_nodes.end())
         return; // not in the tree, as a search would have found
@@ -112,8 +151,9 @@ void CStepFrames::TakeBack(const CommandSteps& steps, std::uint32_t i) {
 }
 
 CSearchTree& CStepFrames::Frame(const TreeSnapshot& before, const CommandSteps& steps,
-                                const Step& step) {
+                                std::size_t i) {
     Unlight();
+    const Step& step = steps.arrSteps[i];
     const std::uint32_t nApplied =
         std::min<std::uint32_t>(step.nApplied, static_cast<std::uint32_t>(steps.arrApplied.size()));
     // A removal is not taken back: the frames before it start again from the tree before.
@@ -129,10 +169,12 @@ CSearchTree& CStepFrames::Frame(const TreeSnapshot& before, const CommandSteps& 
         m_nLitMark = m_pLit->m_pInfo->nMark;
         m_pLit->m_pInfo->nMark = MARK_HIGHLIGHT;
     }
+    MarkTrail(m_tree, steps, i, &m_trail);
     return m_tree;
 }
 
 void CStepFrames::Unlight() {
+    ClearTrail(m_trail);
     if (m_pLit != nullptr)
         m_pLit->m_pInfo->nMark = m_nLitMark;
     m_pLit = nullptr;
@@ -142,7 +184,8 @@ bool CFrameInPlace::Fits(const CommandSteps& steps) {
     return steps.command == Command::Find || steps.command == Command::Walk;
 }
 
-CFrameInPlace::CFrameInPlace(CSearchTree& tree, const CommandSteps& steps, const Step& step) {
+CFrameInPlace::CFrameInPlace(CSearchTree& tree, const CommandSteps& steps, std::size_t i) {
+    const Step& step = steps.arrSteps[i];
     if (steps.bFoundOnPath) {
         m_pFound = tree.Locate(false, tree.m_pRoot, steps.nKey);
         if (m_pFound != nullptr)
@@ -155,10 +198,13 @@ CFrameInPlace::CFrameInPlace(CSearchTree& tree, const CommandSteps& steps, const
         m_nLitMark = m_pLit->m_pInfo->nMark;
         m_pLit->m_pInfo->nMark = MARK_HIGHLIGHT;
     }
+    MarkTrail(tree, steps, i, &m_trail);
 }
 
 CFrameInPlace::~CFrameInPlace() {
-    // A redraw clears the light; the marks go back to the tree after the command.
+    // A redraw clears the light and the trail; the marks go back to the tree after the
+    // command.
+    ClearTrail(m_trail);
     if (m_pLit != nullptr)
         m_pLit->m_pInfo->nMark = m_nLitMark;
     if (m_pFound != nullptr)

@@ -4,7 +4,9 @@
 #include "tree/DisplayTree.h"
 #include "tree/TreeSnapshot.h"
 
+#include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 class CSearchTree;
 class CTreeNode;
@@ -17,6 +19,14 @@ namespace steps {
 void BuildFrame(CSearchTree& frame, const TreeSnapshot& before, const CommandSteps& steps,
                 const Step& step);
 
+// Marks the trail of step i in its frame: the unmarked nodes a search passed on its way down
+// to the step's node (or out of the tree), or those a walk visited before it. Each node
+// marked is added to pMarked. The time grows with the trail.
+void MarkTrail(CSearchTree& frame, const CommandSteps& steps, std::size_t i,
+               std::vector<CTreeNode*>* pMarked = nullptr);
+// Takes the trail's marks back where no redraw took them.
+void ClearTrail(std::vector<CTreeNode*>& marked);
+
 // The frames of one command's steps, each made from the one before it: the tree before the
 // command is restored once, and a move to another step changes only what the steps between
 // change (marks set or cleared, marked nodes removed), reaching their nodes through a table
@@ -27,10 +37,12 @@ class CStepFrames {
 public:
     // Forgets the frames: the next is made from the tree before anew (a new command).
     void Clear();
-    // The tree of step's frame, as BuildFrame makes it: the same tree, marks and node lit.
-    // The steps and the tree before must be those of the frames made since the last Clear.
-    CSearchTree& Frame(const TreeSnapshot& before, const CommandSteps& steps, const Step& step);
-    // After the frame is drawn: the light goes, and its node's mark is the frame's again.
+    // The tree of step i's frame, as BuildFrame makes it and with its trail: the same tree,
+    // marks and node lit. The steps and the tree before must be those of the frames made
+    // since the last Clear.
+    CSearchTree& Frame(const TreeSnapshot& before, const CommandSteps& steps, std::size_t i);
+    // After the frame is drawn: the light and the trail go, and the lit node's mark is the
+    // frame's again.
     void Unlight();
 
 private:
@@ -47,17 +59,19 @@ private:
     std::unordered_map<std::uint32_t, CTreeNode*> m_nodes; // the applied keys still there
     CTreeNode* m_pLit = nullptr;
     std::uint32_t m_nLitMark = 0; // its mark in the frame, under the light
+    std::vector<CTreeNode*> m_trail;
 };
 
 // A Find or a walk changes no node, so the frames of its steps are the tree after it, whose
 // marks differ from the tree before only where Find took its node off the path. While a
 // CFrameInPlace lives, the tree after the command is the step's frame: that node back on the
-// path and the step's node lit; at its end the tree is as it was. Nothing is copied.
+// path, the step's node lit and its trail marked; at its end the tree is as it was. Nothing
+// is copied.
 class CFrameInPlace {
 public:
     // Whether the command's frames are made in place.
     static bool Fits(const CommandSteps& steps);
-    CFrameInPlace(CSearchTree& tree, const CommandSteps& steps, const Step& step);
+    CFrameInPlace(CSearchTree& tree, const CommandSteps& steps, std::size_t i);
     ~CFrameInPlace();
     CFrameInPlace(const CFrameInPlace&) = delete;
     CFrameInPlace& operator=(const CFrameInPlace&) = delete;
@@ -66,6 +80,7 @@ private:
     CTreeNode* m_pFound = nullptr; // Find's node, put back on the path
     CTreeNode* m_pLit = nullptr;   // the step's node
     std::uint32_t m_nLitMark = 0;  // its mark in the frame, under the light
+    std::vector<CTreeNode*> m_trail;
 };
 
 } // namespace steps

@@ -6,10 +6,12 @@
 #include <cstdint>
 
 // Node marks, as the picture and the longest-path commands see them. The fill colour of a
-// node is derived from the numeric value, so the values are fixed; no operation sets 2.
+// node is derived from the numeric value, so the values are fixed; no command sets 2, only
+// the frames of its steps.
 enum : std::uint32_t {
     MARK_NONE = 0,      // drawn in the canvas background colour
     MARK_HIGHLIGHT = 1, // the node last added or found; cleared once it has been drawn
+    MARK_TRAIL = 2,     // a step's frame: passed on the way to the step's node; cleared so too
     MARK_PATH = 3,      // on the marked longest path; survives redraws
 };
 

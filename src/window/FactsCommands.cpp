@@ -34,9 +34,7 @@ void CMainDlg::Walk(int nWalk) {
     std::vector<std::uint32_t> keys;
     for (const facts::Visit& visit : facts::WalkNodes(m_tree.m_pRoot, walk))
         keys.push_back(visit.pNode->m_nKey);
-    constexpr steps::WalkOrder kOrders[] = {steps::WalkOrder::InOrder, steps::WalkOrder::PreOrder,
-                                            steps::WalkOrder::PostOrder, steps::WalkOrder::Levels};
-    PlaySteps(steps::WalkSteps(std::move(keys), kOrders[static_cast<int>(walk)]));
+    PlaySteps(steps::WalkSteps(std::move(keys), walk));
 }
 
 void CMainDlg::OnWalkInOrder() {

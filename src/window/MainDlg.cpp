@@ -50,6 +50,8 @@ ON_COMMAND(ID_STEPS_LAST, OnStepsLast)
 ON_COMMAND(ID_STEPS_FASTER, OnStepsFaster)
 ON_COMMAND(ID_STEPS_SLOWER, OnStepsSlower)
 ON_COMMAND(ID_STEPS_COPY, OnStepsCopy)
+ON_COMMAND(ID_STEPS_SPEED, OnStepsSpeed)
+ON_COMMAND(ID_STEPS_GOTO, OnStepsGoto)
 ON_COMMAND(ID_VIEW_FACTS, OnViewFacts)
 ON_COMMAND(ID_WALK_INORDER, OnWalkInOrder)
 ON_COMMAND(ID_WALK_PREORDER, OnWalkPreOrder)
@@ -115,6 +117,7 @@ BOOL CMainDlg::OnInitDialog() {
                                            static_cast<std::size_t>(-1));
                       });
     CreateManualWindow();
+    CreatePlayer();
     // The menu bar, shown unless the user hid it; a dialog without the program's settings
     // (the tests') is the dialog alone.
     CreateMenuBar();

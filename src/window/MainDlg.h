@@ -116,6 +116,7 @@ public:
     BOOL m_bStepsPlaying = FALSE;
     int m_nStepSpeed = 2;
     std::string m_strNarration;
+    CPlayerBar m_wndPlayer;    // the steps' player, below the picture while steps are on
     std::string m_strPathSaid; // the last Solve's path in words, until the next command (1251)
     std::string m_strTitle;    // the dialog's own title, before any file names it (1251)
     CToolTipCtrl m_toolTips;
@@ -128,8 +129,6 @@ public:
     // Names the tree opened or saved last (its file's name, in 1251) in the title, before the
     // dialog's own.
     void NameInTitle(const std::string& strName);
-    // Shows step i of the last command's steps, or their end.
-    void ShowStep(std::size_t i);
 
     // The client point where the canvas's point (0, 0) is shown, at the zoom and offsets.
     void ViewOrigin(const RECT& rcView, double& x, double& y) const;
@@ -177,6 +176,8 @@ protected:
     void OnStepsSlower();
     // The steps of the command shown, or of the last one played, as text on the clipboard.
     void OnStepsCopy();
+    void OnStepsSpeed();
+    void OnStepsGoto();
     void OnViewFacts();
     void OnWalkInOrder();
     void OnWalkPreOrder();
@@ -295,6 +296,13 @@ private:
     void StopPlaying();
     // Tells a screen reader of the view's caption and picture as they are now.
     void TellReader();
+    // The player made, and set to the steps as they are now.
+    void CreatePlayer();
+    void UpdatePlayer();
+    // Shows step i of the last command's steps (their end past the last), told to a screen
+    // reader unless the steps play by themselves, and the player with it.
+    void ShowStep(std::size_t i);
+    void ShowFrame(std::size_t i);
     // Plays at the speed (an index of the speeds) and keeps it; one past either end is none.
     void SetStepSpeed(int nSpeed);
     int m_nEndHPos = 0, m_nEndVPos = 0;                   // the view's offsets at the command's end

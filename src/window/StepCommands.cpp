@@ -35,6 +35,7 @@ void CMainDlg::PlaySteps(steps::CommandSteps commandSteps) {
     if (!m_bShowSteps)
         return;
     if (commandSteps.arrSteps.empty()) { // nothing to play: the end, held back, is heard now
+        UpdatePlayer();
         SetReaderFollows(TRUE);
         TellReader();
         return;
@@ -69,9 +70,23 @@ void CMainDlg::EndSteps(BOOL bShowEnd) {
     if (StepsInProgress() && bShowEnd)
         ShowStep(m_steps.arrSteps.size());
     m_nStepShown = m_steps.arrSteps.size();
+    UpdatePlayer();
 }
 
 void CMainDlg::ShowStep(std::size_t i) {
+    // The frame is drawn silently; a step taken by hand, or the one the steps stop on, is told
+    // once as it is drawn, what it does first.
+    const BOOL bTell = !m_bStepsPlaying;
+    SetReaderFollows(FALSE);
+    ShowFrame(i);
+    UpdatePlayer();
+    if (bTell) {
+        SetReaderFollows(TRUE);
+        TellReader();
+    }
+}
+
+void CMainDlg::ShowFrame(std::size_t i) {
     m_nStepShown = i;
     if (i >= m_steps.arrSteps.size()) {
         // The command's end, as the command drew it: the node it lit lit again.
@@ -88,17 +103,16 @@ void CMainDlg::ShowStep(std::size_t i) {
     const bool bLit = m_bLit;
     const std::uint32_t nLitKey = m_nLitKey;
     const POINT ptLit = m_ptLit;
-    // The redraw shows the narration in the caption (a reader hears it, unless steps play).
+    // What the step does, which a reader hears before the picture.
     m_strNarration = StepNarration(m_steps, i);
-    const steps::Step& step = m_steps.arrSteps[i];
     if (steps::CFrameInPlace::Fits(m_steps)) {
-        const steps::CFrameInPlace frame(m_tree, m_steps, step);
+        const steps::CFrameInPlace frame(m_tree, m_steps, i);
         Redraw(50, 20);
         BringLitIntoView();
     } else {
         // A frame of a command that changed the tree is a tree of its own, made from the
         // frame before, put in the dialog's place while it is drawn.
-        CSearchTree& frame = m_stepFrames.Frame(m_stepsBefore, m_steps, step);
+        CSearchTree& frame = m_stepFrames.Frame(m_stepsBefore, m_steps, i);
         m_tree.Swap(frame);
         Redraw(50, 20);
         BringLitIntoView();
@@ -122,6 +136,8 @@ void CMainDlg::OnStepsShow() {
     m_bShowSteps = !m_bShowSteps;
     if (!m_bShowSteps)
         EndSteps();
+    UpdatePlayer();
+    m_wndPlayer.Show(m_bShowSteps);
     if (CWinApp* pApp = AfxGetApp())
         pApp->WriteProfileStringA("Steps", "Show", m_bShowSteps ? "1" : "0");
 }
@@ -129,11 +145,19 @@ void CMainDlg::OnStepsShow() {
 void CMainDlg::OnStepsPause() {
     if (m_bStepsPlaying) {
         StopPlaying();
+        UpdatePlayer();
         TellReader(); // the step it stopped on
     } else if (StepsInProgress()) {
         m_bStepsPlaying = TRUE;
         SetReaderFollows(FALSE);
         SetStepTimer();
+        UpdatePlayer();
+    } else if (!m_steps.arrSteps.empty()) { // played to the end: again from the start
+        ShowStep(0);
+        m_bStepsPlaying = TRUE;
+        SetReaderFollows(FALSE);
+        SetStepTimer();
+        UpdatePlayer();
     }
 }
 
@@ -180,6 +204,7 @@ void CMainDlg::SetStepSpeed(int nSpeed) {
     m_nStepSpeed = nSpeed;
     if (m_bStepsPlaying)
         SetStepTimer();
+    UpdatePlayer();
     if (CWinApp* pApp = AfxGetApp())
         pApp->WriteProfileStringA("Steps", "Speed", std::to_string(m_nStepSpeed).c_str());
 }

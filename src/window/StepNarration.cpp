@@ -20,8 +20,7 @@ std::string Compared(const steps::CommandSteps& s, std::uint32_t nNode) {
     if (s.nKey > nNode)
         return AfxFormatText(AfxTranslate("Steps", "%1 > %2, направо"), {Key(s.nKey), Key(nNode)});
     if (s.command == steps::Command::Add)
-        return AfxFormatText(AfxTranslate("Steps", "%1 = %2: ключ уже есть, его количество "
-                                                   "растёт"),
+        return AfxFormatText(AfxTranslate("Steps", "%1 = %2: ключ уже есть"),
                              {Key(s.nKey), Key(nNode)});
     return AfxFormatText(AfxTranslate("Steps", "%1 = %2, найден"), {Key(s.nKey), Key(nNode)});
 }
@@ -87,6 +86,18 @@ std::string StepEvent(const steps::CommandSteps& s, std::size_t i) {
         break;
     case Step::Removed:
         what = AfxFormatText(AfxTranslate("Steps", "удаляется отмеченный %1"), {Key(step.nNode)});
+        break;
+    case Step::Placed:
+        if (s.nCount > 1)
+            what = AfxFormatText(AfxTranslate("Steps", "%1 посчитан ещё раз (теперь %2)"),
+                                 {Key(s.nKey), Key(s.nCount)});
+        else if (!s.bHasParent)
+            what = AfxFormatText(AfxTranslate("Steps", "%1 — корень"), {Key(s.nKey)});
+        else
+            what = AfxFormatText(s.nKey < s.nParent
+                                     ? AfxTranslate("Steps", "%1 встаёт левым ребёнком %2")
+                                     : AfxTranslate("Steps", "%1 встаёт правым ребёнком %2"),
+                                 {Key(s.nKey), Key(s.nParent)});
         break;
     case Step::Visited: {
         // The key, then the last of those visited so far.

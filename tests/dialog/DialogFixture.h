@@ -3,6 +3,8 @@
 // A real main dialog, created modeless on the offscreen platform, and the ways a user works
 // it: typing into the key box, clicking buttons, resizing the window.
 
+#include "platform/qt/PlayerPanel.h"
+#include "platform/qt/QtConvert.h"
 #include "res/Resource.h"
 #include "support/Probe.h"
 #include "support/TreeChecks.h"
@@ -64,6 +66,15 @@ protected:
     QPushButton* Button(int nID) const { return probe::Widget<QPushButton>(*dlg, nID); }
     QScrollBar* Bar(int nID) const { return probe::Widget<QScrollBar>(*dlg, nID); }
     QString Caption() const { return probe::FrameTitle(*dlg, IDC_VIEW); }
+    // What a screen reader hears first of the view while a step is shown: the step in words.
+    QString Narration() const { return FromAnsi(dlg->m_strNarration.c_str()); }
+    // The steps' player below the picture.
+    CPlayerPanel* Player() const {
+        for (QObject* child : Host()->children())
+            if (auto* panel = dynamic_cast<CPlayerPanel*>(child))
+                return panel;
+        return nullptr;
+    }
     const CTiledImage& Canvas() const { return probe::Image(dlg->m_bmpCanvas.m_hObject); }
     COLORREF At(int x, int y) const { return probe::Pixel(Canvas(), x, y); }
 

@@ -141,7 +141,7 @@ TEST_F(FactsTest, WalksPlayAsStepsOrShowTheirList) {
     EXPECT_EQ(lit, (std::vector<std::uint32_t>{50, 25, 75, 10, 30, 60, 90}));
     QTest::keyClick(KeyBox(), Qt::Key_Right, Qt::AltModifier);
     QTest::keyClick(KeyBox(), Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 3 из 7: 75 (пройдено: 50, 25, 75)"));
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 3 из 7: 75 (пройдено: 50, 25, 75)"));
     QTest::keyClick(KeyBox(), Qt::Key_End, Qt::AltModifier);
     EXPECT_EQ(Shape(dlg->m_tree.m_pRoot, true), shape);
     EXPECT_EQ(dlg->m_history.Steps(), nSteps);

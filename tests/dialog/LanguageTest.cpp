@@ -145,8 +145,10 @@ TEST_F(EnglishTest, StepsAreCopiedAsText) {
     QApplication::clipboard()->clear();
     QTest::keyClick(KeyBox(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QApplication::clipboard()->text(),
-              QStringLiteral("1/2\t27 < 30, go left\t3: key < node's key: node := left child\n"
-                             "2/2\t27 > 20, go right\t4: key > node's key: node := right child\n"));
+              QStringLiteral("1/3\t27 < 30, go left\t3: key < node's key: node := left child\n"
+                             "2/3\t27 > 20, go right\t4: key > node's key: node := right child\n"
+                             "3/3\t27 is placed as the right child of 20\t6: a new node "
+                             "takes the empty place\n"));
 }
 
 // The steps tell themselves in English too.
@@ -155,9 +157,9 @@ TEST_F(EnglishTest, StepsAreToldInEnglish) {
         dlg->m_tree.Insert(k);
     dlg->m_bShowSteps = TRUE;
     Command(IDC_ADD, "27");
-    EXPECT_EQ(Caption(), QStringLiteral("Step 1 of 2: 27 < 30, go left"));
+    EXPECT_EQ(Narration(), QStringLiteral("Step 1 of 3: 27 < 30, go left"));
     QTest::keyClick(KeyBox(), Qt::Key_Right, Qt::AltModifier);
-    EXPECT_EQ(Caption(), QStringLiteral("Step 2 of 2: 27 > 20, go right"));
+    EXPECT_EQ(Narration(), QStringLiteral("Step 2 of 3: 27 > 20, go right"));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "dialog/DialogFixture.h"
 
 #include "files/LastTree.h"
+#include "picture/NodeStyle.h"
 #include "raster/DrawnPicture.h"
 #include "tree/TreeSnapshot.h"
 
 #include <QFile>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <random>
 #include <utility>
@@ -27,12 +30,16 @@ protected:
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::AltModifier) {
         QTest::keyClick(KeyBox(), key, mods);
     }
-    // The canvas of a dialog holding the keys, with the node of nLit lit (none: 0).
-    static QImage Picture(const std::vector<std::uint32_t>& keys, std::uint32_t nLit) {
+    // The canvas of a dialog holding the keys, with the node of nLit lit (none: 0) and those
+    // of the trail marked as passed.
+    static QImage Picture(const std::vector<std::uint32_t>& keys, std::uint32_t nLit,
+                          const std::vector<std::uint32_t>& trail = {}) {
         CTestDlg other;
         other.Create(IDD_MAIN);
         for (std::uint32_t k : keys)
             other.m_tree.Insert(k);
+        for (std::uint32_t k : trail)
+            other.m_tree.Locate(false, other.m_tree.m_pRoot, k)->m_pInfo->nMark = MARK_TRAIL;
         if (CTreeNode* pNode = other.m_tree.Locate(false, other.m_tree.m_pRoot, nLit))
             pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
         other.m_tree.m_pParent = nullptr;
@@ -50,15 +57,23 @@ protected:
 
 const std::vector<std::uint32_t> kExample = {50, 25, 75, 10, 30, 60, 90};
 
-// What a screen reader is told of the view: its caption each time, as it is then.
+// What a screen reader is told of the view each time: the step or the caption, as it is then.
 std::vector<QString> g_heard;
+
+// What a reader hears first of the view: a step in words, or else the caption.
+QString Heard(const CGroupFrame& frame) {
+    const QString description = frame.Description();
+    if (description.startsWith(QString::fromUtf8("Шаг ")))
+        return description.left(description.indexOf(QStringLiteral(". ")));
+    return frame.Title();
+}
 
 // Records what a screen reader hears while it lives.
 class CReaderEar {
 public:
     CReaderEar() {
         g_heard.clear();
-        CGroupFrame::s_pOnTold = [](const CGroupFrame& frame) { g_heard.push_back(frame.Title()); };
+        CGroupFrame::s_pOnTold = [](const CGroupFrame& frame) { g_heard.push_back(Heard(frame)); };
     }
     ~CReaderEar() { CGroupFrame::s_pOnTold = nullptr; }
     CReaderEar(const CReaderEar&) = delete;
@@ -76,19 +91,25 @@ TEST_F(StepsTest, AddPlaysItsSearchAndEndsOnItsOwnPicture) {
         << "the command is carried out at once";
     EXPECT_TRUE(dlg->m_bStepsPlaying);
     EXPECT_EQ(Canvas().copy(), Picture(kExample, 50));
-    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 1 из 3: 27 < 50, налево"));
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 1 из 4: 27 < 50, налево"));
+    EXPECT_EQ(Caption(), CaptionText(7, 2)) << "the caption counts the nodes drawn";
     Key(Qt::Key_Right);
     EXPECT_FALSE(dlg->m_bStepsPlaying) << "a step by hand pauses";
-    EXPECT_EQ(Canvas().copy(), Picture(kExample, 25));
-    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 2 из 3: 27 > 25, направо"));
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 25, {50}));
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 2 из 4: 27 > 25, направо"));
     Key(Qt::Key_Right);
-    EXPECT_EQ(Canvas().copy(), Picture(kExample, 30));
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 30, {50, 25}));
     Key(Qt::Key_Left);
-    EXPECT_EQ(Canvas().copy(), Picture(kExample, 25));
-    Key(Qt::Key_End);
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 25, {50}));
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
     std::vector<std::uint32_t> after = kExample;
     after.push_back(27);
-    EXPECT_EQ(Canvas().copy(), Picture(after, 27));
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 4 из 4: 27 встаёт левым ребёнком 30"));
+    EXPECT_EQ(Canvas().copy(), Picture(after, 27, {50, 25, 30}));
+    EXPECT_EQ(Caption(), CaptionText(8, 3));
+    Key(Qt::Key_End);
+    EXPECT_EQ(Canvas().copy(), Picture(after, 27)) << "the end is the picture without steps";
     EXPECT_EQ(Caption(), CaptionText(8, 3));
     Key(Qt::Key_Home);
     EXPECT_EQ(Canvas().copy(), Picture(kExample, 50)) << "the steps stay until the next command";
@@ -133,9 +154,10 @@ TEST_F(StepsTest, DeleteAndSolveShowTheirRules) {
         QString::fromUtf8("Шаг 4 из 4: преемник 60 копируется в узел 50, а его узел убирается"),
     };
     const std::uint32_t lit[] = {50, 50, 75, 60};
+    const std::vector<std::uint32_t> trails[] = {{}, {}, {50}, {50, 75}};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(Caption(), said[i]);
-        EXPECT_EQ(Canvas().copy(), Picture(kExample, lit[i])) << i;
+        EXPECT_EQ(Narration(), said[i]);
+        EXPECT_EQ(Canvas().copy(), Picture(kExample, lit[i], trails[i])) << i;
         Key(Qt::Key_Right);
     }
     EXPECT_EQ(Caption(), CaptionText(6, 2));
@@ -143,15 +165,16 @@ TEST_F(StepsTest, DeleteAndSolveShowTheirRules) {
     BoxSeen seen;
     CloseNextMessageBox(seen);
     Click(IDC_SOLVE);
-    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 1 из 5: самый длинный путь: длина 4, от 10 до 90, "
-                                           "поворот в 60"));
+    EXPECT_EQ(Narration(),
+              QString::fromUtf8("Шаг 1 из 5: самый длинный путь: длина 4, от 10 до 90, "
+                                "поворот в 60"));
     Key(Qt::Key_Right);
-    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 2 из 5: 60 отмечен на пути (отметки идут к "
-                                           "более высокому ребёнку и кончаются, где дети одной "
-                                           "высоты, поэтому отмечается только часть пути)"));
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 2 из 5: 60 отмечен на пути (отметки идут к "
+                                             "более высокому ребёнку и кончаются, где дети одной "
+                                             "высоты, поэтому отмечается только часть пути)"));
     Key(Qt::Key_Right);
-    EXPECT_TRUE(Caption().endsWith(QString::fromUtf8("отмечен на пути")))
-        << "said once: " << Caption().toStdString();
+    EXPECT_TRUE(Narration().endsWith(QString::fromUtf8("отмечен на пути")))
+        << "said once: " << Narration().toStdString();
 }
 
 // What Copy, Save and the zoom take of a frame is the frame: its record, made when it is
@@ -215,7 +238,7 @@ TEST_F(StepsTest, PlayByThemselvesThroughAResize) {
     Command(IDC_FIND, "60");
     Host()->resize(Host()->width() + 40, Host()->height() + 30);
     EXPECT_TRUE(dlg->m_bStepsPlaying);
-    EXPECT_EQ(Caption(), QString::fromUtf8("Шаг 1 из 3: 60 > 50, направо"));
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 1 из 3: 60 > 50, направо"));
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->m_bStepsPlaying, 5000);
     EXPECT_EQ(Caption(), CaptionText(7, 2));
     EXPECT_EQ(dlg->m_nStepShown, 3u);
@@ -283,7 +306,7 @@ TEST_F(StepsTest, AReaderHearsManualStepsPausesAndTheEnd) {
     QTest::keyClick(KeyBox(), Qt::Key_F5); // plays on: not told
     EXPECT_TRUE(CReaderEar::Take().empty());
     QTest::keyClick(KeyBox(), Qt::Key_F5); // paused: the step it stopped on
-    EXPECT_EQ(CReaderEar::Take(), std::vector<QString>{Caption()});
+    EXPECT_EQ(CReaderEar::Take(), std::vector<QString>{Narration()});
     Key(Qt::Key_End);
     EXPECT_EQ(CReaderEar::Take(), std::vector<QString>{CaptionText(7, 2)});
 
@@ -301,6 +324,130 @@ TEST_F(StepsTest, CtrlTOnACyrillicLayout) {
         QApplication::sendEvent(Button(IDC_FIND), &press);
         EXPECT_EQ(dlg->m_bShowSteps, bAfter);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The player as a user meets it: turned on with Ctrl+T, below the picture.
+class PlayerTest : public StepsTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        Load(kExample);
+        m_client = ClientShot();
+        m_size = Host()->size();
+        QTest::keyClick(KeyBox(), Qt::Key_T, Qt::ControlModifier);
+        ASSERT_TRUE(dlg->m_bShowSteps);
+    }
+    // The window's client area, as the screen shows it.
+    QImage ClientShot() const {
+        RECT rc;
+        dlg->GetClientRect(&rc);
+        return Host()
+            ->grab(QRect(0, 0, rc.right, rc.bottom))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    void Press(UINT nID) { QTest::mouseClick(Player()->Button(nID), Qt::LeftButton); }
+    QImage m_client;
+    QSize m_size;
+};
+
+// Shown with steps on, the player makes the window taller by its own height; the client
+// area keeps its size and its pixels. Steps off, the window is as it was.
+TEST_F(PlayerTest, GrowsTheWindowAndLeavesTheClientAsItWas) {
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_TRUE(Player()->isVisible());
+    EXPECT_EQ(Host()->width(), m_size.width());
+    EXPECT_EQ(Host()->height(), m_size.height() + Player()->height());
+    EXPECT_EQ(Player()->y(), m_size.height());
+    EXPECT_EQ(ClientShot(), m_client);
+    EXPECT_EQ(Player()->State(), QString::fromUtf8("шагов нет"));
+    EXPECT_TRUE(Player()->Listing().isEmpty());
+    QTest::keyClick(KeyBox(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_FALSE(Player()->isVisible());
+    EXPECT_EQ(Host()->size(), m_size);
+    EXPECT_EQ(ClientShot(), m_client);
+}
+
+// Each button does what its key does, and the player says where the steps are: the state,
+// the step of all, what it does, and the line of the listing it carries out. The place can
+// be dragged to any step; the speed control sets the speed the keys set.
+TEST_F(PlayerTest, ButtonsAndControlsDriveTheSteps) {
+    Command(IDC_DELETE, "50");
+    CPlayerPanel& player = *Player();
+    EXPECT_EQ(player.State(), QString::fromUtf8("идёт показ"));
+    EXPECT_EQ(player.Listing().size(), 7);
+    Press(ID_STEPS_PAUSE);
+    EXPECT_FALSE(dlg->m_bStepsPlaying);
+    EXPECT_EQ(player.State(), QString::fromUtf8("пауза"));
+    EXPECT_EQ(player.Place(), QString::fromUtf8("шаг 1 из 4"));
+    EXPECT_EQ(player.Narration(), QString::fromUtf8("50 = 50, найден"));
+    EXPECT_EQ(player.LitLine(), 0);
+    Press(ID_STEPS_NEXT);
+    EXPECT_EQ(player.Place(), QString::fromUtf8("шаг 2 из 4"));
+    EXPECT_EQ(player.LitLine(), 4) << "a node with a right subtree: its successor";
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 50));
+    Press(ID_STEPS_LAST);
+    EXPECT_EQ(player.State(), QString::fromUtf8("готово"));
+    EXPECT_EQ(player.Place(), QString::fromUtf8("конец, шагов: 4"));
+    EXPECT_EQ(player.LitLine(), -1);
+    EXPECT_TRUE(player.Narration().isEmpty());
+    EXPECT_EQ(Caption(), CaptionText(6, 2));
+    Press(ID_STEPS_BACK);
+    EXPECT_EQ(player.Place(), QString::fromUtf8("шаг 4 из 4"));
+    EXPECT_EQ(player.LitLine(), 6);
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 60, {50, 75}));
+    Press(ID_STEPS_FIRST);
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 50));
+    player.PositionControl()->setValue(2); // as a drag moves it
+    EXPECT_EQ(dlg->m_nStepShown, 2u);
+    EXPECT_EQ(Canvas().copy(), Picture(kExample, 75, {50}));
+    player.SpeedControl()->setValue(4);
+    EXPECT_EQ(dlg->m_nStepSpeed, 4);
+    QTest::keyClick(KeyBox(), Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(player.SpeedControl()->value(), 3);
+
+    Press(ID_STEPS_LAST);
+    Press(ID_STEPS_PAUSE); // at the end: plays again from the first step
+    EXPECT_TRUE(dlg->m_bStepsPlaying);
+    EXPECT_EQ(dlg->m_nStepShown, 0u);
+}
+
+// The buttons are named as the menu items a screen reader knows, their tips name the keys,
+// and none of the player takes the keyboard's focus from the dialog's controls.
+TEST_F(PlayerTest, ButtonsAreNamedAsTheMenuAndTakeNoFocus) {
+    const std::pair<UINT, const char*> buttons[] = {{ID_STEPS_FIRST, "К первому шагу (Alt+Home)"},
+                                                    {ID_STEPS_BACK, "Шаг назад (Alt+Left)"},
+                                                    {ID_STEPS_PAUSE, "Пауза или продолжить (F5)"},
+                                                    {ID_STEPS_NEXT, "Шаг вперёд (Alt+Right)"},
+                                                    {ID_STEPS_LAST, "К концу команды (Alt+End)"}};
+    for (const auto& [nID, pszTip] : buttons) {
+        QToolButton* button = Player()->Button(nID);
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(pszTip));
+        EXPECT_TRUE(QString::fromUtf8(pszTip).startsWith(button->accessibleName() + " ("));
+    }
+    for (QWidget* part : Player()->findChildren<QWidget*>())
+        EXPECT_EQ(part->focusPolicy(), Qt::NoFocus) << part->metaObject()->className();
+    Command(IDC_FIND, "30");
+    Press(ID_STEPS_PAUSE);
+    EXPECT_EQ(QApplication::focusWidget(), Button(IDC_FIND));
+}
+
+// The trail: the nodes a search passed keep a colour of their own, apart from the lit node's
+// and the path's, and the end is the picture without steps.
+TEST_F(PlayerTest, ASearchLeavesATrailOfItsOwnColour) {
+    Command(IDC_FIND, "30");
+    Press(ID_STEPS_LAST);
+    Press(ID_STEPS_BACK);
+    const POINT root = dlg->m_ptRoot;
+    EXPECT_EQ(At(root.x - 12, root.y), nodestyle::kTrailFill);
+    EXPECT_NE(nodestyle::kTrailFill, nodestyle::kHighlightFill);
+    EXPECT_NE(nodestyle::kTrailFill, nodestyle::kPathFill);
+    Press(ID_STEPS_LAST);
+    EXPECT_EQ(At(root.x - 12, root.y), dialogshape::kBack);
 }
 
 } // namespace

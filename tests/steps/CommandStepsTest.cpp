@@ -3,6 +3,7 @@
 #include "steps/StepFrame.h"
 #include "support/TreeChecks.h"
 
+#include "facts/TreeWalks.h"
 #include "path/LongestPath.h"
 #include "path/MarkedRemoval.h"
 #include "tree/TreeSnapshot.h"
@@ -25,13 +26,14 @@ namespace {
 const std::vector<std::uint32_t> kExample = {50, 25, 75, 10, 30, 60, 90};
 
 // A step as the table writes it: "C50" compares with 50, "N" is not there, "L30" lowers a
-// count, "R25" removes, "W75" walks toward the replacement, "P60" takes the place.
+// count, "R25" removes, "W75" walks toward the replacement, "P60" takes the place, "I27"
+// places the key added.
 std::string Written(const steps::CommandSteps& s) {
     std::string out;
     for (const Step& step : s.arrSteps) {
         if (!out.empty())
             out += ' ';
-        out += "CNLRWPAMX"[step.kind];
+        out += "CNLRWPAMXVI"[step.kind];
         if (step.kind != Step::NotFound)
             out += std::to_string(step.nNode);
     }
@@ -65,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"FindThere", kExample, Command::Find, 30, "C50 C25 C30", "3 4 5"},
         SearchCase{"FindMissing", kExample, Command::Find, 27, "C50 C25 C30 N", "3 4 3 6"},
         SearchCase{"FindInEmpty", {}, Command::Find, 5, "N", "6"},
-        SearchCase{"AddNew", kExample, Command::Add, 27, "C50 C25 C30", "3 4 3"},
-        SearchCase{"AddRepeat", kExample, Command::Add, 75, "C50 C75", "4 5"},
-        SearchCase{"AddToEmpty", {}, Command::Add, 5, "", ""},
+        SearchCase{"AddNew", kExample, Command::Add, 27, "C50 C25 C30 I27", "3 4 3 6"},
+        SearchCase{"AddRepeat", kExample, Command::Add, 75, "C50 C75 I75", "4 5 5"},
+        SearchCase{"AddToEmpty", {}, Command::Add, 5, "I5", "6"},
         SearchCase{"DeleteLeaf", kExample, Command::Delete, 10, "C50 C25 C10 R10", "1 1 1 4"},
         SearchCase{"DeleteRoot", kExample, Command::Delete, 50, "C50 R50 W75 P60", "1 5 5 7"},
         SearchCase{"DeleteNextIsChild", kExample, Command::Delete, 25, "C50 C25 R25 P30",
@@ -156,11 +158,13 @@ TEST(StepFrame, FindsFramesInPlaceAreTheFramesOfTheTreeBefore) {
         tree.m_pParent = nullptr;
         const TreeSnapshot after = TakeSnapshot(tree);
         ASSERT_TRUE(steps::CFrameInPlace::Fits(s));
-        for (const Step& step : s.arrSteps) {
+        for (std::size_t i = 0; i < s.arrSteps.size(); ++i) {
+            const Step& step = s.arrSteps[i];
             CDisplayTree frame;
             steps::BuildFrame(frame, before, s, step);
+            steps::MarkTrail(frame, s, i);
             {
-                const steps::CFrameInPlace inPlace(tree, s, step);
+                const steps::CFrameInPlace inPlace(tree, s, i);
                 EXPECT_TRUE(TakeSnapshot(tree) == TakeSnapshot(frame)) << nKey;
             }
             EXPECT_TRUE(TakeSnapshot(tree) == after) << nKey;
@@ -258,9 +262,66 @@ TEST(SearchSteps, RandomSearchesCompareThePathFromTheRoot) {
             if (p->m_nKey == nKey)
                 break;
         }
-        EXPECT_EQ(Written(steps::SearchSteps(Command::Add, tree.m_pRoot, nKey)), want);
+        EXPECT_EQ(Written(steps::SearchSteps(Command::Add, tree.m_pRoot, nKey)),
+                  want + (want.empty() ? "I" : " I") + std::to_string(nKey));
         EXPECT_EQ(Written(steps::SearchSteps(Command::Find, tree.m_pRoot, nKey)),
                   p == nullptr ? want + " N" : want);
+    }
+}
+
+// The trail of each step's frame, against the steps written plainly: a search's frame marks
+// the unmarked nodes of the steps before it but its own node; a walk's, those it visited
+// before. Solve and Delete selected leave none.
+TEST(StepFrames, TheTrailIsTheWayTheCommandCame) {
+    std::mt19937 random(39);
+    for (int nTree = 0; nTree < 200; ++nTree) {
+        CDisplayTree tree;
+        for (int i = 0; i < 30; ++i)
+            tree.Insert(random() % 60);
+        for (int i = 0; i < 3; ++i) // a few marks, which keep their colour
+            if (CTreeNode* p = tree.Locate(false, tree.m_pRoot, random() % 60))
+                p->m_pInfo->nMark = MARK_PATH;
+        tree.m_pParent = nullptr;
+        const TreeSnapshot before = TakeSnapshot(tree);
+        const std::vector<std::uint32_t> marked = KeysMarked(tree.m_pRoot, MARK_PATH);
+        const Command commands[] = {Command::Find, Command::Add, Command::Delete, Command::Walk,
+                                    Command::Solve};
+        const Command command = commands[nTree % std::size(commands)];
+        steps::CommandSteps s;
+        if (command == Command::Walk) {
+            std::vector<std::uint32_t> keys;
+            const auto walk = static_cast<steps::WalkOrder>(random() % 4);
+            for (const facts::Visit& visit : facts::WalkNodes(tree.m_pRoot, walk))
+                keys.push_back(visit.pNode->m_nKey);
+            s = steps::WalkSteps(keys, walk);
+        } else if (command == Command::Solve) {
+            s = steps::SolveSteps(path::Solve(tree.m_pRoot));
+        } else {
+            s = steps::SearchSteps(command, tree.m_pRoot, random() % 60);
+        }
+        steps::CStepFrames frames;
+        for (std::size_t i = 0; i < s.arrSteps.size(); ++i) {
+            std::vector<std::uint32_t> want;
+            for (std::size_t j = 0; j < i && steps::LeavesTrail(command); ++j) {
+                const std::uint32_t nKey = s.arrSteps[j].nNode;
+                const bool bLit = s.arrSteps[i].kind != Step::NotFound;
+                if (!(bLit && nKey == s.arrSteps[i].nNode) &&
+                    s.arrSteps[j].kind != Step::NotFound &&
+                    !std::binary_search(marked.begin(), marked.end(), nKey))
+                    want.push_back(nKey);
+            }
+            std::sort(want.begin(), want.end());
+            want.erase(std::unique(want.begin(), want.end()), want.end());
+            if (steps::CFrameInPlace::Fits(s)) {
+                const steps::CFrameInPlace inPlace(tree, s, i);
+                EXPECT_EQ(KeysMarked(tree.m_pRoot, MARK_TRAIL), want) << nTree << " step " << i;
+            } else {
+                EXPECT_EQ(KeysMarked(frames.Frame(before, s, i).m_pRoot, MARK_TRAIL), want)
+                    << nTree << " step " << i;
+            }
+        }
+        frames.Unlight();
+        EXPECT_TRUE(KeysMarked(tree.m_pRoot, MARK_TRAIL).empty()) << "gone with the frames";
     }
 }
 
@@ -303,14 +364,18 @@ TEST(StepFrames, FramesFromOneAnotherAreTheFramesFromTheTreeBefore) {
             const Step& step = s.arrSteps[i];
             CDisplayTree want;
             steps::BuildFrame(want, before, s, step);
-            CSearchTree& got = frames.Frame(before, s, step);
+            steps::MarkTrail(want, s, i);
+            CSearchTree& got = frames.Frame(before, s, i);
             ASSERT_TRUE(TakeSnapshot(got) == TakeSnapshot(want)) << nTree << " step " << i;
-            // Drawn: the light is gone from the node, and comes back as the frame's mark.
+            // Drawn: the light is gone from the node, and comes back as the frame's mark; the
+            // trail is gone from some nodes, and frames.Unlight takes it from the rest.
             if (CTreeNode* pLit = got.Locate(false, got.m_pRoot, step.nNode);
                 pLit != nullptr && step.kind != Step::NotFound &&
                 pLit->m_pInfo->nMark == MARK_HIGHLIGHT)
                 pLit->m_pInfo->nMark = MARK_NONE;
             got.m_pParent = nullptr;
+            if (got.m_pRoot != nullptr && got.m_pRoot->m_pInfo->nMark == MARK_TRAIL)
+                got.m_pRoot->m_pInfo->nMark = MARK_NONE;
             frames.Unlight();
             CDisplayTree unlit;
             steps::BuildFrame(unlit, before, s, Step{Step::NotFound, 0, step.nApplied});

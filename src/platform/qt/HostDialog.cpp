@@ -174,7 +174,22 @@ void CHostDialog::SetMenuBar(MenuRecord* record) {
         child->widget->move(child->widget->pos() + QPoint(0, nDelta));
     m_pSurface->move(0, nTop);
     m_lastSize = client; // the client does not change: no size message
-    resize(client.width(), client.height() + nTop);
+    resize(client.width(), client.height() + nTop + m_nBarHeight);
+    LayOut();
+}
+
+void CHostDialog::ShowBottomBar(bool bShow) {
+    if (m_pBottomBar == nullptr)
+        return;
+    const int nHeight = bShow ? m_pBottomBar->sizeHint().height() : 0;
+    m_pBottomBar->setVisible(bShow);
+    if (nHeight == m_nBarHeight)
+        return;
+    const QSize client = ClientSize();
+    m_nBarHeight = nHeight;
+    m_lastSize = client; // the client does not change: no size message
+    resize(client.width(), m_nClientTop + client.height() + nHeight);
+    LayOut(); // a window that cannot grow (maximised, say) gives its client less room
 }
 
 bool CHostDialog::TranslateKey(QKeyEvent* e) {
@@ -239,10 +254,17 @@ void CHostDialog::reject() {
 
 void CHostDialog::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    m_pSurface->setGeometry(0, m_nClientTop, width(), height() - m_nClientTop);
+    LayOut();
+}
+
+void CHostDialog::LayOut() {
+    const QSize client = ClientSize();
+    m_pSurface->setGeometry(0, m_nClientTop, client.width(), client.height());
     if (m_pMenuBar != nullptr)
         m_pMenuBar->setGeometry(0, 0, width(), m_nClientTop);
-    if (!isMinimized() && ClientSize() != m_lastSize)
+    if (m_pBottomBar != nullptr && m_nBarHeight > 0)
+        m_pBottomBar->setGeometry(0, m_nClientTop + client.height(), width(), m_nBarHeight);
+    if (!isMinimized() && client != m_lastSize)
         SendShownSize();
 }
 

@@ -37,7 +37,11 @@ public:
     QMenuBar* MenuBar() const { return m_pMenuBar; }
     // Where the client area starts within the window: below the menu bar, if any.
     int ClientTop() const { return m_nClientTop; }
-    QSize ClientSize() const { return QSize(width(), height() - m_nClientTop); }
+    QSize ClientSize() const { return QSize(width(), height() - m_nClientTop - m_nBarHeight); }
+    // A bar below the client area, a child of this window; shown, the window grows by its
+    // height and the client keeps its size, as with the menu bar.
+    void SetBottomBar(QWidget* bar) { m_pBottomBar = bar; }
+    void ShowBottomBar(bool bShow);
     // Whether a screen reader hears each change of a control's text as it is made.
     bool ReaderFollows() const { return m_bReaderFollows; }
     void SetReaderFollows(bool bFollows) { m_bReaderFollows = bFollows; }
@@ -74,6 +78,9 @@ private:
     void SendSize(UINT type, QSize size);
     // The size of a window that is not minimised, as restored or maximised.
     void SendShownSize();
+    // The client surface and the bars placed in the window as it is now; a new client size
+    // is sent.
+    void LayOut();
 
     CDialog* m_pOwner;
     WndRecord m_self;
@@ -83,6 +90,8 @@ private:
     QSize m_lastSize;
     QMenuBar* m_pMenuBar = nullptr;
     int m_nClientTop = 0;
+    QWidget* m_pBottomBar = nullptr;
+    int m_nBarHeight = 0; // the bottom bar's while it shows
     bool m_bReaderFollows = true;
     HICON m_hBigIcon = nullptr, m_hSmallIcon = nullptr;
 };

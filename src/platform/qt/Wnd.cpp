@@ -84,7 +84,8 @@ int ClientTopOf(HWND hWnd) {
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
     const QWidget* w = m_hWnd->widget;
-    *lpRect = RECT{0, 0, w->width(), w->height() - ClientTopOf(m_hWnd)};
+    const QSize size = m_hWnd->kind == WndKind::Dialog ? m_hWnd->host->ClientSize() : w->size();
+    *lpRect = RECT{0, 0, size.width(), size.height()};
 }
 
 void CWnd::ScreenToClient(LPRECT lpRect) const {
