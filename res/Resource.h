@@ -41,6 +41,7 @@
 #define ID_STEPS_COPY 32808   // the steps as text, on the clipboard
 #define ID_STEPS_SPEED 32809  // the player's speed control moved
 #define ID_STEPS_GOTO 32815   // the player's place among the steps moved
+#define ID_STEPS_SAVE 32816   // the steps as a document or as pictures
 #define ID_VIEW_FACTS 32810   // the tree's facts window, opened and closed
 #define ID_WALK_INORDER 32811 // the walks, played or listed
 #define ID_WALK_PREORDER 32812

@@ -631,6 +631,10 @@ Runs on %2.</translation>
         <source>Новое дерево	Ctrl+N</source>
         <translation>New tree	Ctrl+N</translation>
     </message>
+    <message>
+        <source>Сохранить шаги…</source>
+        <translation>Save steps…</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -708,6 +712,26 @@ Runs on %2.</translation>
     <message>
         <source>конец, шагов: %1</source>
         <translation>end, steps: %1</translation>
+    </message>
+    <message>
+        <source>Шаги команды</source>
+        <translation>The steps of a command</translation>
+    </message>
+    <message>
+        <source>После команды: %1</source>
+        <translation>After the command: %1</translation>
+    </message>
+    <message>
+        <source>Документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>шаги.pdf</source>
+        <translation>steps.pdf</translation>
+    </message>
+    <message>
+        <source>Сохранить шаги</source>
+        <translation>Save steps</translation>
     </message>
 </context>
 <context>

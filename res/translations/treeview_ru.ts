@@ -347,10 +347,6 @@ are accepted as well.
         <translation>с --export формат рисунка, каким бы ни было имя файла (нужен при --export -)</translation>
     </message>
     <message>
-        <source>option &apos;--format&apos; needs a format: png or svg</source>
-        <translation>параметру «--format» нужен формат: png или svg</translation>
-    </message>
-    <message>
         <source>--format needs --export FILE</source>
         <translation>--format нужен --export ФАЙЛ</translation>
     </message>
@@ -397,6 +393,38 @@ are accepted as well.
     <message>
         <source>the keys given are more than %1 in all, which is more than the program takes at once</source>
         <translation>ключей задано больше %1 в сумме, а столько программа за раз не берёт</translation>
+    </message>
+    <message>
+        <source>option &apos;--play&apos; needs a command: add:K, find:K, delete:K, solve, delsel, inorder, preorder, postorder or levels</source>
+        <translation>параметру &apos;--play&apos; нужна команда: add:K, find:K, delete:K, solve, delsel, inorder, preorder, postorder или levels</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos; needs a format: png, svg or pdf</source>
+        <translation>параметру &apos;--format&apos; нужен формат: png, svg или pdf</translation>
+    </message>
+    <message>
+        <source>--play writes a file a frame: --export - needs --format pdf</source>
+        <translation>--play пишет по файлу на кадр: для --export - нужен --format pdf</translation>
+    </message>
+    <message>
+        <source>a PDF holds the steps of a command: --export FILE.pdf needs --play COMMAND</source>
+        <translation>в PDF пишутся шаги команды: для --export ФАЙЛ.pdf нужен --play КОМАНДА</translation>
+    </message>
+    <message>
+        <source>--scale draws PNG pictures, not a PDF</source>
+        <translation>--scale рисует рисунки PNG, а не PDF</translation>
+    </message>
+    <message>
+        <source>the tree holds as many keys as it may</source>
+        <translation>в дереве уже столько ключей, сколько можно</translation>
+    </message>
+    <message>
+        <source>the command has no steps to play</source>
+        <translation>у команды нет шагов для показа</translation>
+    </message>
+    <message>
+        <source>%1 frames written, one a file</source>
+        <translation>записано кадров: %1, по файлу на каждый</translation>
     </message>
 </context>
 </TS>

@@ -24,8 +24,37 @@ bool OneOfAfter(const std::vector<ProgramArgument>& args, std::size_t i, const c
 
 // The options that take one value: each may be given once, as a second would silently win
 // (--keys-from adds its file's keys, and may be given as often as wished).
-constexpr std::string_view kOnce[] = {"--random",     "--max",    "--seed", "--scale",
-                                      "--background", "--format", "--lang", "--export"};
+constexpr std::string_view kOnce[] = {"--random", "--max",  "--seed",   "--scale", "--background",
+                                      "--format", "--lang", "--export", "--play"};
+
+// The command of --play: "add:K", "find:K", "delete:K", or one without a key.
+bool ParsePlay(const std::string& text, StartupOptions* pOptions) {
+    using Play = StartupOptions::Play;
+    const struct {
+        std::string_view name;
+        Play play;
+        bool bKey;
+    } commands[] = {{"add", Play::Add, true},
+                    {"find", Play::Find, true},
+                    {"delete", Play::Delete, true},
+                    {"solve", Play::Solve, false},
+                    {"delsel", Play::DeleteSelected, false},
+                    {"inorder", Play::InOrder, false},
+                    {"preorder", Play::PreOrder, false},
+                    {"postorder", Play::PostOrder, false},
+                    {"levels", Play::Levels, false}};
+    const std::size_t nColon = text.find(':');
+    const std::string_view name = std::string_view(text).substr(0, nColon);
+    for (const auto& command : commands) {
+        if (command.name != name || command.bKey != (nColon != std::string::npos))
+            continue;
+        if (command.bKey && !ParseStrictKey(text.substr(nColon + 1), &pOptions->nPlayKey))
+            return false;
+        pOptions->play = command.play;
+        return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -93,11 +122,18 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                             AfxTerminalText("Terminal", "option '--background' needs white or "
                                                         "transparent"));
             pOptions->strBackground = args[++i].strText;
+        } else if (arg == "--play") {
+            if (i + 1 >= args.size() || !ParsePlay(args[i + 1].strText, pOptions))
+                return Fail(pError, 2,
+                            AfxTerminalText("Terminal", "option '--play' needs a command: add:K, "
+                                                        "find:K, delete:K, solve, delsel, "
+                                                        "inorder, preorder, postorder or levels"));
+            ++i;
         } else if (arg == "--format") {
-            if (!OneOfAfter(args, i, "png", "svg"))
-                return Fail(
-                    pError, 2,
-                    AfxTerminalText("Terminal", "option '--format' needs a format: png or svg"));
+            if (!OneOfAfter(args, i, "png", "svg") && !OneOfAfter(args, i, "pdf", "pdf"))
+                return Fail(pError, 2,
+                            AfxTerminalText("Terminal", "option '--format' needs a format: png, "
+                                                        "svg or pdf"));
             pOptions->strFormat = args[++i].strText;
         } else if (arg == "--lang") {
             if (!OneOfAfter(args, i, "ru", "en"))

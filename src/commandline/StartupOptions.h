@@ -22,8 +22,8 @@ struct StartupOptions {
     bool bExport = false;      // --export was given
     std::string strExport;     // the picture file to write, with no window, as given (any bytes);
                                // "-": standard output
-    std::string strFormat;     // --format: "png" or "svg", whatever the file's name; empty for
-                               // the name's extension
+    std::string strFormat;     // --format: "png", "svg" or "pdf", whatever the file's name;
+                               // empty for the name's extension
     std::string strLanguage;   // --lang: "ru" or "en"; empty for the user's own
     std::string strBackground; // --background: "white" or "transparent"; empty for the grey
     double dScale = 1.0;       // --scale: the PNG picture's size, above 0 to 8 times the window's
@@ -34,8 +34,25 @@ struct StartupOptions {
     bool bSeed = false;
     bool bHelp = false;
     bool bVersion = false;
+    // --play: the command played step by step once the keys are in (and Solve, with
+    // --solve), and the key of add:K, find:K and delete:K.
+    enum class Play : std::uint8_t {
+        None,
+        Add,
+        Find,
+        Delete,
+        Solve,
+        DeleteSelected,
+        InOrder,
+        PreOrder,
+        PostOrder,
+        Levels
+    } play = Play::None;
+    std::uint32_t nPlayKey = 0;
 
-    bool HasWork() const { return !arrKeys.empty() || bSolve || bExport || bSteps; }
+    bool HasWork() const {
+        return !arrKeys.empty() || bSolve || bExport || bSteps || play != Play::None;
+    }
 };
 
 // A command line the program does not take: the exit status (2 for a bad argument or key,

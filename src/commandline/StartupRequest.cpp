@@ -19,6 +19,16 @@ bool SameFile(const std::string& a, const std::string& b) {
     return bA && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// Whether the file's name ends in ".pdf", in any case.
+bool EndsInPdf(const std::string& strPath) {
+    if (strPath.size() < 4)
+        return false;
+    std::string strEnd = strPath.substr(strPath.size() - 4);
+    for (char& c : strEnd)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return strEnd == ".pdf";
+}
+
 int UsageError(const std::string& strMessage) {
     std::fprintf(stderr, "treeview: %s\n%s\n", strMessage.c_str(),
                  AfxTerminalText("Terminal", "Try 'treeview --help'."));
@@ -58,19 +68,33 @@ int CStartupRequest::Parse(const std::vector<ProgramArgument>& args) {
     if (m_options.bExport) {
         const std::string file = Quoted(m_options.strExport);
         const bool bStandardOutput = m_options.strExport == "-";
+        const bool bPlays = m_options.play != StartupOptions::Play::None;
+        if (bPlays && bStandardOutput && m_options.strFormat != "pdf")
+            return UsageError(AfxTerminalText("Terminal", "--play writes a file a frame: --export "
+                                                          "- needs --format pdf"));
         if (bStandardOutput && m_options.strFormat.empty())
             return UsageError(AfxTerminalText(
                 "Terminal", "--export - writes to standard output, and needs --format png or svg"));
         // Standard output is the program's own descriptor, which the picture is written into.
         m_strExportPath = bStandardOutput ? "/dev/stdout" : m_options.strExport;
-        m_pExportFormat = m_options.strFormat.empty()
+        m_bStepsDocument = m_options.strFormat.empty() ? EndsInPdf(m_options.strExport)
+                                                       : m_options.strFormat == "pdf";
+        if (m_bStepsDocument && !bPlays)
+            return UsageError(AfxTerminalText("Terminal", "a PDF holds the steps of a command: "
+                                                          "--export FILE.pdf needs --play "
+                                                          "COMMAND"));
+        if (m_bStepsDocument && m_options.dScale != 1)
+            return UsageError(AfxTerminalText("Terminal", "--scale draws PNG pictures, not a PDF"));
+        m_pExportFormat = m_bStepsDocument ? nullptr
+                          : m_options.strFormat.empty()
                               ? PictureFormatOf(m_options.strExport.c_str())
                               : PictureFormatOf(("." + m_options.strFormat).c_str());
-        if (m_pExportFormat == nullptr)
+        if (m_pExportFormat == nullptr && !m_bStepsDocument)
             return UsageError(
                 AfxFormatText(AfxTerminalText("Terminal", "the picture's file must end in %1: %2"),
                               {PictureExtensions(), file}));
-        if (m_options.dScale != 1 && !PictureFormatScales(*m_pExportFormat))
+        if (m_pExportFormat != nullptr && m_options.dScale != 1 &&
+            !PictureFormatScales(*m_pExportFormat))
             return UsageError(AfxFormatText(
                 AfxTerminalText("Terminal", "--scale draws PNG pictures; an SVG picture scales "
                                             "by itself: %1"),

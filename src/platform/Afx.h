@@ -17,6 +17,7 @@
 #include "platform/ProgressWnd.h"
 #include "platform/Resources.h"
 #include "platform/ScrollBar.h"
+#include "platform/StepsDocument.h"
 #include "platform/TextWnd.h"
 #include "platform/ToolTipCtrl.h"
 #include "platform/Translate.h"

@@ -1,6 +1,8 @@
 #include "start/StartupRun.h"
 
 #include "commandline/StopSignals.h"
+#include "facts/TreeWalks.h"
+#include "files/KeyReading.h"
 #include "files/WriteErrorText.h"
 #include "path/LongestPath.h"
 #include "platform/PictureExport.h"
@@ -46,12 +48,21 @@ protected:
         } else if (m_options.bSolve) {
             Solve();
         }
-        // --steps turns them on for this run; the setting stays as it is.
-        m_bShowSteps = bShowSteps || m_options.bSteps;
+        // --steps and --play turn them on for this run; the setting stays as it is.
+        const bool bPlays = m_options.play != StartupOptions::Play::None;
+        ShowSteps(bShowSteps || m_options.bSteps || bPlays);
+        if (bPlays && !m_bStopped && m_pWindowSignals != nullptr)
+            Play();
         if (m_pWindowSignals != nullptr)
             m_pWindowSignals->reset();
         return TRUE;
     }
+
+public:
+    // The command of --play, as its button or menu item does it.
+    void Play();
+    // Without a window: the steps of --play written to the file; the exit status.
+    int WriteSteps(const std::string& strPath, const PictureFormat* pFormat, double dScale);
 
 private:
     bool AddKeys();
@@ -108,6 +119,66 @@ void CStartupDlg::Solve() {
         Redraw(50, 20);
 }
 
+void CStartupDlg::Play() {
+    using Play = StartupOptions::Play;
+    const Play play = m_options.play;
+    if (play == Play::Add || play == Play::Find || play == Play::Delete) {
+        SetDlgItemTextA(IDC_KEY, std::to_string(m_options.nPlayKey).c_str());
+        if (play == Play::Add)
+            OnAdd();
+        else if (play == Play::Find)
+            OnFind();
+        else
+            OnDelete();
+    } else if (play == Play::Solve) {
+        OnSolve();
+    } else if (play == Play::DeleteSelected) {
+        OnDeleteSelected();
+    } else if (play != Play::None) {
+        const facts::Walk walks[] = {facts::Walk::InOrder, facts::Walk::PreOrder,
+                                     facts::Walk::PostOrder, facts::Walk::Levels};
+        Walk(static_cast<int>(walks[static_cast<int>(play) - static_cast<int>(Play::InOrder)]));
+    }
+}
+
+int CStartupDlg::WriteSteps(const std::string& strPath, const PictureFormat* pFormat,
+                            double dScale) {
+    // What would ask the user in the window is said here instead.
+    const bool bSolve = m_options.play == StartupOptions::Play::Solve;
+    if (bSolve && m_tree.m_nNodes < 2) {
+        std::fprintf(stderr, "treeview: %s\n",
+                     AfxTerminalText("Terminal", "no path: the tree needs at least two nodes"));
+        return 1;
+    }
+    if (m_options.play == StartupOptions::Play::Add && m_tree.m_nKeys >= kMaxKeysRead) {
+        std::fprintf(stderr, "treeview: %s\n",
+                     AfxTerminalText("Terminal", "the tree holds as many keys as it may"));
+        return 1;
+    }
+    Play();
+    if (m_steps.arrSteps.empty()) {
+        std::fprintf(stderr, "treeview: %s\n",
+                     AfxTerminalText("Terminal", "the command has no steps to play"));
+        return 1;
+    }
+    WriteError error;
+    std::size_t nFiles = 0;
+    if (!SaveSteps(strPath.c_str(), pFormat, &error, &nFiles, dScale)) {
+        if (error.kind == WriteError::Stopped) {
+            SayStopped();
+            return StoppedStatus();
+        }
+        std::fprintf(stderr, "treeview: %s\n", TerminalText(error, m_options.strExport).c_str());
+        return error.kind == WriteError::TooSmall ? 2 : 1;
+    }
+    if (pFormat != nullptr)
+        std::printf("treeview: %s\n",
+                    AfxFormatText(AfxTerminalText("Terminal", "%1 frames written, one a file"),
+                                  {std::to_string(nFiles)})
+                        .c_str());
+    return 0;
+}
+
 // For the tests alone: with TREEVIEW_TEST_HOLD_BEFORE_WRITE set to a file's name, the
 // export makes that file once its keys are in, then waits (up to ten seconds) for a stop
 // signal before it writes the picture, so that a stop between the two is tested every time.
@@ -128,11 +199,19 @@ int RunStartup(const CStartupRequest& request, CWinApp& app) {
     const PictureFormat* pExportFormat = request.ExportFormat();
     std::optional<CStopSignals> signals;
     signals.emplace();
-    CStartupDlg dlg(options, pExportFormat == nullptr ? &signals : nullptr);
+    CStartupDlg dlg(options, request.ShowsWindow() ? &signals : nullptr);
     app.m_pMainWnd = &dlg;
     int nStatus = 0;
-    if (pExportFormat == nullptr) {
+    if (request.ShowsWindow()) {
         dlg.DoModal();
+    } else if (options.play != StartupOptions::Play::None) {
+        dlg.m_bKeepsLastTree = FALSE;
+        dlg.Create(IDD_MAIN);
+        CSafeFile::s_bWritesStreams = true;
+        SetPictureBackgroundClear(dlg.m_dcCanvas.m_hDC, options.strBackground == "transparent");
+        if (!dlg.m_bStopped)
+            nStatus = dlg.WriteSteps(request.ExportPath(), pExportFormat, options.dScale);
+        dlg.DestroyWindow();
     } else {
         // The dialog is made and set up as always, on a platform that shows nothing; with no
         // window closed by the user, no tree is kept as the last one.

@@ -66,6 +66,12 @@ public:
     // The largest scale, at most dAtMost, at which the whole picture fits a PNG, and with
     // pSize the PNG's size at that scale.
     double PngScaleThatFits(SIZE* pSize = nullptr, double dAtMost = 1.0);
+    // Every frame of the steps of the command shown, and the command's end: with a format,
+    // as its pictures, one file a frame ("steps.png" gives steps-01.png, steps-02.png, ...),
+    // else as a PDF document of a page each. The frame shown stays. FALSE with the error;
+    // pnFiles says how many files were written.
+    BOOL SaveSteps(const char* pszPath, const PictureFormat* pFormat, WriteError* pError,
+                   std::size_t* pnFiles = nullptr, double dScale = 1.0);
     // Writes the view as it is shown, at its zoom and place; FALSE with the error.
     BOOL SaveView(const char* pszPath, const PictureFormat& format, WriteError* pError);
 
@@ -167,6 +173,8 @@ protected:
     void OnCancel() override;
     void OnTimer(UINT_PTR nIDEvent);
     void OnStepsShow();
+    // Steps on or off, the player with them, for this run: the setting is not written.
+    void ShowSteps(BOOL bShow);
     void OnStepsPause();
     void OnStepsNext();
     void OnStepsBack();
@@ -178,6 +186,7 @@ protected:
     void OnStepsCopy();
     void OnStepsSpeed();
     void OnStepsGoto();
+    void OnStepsSave();
     void OnViewFacts();
     void OnWalkInOrder();
     void OnWalkPreOrder();

@@ -38,6 +38,7 @@ const MenuCommand kCommands[] = {
     {ID_STEPS_FASTER, AFX_TRANSLATE_NOOP("Menu", "Быстрее\tAlt+Up")},
     {ID_STEPS_SLOWER, AFX_TRANSLATE_NOOP("Menu", "Медленнее\tAlt+Down")},
     {ID_STEPS_COPY, AFX_TRANSLATE_NOOP("Menu", "Копировать шаги\tCtrl+Shift+T")},
+    {ID_STEPS_SAVE, AFX_TRANSLATE_NOOP("Menu", "Сохранить шаги…")},
     {ID_WALK_INORDER, AFX_TRANSLATE_NOOP("Menu", "Симметричный")},
     {ID_WALK_PREORDER, AFX_TRANSLATE_NOOP("Menu", "Прямой")},
     {ID_WALK_POSTORDER, AFX_TRANSLATE_NOOP("Menu", "Обратный")},
@@ -110,14 +111,15 @@ UINT CMainDlg::CommandFlags(UINT nID) const {
         return grayedUnless(m_dZoom != 1.0);
     case ID_STEPS_SHOW:
         return checkedIf(m_bShowSteps);
-    case ID_STEPS_PAUSE:
     case ID_STEPS_NEXT:
     case ID_STEPS_LAST:
         return grayedUnless(StepsInProgress());
     case ID_STEPS_BACK:
         return grayedUnless(bSteps && m_nStepShown > 0);
+    case ID_STEPS_PAUSE: // at the end: plays again from the first step
     case ID_STEPS_FIRST:
     case ID_STEPS_COPY:
+    case ID_STEPS_SAVE:
         return grayedUnless(bSteps);
     case ID_STEPS_FASTER:
         return grayedUnless(m_nStepSpeed < 4);
@@ -150,7 +152,7 @@ void CMainDlg::FillCommands(CMenu& menu, std::initializer_list<UINT> ids) const 
 
 void CMainDlg::FillStepsMenu(CMenu& menu) const {
     FillCommands(menu, {ID_STEPS_PAUSE, ID_STEPS_NEXT, ID_STEPS_BACK, ID_STEPS_FIRST, ID_STEPS_LAST,
-                        ID_STEPS_FASTER, ID_STEPS_SLOWER, 0, ID_STEPS_COPY});
+                        ID_STEPS_FASTER, ID_STEPS_SLOWER, 0, ID_STEPS_COPY, ID_STEPS_SAVE});
 }
 
 void CMainDlg::FillWalksMenu(CMenu& menu) const {

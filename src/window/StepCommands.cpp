@@ -132,12 +132,16 @@ void CMainDlg::OnTimer(UINT_PTR nIDEvent) {
     ShowStep(m_nStepShown + 1);
 }
 
-void CMainDlg::OnStepsShow() {
-    m_bShowSteps = !m_bShowSteps;
+void CMainDlg::ShowSteps(BOOL bShow) {
+    m_bShowSteps = bShow;
     if (!m_bShowSteps)
         EndSteps();
     UpdatePlayer();
     m_wndPlayer.Show(m_bShowSteps);
+}
+
+void CMainDlg::OnStepsShow() {
+    ShowSteps(!m_bShowSteps);
     if (CWinApp* pApp = AfxGetApp())
         pApp->WriteProfileStringA("Steps", "Show", m_bShowSteps ? "1" : "0");
 }

@@ -186,6 +186,34 @@ if [ $status -eq 130 ] && grep -q 'keys added' "$work/stderr" && grep -q 'stoppe
     && [ ! -e "$work/out.png" ]; then echo "ok: Ctrl+C stops a long run";
 else fail "Ctrl+C: status $status, $(tr '\r' '\n' <"$work/stderr" | tail -n 3)"; fi
 
+# --play writes a command's steps: a PDF of a page a step and one for the end, its texts
+# searchable, or a picture a frame, named in order.
+example=(50 30 70 20 40 60 80)
+run "play add as a document" 0 "" no --lang en "${example[@]}" --play add:45 --export "$work/steps.pdf"
+[ "$(pdfinfo "$work/steps.pdf" | awk '/^Pages:/ {print $2}')" = 5 ] || fail "a page a step and the end"
+page4=$(pdftotext -f 4 -l 4 "$work/steps.pdf" - | tr -s ' \n' ' ')
+[[ "$page4" == *"Step 4 of 4: 45 is placed as the right child of 40"*"a new node takes the empty place"* ]] ||
+    fail "page 4 lacks its step and its listing: $page4"
+[[ "$(pdftotext -f 5 -l 5 "$work/steps.pdf" -)" == *"After the command"* ]] || fail "the last page is the end"
+run "play a walk to standard output" 0 "" no "${example[@]}" --play levels --export - --format pdf
+[ "$(pdfinfo "$work/stdout" | awk '/^Pages:/ {print $2}')" = 8 ] || fail "seven visits and the end"
+rm -f "$work"/frame-*.png
+run "play find as pictures" 0 "" no "${example[@]}" --play find:60 --export "$work/frame.png"
+grep -q "4 frames written" "$work/stdout" || fail "the frames are counted: $(cat "$work/stdout")"
+[ "$(cd "$work" && ls frame-*.png | tr '\n' ' ')" = "frame-01.png frame-02.png frame-03.png frame-04.png " ] ||
+    fail "the frames' names: $(cd "$work" && ls frame-*)"
+# 50 passed is the trail's colour in the third frame; at the end it is plain again.
+[ "$(colour "$work/frame-03.png" 145 31)" = ACACFF ] || fail "the trail in frame 3"
+[ "$(colour "$work/frame-04.png" 145 31)" = "$grey" ] || fail "no trail at the end"
+for bad in "" add add:x add:-1 find: solve:3 walk; do
+    run "play '$bad'" 2 "option '--play' needs a command" no "${example[@]}" --play "$bad" --export "$work/x.pdf"
+done
+run "a PDF without --play" 2 "needs --play COMMAND" no 5 --export "$work/x.pdf"
+run "frames to standard output" 2 "needs --format pdf" no 5 --play find:5 --export -
+run "solve with one node" 1 "no path" no 5 --play solve --export "$work/x.pdf"
+run "nothing to play" 1 "no steps to play" no --play inorder --export "$work/x.pdf"
+[ ! -e "$work/x.pdf" ] || fail "a failed --play wrote its file"
+
 # Under a Russian locale (or --lang ru) the terminal speaks Russian, and --lang en English.
 while IFS='|' read -r locale args expected; do
     # shellcheck disable=SC2086

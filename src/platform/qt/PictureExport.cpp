@@ -1,6 +1,7 @@
 #include "platform/PictureExport.h"
 
 #include "platform/qt/DescriptorDevice.h"
+#include "platform/qt/PictureRender.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 #include "platform/qt/SvgWriter.h"
@@ -188,6 +189,18 @@ bool WriteSvgView(const DcRecord& dc, const ViewShown& view, const QString& titl
     return WriteSvgView(*record, view.size, view.origin, view.k, record->Background(), title,
                         device);
 }
+
+} // namespace
+
+QImage RenderPicture(const DcRecord& dc, int nMargin, double dScale, WriteError* pError) {
+    return Render(dc, nMargin, dScale, pError);
+}
+
+QSize PictureSize(const DcRecord& dc, int nMargin) {
+    return CropOf(dc, nMargin).rect.size();
+}
+
+namespace {
 
 const PictureWriter kPngWriter{Fits, WritePng, true, WritePngView};
 const PictureWriter kSvgWriter{nullptr, WriteSvg, false, WriteSvgView}; // scales by itself
