@@ -343,10 +343,6 @@ are accepted as well.
         <translation>записать весь рисунок в ФАЙЛ (%1) и выйти, не открывая окна; работает и без дисплея; - пишет его в стандартный вывод, в формате, который называет --format</translation>
     </message>
     <message>
-        <source>with --export, the picture&apos;s format, whatever the file&apos;s name (needed with --export -)</source>
-        <translation>с --export формат рисунка, каким бы ни было имя файла (нужен при --export -)</translation>
-    </message>
-    <message>
         <source>--format needs --export FILE</source>
         <translation>--format нужен --export ФАЙЛ</translation>
     </message>
@@ -425,6 +421,22 @@ are accepted as well.
     <message>
         <source>%1 frames written, one a file</source>
         <translation>записано кадров: %1, по файлу на каждый</translation>
+    </message>
+    <message>
+        <source>COMMAND</source>
+        <translation>КОМАНДА</translation>
+    </message>
+    <message>
+        <source>once the keys are in, carry out COMMAND with steps on: add:K, find:K, delete:K, solve, delsel, inorder, preorder, postorder or levels; in the window it plays, with --export FILE.pdf its steps are written a page a frame, with a .png or .svg export a picture a frame (FILE-01.png, ...)</source>
+        <translation>когда ключи добавлены, выполнить КОМАНДУ с показом шагов: add:K, find:K, delete:K, solve, delsel, inorder, preorder, postorder или levels; в окне её шаги показываются, с --export ФАЙЛ.pdf пишутся по странице на кадр, с выводом в .png или .svg — по рисунку на кадр (ФАЙЛ-01.png, ...)</translation>
+    </message>
+    <message>
+        <source>with --export, the picture&apos;s format, whatever the file&apos;s name (needed with --export -); pdf with --play</source>
+        <translation>с --export — формат рисунка, каково бы ни было имя файла (нужен с --export -); pdf — с --play</translation>
+    </message>
+    <message>
+        <source>write the steps of Add 27, a page a step</source>
+        <translation>записать шаги добавления 27, по странице на шаг</translation>
     </message>
 </context>
 </TS>

@@ -117,6 +117,13 @@ const CommandLineHelp& Help() {
              AfxTerminalText("Terminal", "play each command in the window step by step, for this "
                                          "run (as Show steps, Ctrl+T, does); the keys given are "
                                          "the tree to start from, not played")},
+            {"--play", AfxTerminalText("Terminal", "COMMAND"),
+             AfxTerminalText("Terminal", "once the keys are in, carry out COMMAND with steps on: "
+                                         "add:K, find:K, delete:K, solve, delsel, inorder, "
+                                         "preorder, postorder or levels; in the window it plays, "
+                                         "with --export FILE.pdf its steps are written a page a "
+                                         "frame, with a .png or .svg export a picture a frame "
+                                         "(FILE-01.png, ...)")},
             {"--lang", AfxTerminalText("Terminal", "LANG"),
              AfxTerminalText(
                  "Terminal",
@@ -134,9 +141,10 @@ const CommandLineHelp& Help() {
                                          "(the canvas colour left clear, inside plain circles "
                                          "too), for slides; grey, the window's own, when not "
                                          "given")},
-            {"--format", "png|svg",
+            {"--format", "png|svg|pdf",
              AfxTerminalText("Terminal", "with --export, the picture's format, whatever the "
-                                         "file's name (needed with --export -)")},
+                                         "file's name (needed with --export -); pdf with "
+                                         "--play")},
             {"--scale", "N",
              AfxTerminalText("Terminal", "with --export, draw a PNG picture N times as large "
                                          "(above 0 to 8, such as 2 or 0.25; 1, the window's own "
@@ -163,6 +171,8 @@ const CommandLineHelp& Help() {
             {"seq 0 99 | treeview --keys-from - --export chain." + strLast,
              AfxTerminalText("Terminal",
                              "write a chain of a hundred keys read from standard input")},
+            {"treeview 50 25 75 10 30 --play add:27 --export steps.pdf",
+             AfxTerminalText("Terminal", "write the steps of Add 27, a page a step")},
         };
         return h;
     }();
