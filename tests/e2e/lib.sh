@@ -26,6 +26,15 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 export QT_QPA_PLATFORM=xcb XDG_STATE_HOME=$work/state XDG_CONFIG_HOME=$work/config
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# The program that starts an accessibility bus (at-spi2-core), where Debian puts it.
+bus_launcher() {
+    local candidate
+    for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
+        [ -x "$candidate" ] && { echo "$candidate"; return 0; }
+    done
+    echo "FAIL: at-spi-bus-launcher is not installed (at-spi2-core)" >&2
+    return 1
+}
 pass() { echo "ok: $*"; }
 
 # The first visible window of a process, once it shows (empty when none does in 30 s).

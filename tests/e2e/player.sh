@@ -13,11 +13,7 @@ fi
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && { launcher=$candidate; break; }
-done
-[ -n "$launcher" ] || { echo "FAIL: at-spi-bus-launcher is not installed (at-spi2-core)"; exit 1; }
+launcher=$(bus_launcher) || exit 1
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --lang ru 50 30 70 >"$work/app.log" 2>&1 &
 app=$!

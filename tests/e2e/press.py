@@ -8,29 +8,13 @@ Exits 1 when the program or the button is not found.
 import sys
 import time
 
-import pyatspi
+from atspi_app import application, descendants
 
 pid = int(sys.argv[1])
 name = sys.argv[2] if len(sys.argv) > 2 else None
 
 
-def application():
-    for _ in range(300):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def descendants(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from descendants(child)
-
-
-app = application()
+app = application(pid)
 if app is None:
     print("FAIL: the program is not on the accessibility bus")
     sys.exit(1)

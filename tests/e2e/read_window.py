@@ -15,6 +15,8 @@ import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
+from atspi_app import application, descendants
+
 pid, language, ts_file = int(sys.argv[1]), sys.argv[2], sys.argv[3]
 failures = 0
 
@@ -23,22 +25,6 @@ def fail(text):
     global failures
     failures += 1
     print("FAIL: " + text)
-
-
-def application():
-    for _ in range(300):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def descendants(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from descendants(child)
 
 
 def close_menus():
@@ -66,7 +52,7 @@ def open_and_read(item, texts):
 
 
 # The window's own texts, and each menu's, after its title's action opens it.
-app = application()
+app = application(pid)
 if app is None:
     print("FAIL: the program is not on the accessibility bus")
     sys.exit(1)

@@ -8,11 +8,7 @@ program=$1
 ts=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [ -x "$candidate" ] && { launcher=$candidate; break; }
-done
-[ -n "$launcher" ] || { echo "FAIL: at-spi-bus-launcher is not installed (at-spi2-core)"; exit 1; }
+launcher=$(bus_launcher) || exit 1
 
 # One session bus for the run, its accessibility bus started first; the Debian python3, which
 # has the bindings (python3-pyatspi).
