@@ -197,7 +197,7 @@ check "--export - without --format" 2 "needs --format png or svg" --export - 5 &
 check "--format of a file" 0 "" --export pictures/any.name --format png 5 &&
     { is_png pictures/any.name || fail "pictures/any.name is no PNG"; }
 check "--format alone" 2 "^treeview: --format needs --export FILE$" --format png 5
-check "--format gif" 2 "option '--format' needs a format: png or svg" --export - --format gif 5
+check "--format gif" 2 "option '--format' needs a format: png, svg or pdf" --export - --format gif 5
 # --background: white paints the canvas white; transparent leaves the canvas colour clear,
 # in a PNG's pixels and in an SVG, where no rectangle is drawn under the tree.
 corner() { convert "$1" -format "%[hex:p{0,0}] %[fx:p{0,0}.a]" info:; }
