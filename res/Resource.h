@@ -50,9 +50,11 @@
 #define ID_EXAMPLE_WORKED 32820 // the example trees
 #define ID_EXAMPLE_CHAIN 32821
 #define ID_EXAMPLE_FULL 32822
-#define ID_TREE_RANDOM 32823       // a random tree, of a number of keys asked for
-#define ID_TREE_NEW 32824          // an empty tree, as a new window has
-#define ID_HELP_MANUAL 32830       // the manual, in a window of the program
-#define ID_HELP_ABOUT 32831        // the program's name, version and licence
-#define ID_VIEW_MENUBAR 32832      // the menu bar shown or hidden
-#define ID_PICTURE_SAVE_VIEW 32833 // the view saved as it is shown
+#define ID_TREE_RANDOM 32823         // a random tree, of a number of keys asked for
+#define ID_TREE_NEW 32824            // an empty tree, as a new window has
+#define ID_HELP_MANUAL 32830         // the manual, in a window of the program
+#define ID_HELP_ABOUT 32831          // the program's name, version and licence
+#define ID_VIEW_MENUBAR 32832        // the menu bar shown or hidden
+#define ID_PICTURE_SAVE_VIEW 32833   // the view saved as it is shown
+#define ID_VIEW_LAYOUT_COMPACT 32834 // the picture's layouts: the compact one, the default
+#define ID_VIEW_LAYOUT_ORDER 32835   // each key in a column of its own, in key order

@@ -635,6 +635,14 @@ Runs on %2.</translation>
         <source>Сохранить шаги…</source>
         <translation>Save steps…</translation>
     </message>
+    <message>
+        <source>Раскладка: компактная</source>
+        <translation>Layout: compact</translation>
+    </message>
+    <message>
+        <source>Раскладка: по порядку ключей</source>
+        <translation>Layout: in key order</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>

@@ -438,5 +438,13 @@ are accepted as well.
         <source>write the steps of Add 27, a page a step</source>
         <translation>записать шаги добавления 27, по странице на шаг</translation>
     </message>
+    <message>
+        <source>the picture&apos;s layout, for this run and for --export: compact (the default), or order, each key in a column of its own in key order, as a textbook draws it</source>
+        <translation>раскладка рисунка на этот запуск и для --export: compact (обычная, компактная) или order — каждый ключ в своём столбце по порядку ключей, как в учебнике</translation>
+    </message>
+    <message>
+        <source>option &apos;--layout&apos; needs a layout: compact or order</source>
+        <translation>параметру &apos;--layout&apos; нужна раскладка: compact или order</translation>
+    </message>
 </context>
 </TS>

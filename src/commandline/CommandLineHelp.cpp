@@ -124,6 +124,10 @@ const CommandLineHelp& Help() {
                                          "with --export FILE.pdf its steps are written a page a "
                                          "frame, with a .png or .svg export a picture a frame "
                                          "(FILE-01.png, ...)")},
+            {"--layout", "compact|order",
+             AfxTerminalText("Terminal", "the picture's layout, for this run and for --export: "
+                                         "compact (the default), or order, each key in a column "
+                                         "of its own in key order, as a textbook draws it")},
             {"--lang", AfxTerminalText("Terminal", "LANG"),
              AfxTerminalText(
                  "Terminal",

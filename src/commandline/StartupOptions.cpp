@@ -25,7 +25,7 @@ bool OneOfAfter(const std::vector<ProgramArgument>& args, std::size_t i, const c
 // The options that take one value: each may be given once, as a second would silently win
 // (--keys-from adds its file's keys, and may be given as often as wished).
 constexpr std::string_view kOnce[] = {"--random", "--max",  "--seed",   "--scale", "--background",
-                                      "--format", "--lang", "--export", "--play"};
+                                      "--format", "--lang", "--export", "--play",  "--layout"};
 
 // The command of --play: "add:K", "find:K", "delete:K", or one without a key.
 bool ParsePlay(const std::string& text, StartupOptions* pOptions) {
@@ -135,6 +135,12 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                             AfxTerminalText("Terminal", "option '--format' needs a format: png, "
                                                         "svg or pdf"));
             pOptions->strFormat = args[++i].strText;
+        } else if (arg == "--layout") {
+            if (!OneOfAfter(args, i, "compact", "order"))
+                return Fail(pError, 2,
+                            AfxTerminalText("Terminal", "option '--layout' needs a layout: "
+                                                        "compact or order"));
+            pOptions->strLayout = args[++i].strText;
         } else if (arg == "--lang") {
             if (!OneOfAfter(args, i, "ru", "en"))
                 return Fail(

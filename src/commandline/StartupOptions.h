@@ -25,6 +25,7 @@ struct StartupOptions {
     std::string strFormat;     // --format: "png", "svg" or "pdf", whatever the file's name;
                                // empty for the name's extension
     std::string strLanguage;   // --lang: "ru" or "en"; empty for the user's own
+    std::string strLayout;     // --layout: "compact" or "order"; empty for the setting's
     std::string strBackground; // --background: "white" or "transparent"; empty for the grey
     double dScale = 1.0;       // --scale: the PNG picture's size, above 0 to 8 times the window's
     std::uint32_t nRandom = 0; // --random: that many distinct random keys, added after the rest

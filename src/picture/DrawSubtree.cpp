@@ -1,3 +1,4 @@
+#include "layout/KeyOrder.h"
 #include "picture/NodeStyle.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
@@ -175,13 +176,28 @@ void CMainDlg::DrawPlaced(CDC& dc, const PlacedNode& node) const {
     CPen pen(PS_SOLID, 1, nodestyle::kPen);
     CPen* pOldPen = dc.SelectObject(&pen);
     const double dd = Diagonal(m_nRadius);
-    if (node.bSmaller) {
-        dc.MoveTo(Truncated(cx - dd), Truncated(cy + dd));
-        dc.LineTo(Truncated(m_nStep * node.nLeft + dd) - 1, Truncated(cy + m_nStep - dd) + 1);
-    }
-    if (node.bGreater) {
-        dc.MoveTo(Truncated(cx + dd), Truncated(cy + dd));
-        dc.LineTo(Truncated(m_nStep * node.nRight - dd) + 1, Truncated(cy + m_nStep - dd) + 1);
+    if (m_layout == Layout::KeyOrder) {
+        // Each line runs along the line between the two centres, from circle to circle.
+        const auto line = [&](UINT nChild) {
+            const layout::LineEnds ends =
+                layout::LineBetween(cx, cy, static_cast<double>(m_nStep) * nChild,
+                                    static_cast<double>(cy) + m_nStep, m_nRadius);
+            dc.MoveTo(ends.x1, ends.y1);
+            dc.LineTo(ends.x2, ends.y2);
+        };
+        if (node.bSmaller)
+            line(node.nLeft);
+        if (node.bGreater)
+            line(node.nRight);
+    } else {
+        if (node.bSmaller) {
+            dc.MoveTo(Truncated(cx - dd), Truncated(cy + dd));
+            dc.LineTo(Truncated(m_nStep * node.nLeft + dd) - 1, Truncated(cy + m_nStep - dd) + 1);
+        }
+        if (node.bGreater) {
+            dc.MoveTo(Truncated(cx + dd), Truncated(cy + dd));
+            dc.LineTo(Truncated(m_nStep * node.nRight - dd) + 1, Truncated(cy + m_nStep - dd) + 1);
+        }
     }
 
     CBrush brush(nodestyle::Fill(node.nMark, m_crBack));

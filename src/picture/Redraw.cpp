@@ -67,7 +67,9 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_nEntered = 0;
 
     m_dcCanvas.FillSolidRect(0, 0, m_rcSeen.right, m_rcSeen.bottom, m_crBack);
-    if (m_tree.m_pRoot != nullptr)
+    if (m_tree.m_pRoot != nullptr && m_layout == Layout::KeyOrder)
+        DrawInKeyOrder();
+    else if (m_tree.m_pRoot != nullptr)
         DrawSubtree(0, 1, m_tree.m_pRoot);
 
     m_walkOrder.resize(m_nEntered);

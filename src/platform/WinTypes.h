@@ -253,6 +253,7 @@ constexpr int SW_SHOW = 5;
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_GRAYED = 0x0001;
 constexpr UINT MF_CHECKED = 0x0008;
+constexpr UINT MFT_RADIOCHECK = 0x0200; // one of a group of items, of which one is checked
 constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT MF_BYPOSITION = 0x0400;

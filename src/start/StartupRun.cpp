@@ -39,6 +39,9 @@ public:
 protected:
     BOOL OnInitDialog() override {
         CMainDlg::OnInitDialog();
+        // --layout looks at the tree so for this run; the setting stays as it is.
+        if (!m_options.strLayout.empty())
+            SetLayout(m_options.strLayout == "order" ? Layout::KeyOrder : Layout::Compact, FALSE);
         // The command line's keys are the tree to start from: they are not played.
         const BOOL bShowSteps = m_bShowSteps;
         m_bShowSteps = FALSE;

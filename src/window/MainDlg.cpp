@@ -66,6 +66,8 @@ ON_COMMAND(ID_TREE_NEW, OnNewTree)
 ON_COMMAND(ID_HELP_MANUAL, OnHelpManual)
 ON_COMMAND(ID_HELP_ABOUT, OnHelpAbout)
 ON_COMMAND(ID_VIEW_MENUBAR, OnViewMenuBar)
+ON_COMMAND(ID_VIEW_LAYOUT_COMPACT, OnLayoutCompact)
+ON_COMMAND(ID_VIEW_LAYOUT_ORDER, OnLayoutKeyOrder)
 ON_COMMAND(ID_PICTURE_SAVE_VIEW, OnSaveView)
 ON_COMMAND_RANGE(ID_TREE_RECENT_FIRST, ID_TREE_RECENT_LAST, OnRecentTree)
 ON_WM_INITMENUPOPUP()
@@ -93,6 +95,8 @@ BOOL CMainDlg::OnInitDialog() {
         const std::string strSpeed = pApp->GetProfileStringA("Steps", "Speed", "2");
         if (strSpeed.size() == 1 && strSpeed[0] >= '0' && strSpeed[0] <= '4')
             m_nStepSpeed = strSpeed[0] - '0';
+        if (pApp->GetProfileStringA("View", "Layout", "compact") == "order")
+            m_layout = Layout::KeyOrder;
     }
     // Each control tells what it does and its keys.
     m_toolTips.Create(this);

@@ -75,6 +75,12 @@ public:
     // Writes the view as it is shown, at its zoom and place; FALSE with the error.
     BOOL SaveView(const char* pszPath, const PictureFormat& format, WriteError* pError);
 
+    // How the picture places the nodes: the compact layout of the drawing walk, or each key
+    // in a column of its own, in key order. A way of looking, not part of the tree.
+    enum class Layout { Compact, KeyOrder };
+    // Lays the picture out anew in the layout, and keeps it in the settings when bKeep.
+    void SetLayout(Layout layout, BOOL bKeep);
+
     CButton m_wndGroup; // frame of the tree view; its rectangle defines the view
     CScrollBar m_wndVScroll;
     CScrollBar m_wndHScroll;
@@ -187,6 +193,8 @@ protected:
     void OnStepsSpeed();
     void OnStepsGoto();
     void OnStepsSave();
+    void OnLayoutCompact();
+    void OnLayoutKeyOrder();
     void OnViewFacts();
     void OnWalkInOrder();
     void OnWalkPreOrder();
@@ -336,6 +344,9 @@ private:
         UINT nRight;
     };
     UINT PlaceAndDraw(UINT nDepth, const Finishing& node);
+    // The walk of the layout in key order: each node placed in its key's column and drawn.
+    void DrawInKeyOrder();
+    Layout m_layout = Layout::Compact;
     // A context that records the calls drawn on it, over a bitmap of one pixel, its record
     // begun on the canvas's colour: for a part of the picture drawn from the kept places.
     // The bitmap is to outlive the context.

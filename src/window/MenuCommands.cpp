@@ -55,6 +55,8 @@ const MenuCommand kCommands[] = {
     {ID_TREE_SAVE, AFX_TRANSLATE_NOOP("Menu", "Сохранить дерево…\tCtrl+S")},
     {ID_TREE_OPEN_LAST, AFX_TRANSLATE_NOOP("Menu", "Открыть последнее дерево")},
     {ID_VIEW_MENUBAR, AFX_TRANSLATE_NOOP("Menu", "Строка меню\tCtrl+M")},
+    {ID_VIEW_LAYOUT_COMPACT, AFX_TRANSLATE_NOOP("Menu", "Раскладка: компактная")},
+    {ID_VIEW_LAYOUT_ORDER, AFX_TRANSLATE_NOOP("Menu", "Раскладка: по порядку ключей")},
     {IDCANCEL, AFX_TRANSLATE_NOOP("Menu", "Выход\tEsc")},
 };
 
@@ -133,6 +135,10 @@ UINT CMainDlg::CommandFlags(UINT nID) const {
         return grayedUnless(OffersLastTree());
     case ID_VIEW_MENUBAR:
         return checkedIf(m_bMenuBarShown);
+    case ID_VIEW_LAYOUT_COMPACT: // a pair of radio items
+        return checkedIf(m_layout == Layout::Compact) | MFT_RADIOCHECK;
+    case ID_VIEW_LAYOUT_ORDER:
+        return checkedIf(m_layout == Layout::KeyOrder) | MFT_RADIOCHECK;
     default:
         return MF_STRING;
     }
@@ -267,7 +273,8 @@ void CMainDlg::FillBarMenu(UINT nIndex) {
         FillWalksMenu(m_walksMenu);
         AppendPopup(m_viewMenu, m_walksMenu, m_tree.m_pRoot == nullptr,
                     AFX_TRANSLATE_NOOP("Menu", "Обходы"));
-        FillCommands(m_viewMenu, {0, ID_VIEW_MENUBAR});
+        FillCommands(m_viewMenu,
+                     {0, ID_VIEW_LAYOUT_COMPACT, ID_VIEW_LAYOUT_ORDER, 0, ID_VIEW_MENUBAR});
         break;
     }
     case 3:

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <map>
@@ -401,6 +402,47 @@ TEST_F(PictureTest, RedrawSkipsWhatTheCanvasCannotShowAndRecordsOnDemand) {
             EXPECT_EQ(dlg->m_ptLit.x, ptLit.x);
             EXPECT_EQ(dlg->m_ptLit.y, ptLit.y);
         }
+}
+
+} // namespace
+
+namespace {
+
+const std::vector<std::uint32_t> kTextbook = {50, 30, 70, 20, 40, 60, 80, 10, 25, 35, 45, 65, 90};
+
+// In key order, chosen from the View menu, each node's place is its key's rank and its depth;
+// the window's pixels are the export's, and the compact layout again is the default's picture.
+TEST_F(PictureTest, KeyOrderIsChosenAndDrawnAsItsExport) {
+    Add({50, 30, 70, 20, 40, 60, 80, 10, 25, 35, 45, 65, 90});
+    const QImage compact = Canvas().copy();
+    dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_LAYOUT_ORDER, BN_CLICKED), 0);
+    std::vector<std::uint32_t> sorted = kTextbook;
+    std::sort(sorted.begin(), sorted.end());
+    // Each node's outline, 20 pixels left of its centre at (50 rank, 50 (depth + 1)).
+    for (const std::uint32_t nKey : kTextbook) {
+        const int nRank =
+            static_cast<int>(std::lower_bound(sorted.begin(), sorted.end(), nKey) - sorted.begin());
+        int nDepth = 0;
+        for (const CTreeNode* p = dlg->m_tree.m_pRoot; p->m_nKey != nKey;
+             p = nKey < p->m_nKey ? p->m_pSmaller : p->m_pGreater)
+            ++nDepth;
+        EXPECT_EQ(At(50 * (nRank + 1) - 20, 50 * (nDepth + 1)), nodestyle::kPen) << nKey;
+    }
+    // 45, smaller than 50, is drawn left of the root: its fill at column 8, depth 3.
+    EXPECT_EQ(At(50 * 8, 50 * 4 - 14), dialogshape::kBack);
+    EXPECT_EQ(At(50 * 9 - 5, 50 * 1 - 14), dialogshape::kBack) << "50 is plain";
+    EXPECT_EQ(At(50 * 13, 50 * 4 - 14), nodestyle::kHighlightFill) << "90, added last, is lit";
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("order.png").toStdString();
+    WriteError error;
+    ASSERT_TRUE(dlg->SavePicture(path.c_str(), *PictureFormatOf(path.c_str()), &error));
+    const RECT rc = dlg->PictureRect();
+    EXPECT_EQ(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32),
+              Canvas().copy().copy(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top));
+
+    dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_LAYOUT_COMPACT, BN_CLICKED), 0);
+    EXPECT_EQ(Canvas().copy(), compact);
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 
+#include <QActionGroup>
 #include <QMenu>
 
 void AddMenuItems(QMenu& menu, const MenuRecord& record) {
+    QActionGroup* radios = nullptr; // the group of the radio items in a row, if any
     for (const MenuRecord::Item& item : record.items) {
+        if (!(item.nFlags & MFT_RADIOCHECK))
+            radios = nullptr;
         if (item.nFlags & MF_SEPARATOR) {
             menu.addSeparator();
         } else if (item.nFlags & MF_POPUP) {
@@ -18,9 +22,14 @@ void AddMenuItems(QMenu& menu, const MenuRecord& record) {
             QAction* action = menu.addAction(FromAnsi(item.text.c_str()));
             action->setData(item.nID);
             action->setEnabled(!(item.nFlags & MF_GRAYED));
-            if (item.nFlags & MF_CHECKED) {
+            if (item.nFlags & MFT_RADIOCHECK) {
+                if (radios == nullptr)
+                    radios = new QActionGroup(&menu);
+                radios->addAction(action);
+            }
+            if (item.nFlags & (MF_CHECKED | MFT_RADIOCHECK)) {
                 action->setCheckable(true);
-                action->setChecked(true);
+                action->setChecked(item.nFlags & MF_CHECKED);
             }
         }
     }
@@ -65,7 +74,8 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags) {
 }
 
 BOOL CMenu::AppendMenuA(UINT nFlags, UINT_PTR nIDNewItem, LPCSTR lpszNewItem) {
-    if (!m_hMenu || (nFlags & ~(MF_GRAYED | MF_CHECKED | MF_POPUP | MF_SEPARATOR)) != 0)
+    if (!m_hMenu ||
+        (nFlags & ~(MF_GRAYED | MF_CHECKED | MFT_RADIOCHECK | MF_POPUP | MF_SEPARATOR)) != 0)
         AfxUnsupported("AppendMenuA: only text, separator and submenu items of a pop-up menu");
     MenuRecord::Item item{nFlags, 0, lpszNewItem ? lpszNewItem : "", nullptr};
     if (nFlags & MF_POPUP)
