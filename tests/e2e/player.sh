@@ -15,6 +15,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/lib.sh"
 launcher=$(bus_launcher) || exit 1
 "$launcher" --launch-immediately >/dev/null 2>&1 &
+bus=$!
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" --lang ru 50 30 70 >"$work/app.log" 2>&1 &
 app=$!
 window=$(window_of $app)
