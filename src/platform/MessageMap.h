@@ -26,6 +26,7 @@ union AfxHandler {
     BOOL (CWnd::*bwsp)(UINT, short, POINT);
     void (CWnd::*vu)(UINT);
     void (CWnd::*vMub)(class CMenu*, UINT, BOOL);
+    void (CWnd::*vup)(UINT, POINT);
 };
 
 // How the arguments of a message reach a handler.
@@ -43,6 +44,7 @@ enum AfxSig : UINT {
     AfxSig_vw,   // void (UINT_PTR timer)
     AfxSig_cmdr, // void (UINT id), for a command of a range of ids
     AfxSig_vMub, // void (CMenu* popup, UINT index, BOOL system menu)
+    AfxSig_vup,  // void (UINT keys, POINT client position)
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -128,6 +130,12 @@ protected:                                                                      
      AfxSig_cmdr,                                                                                  \
      AFX_HANDLER(vu, void(CWnd::*)(UINT), &ThisClass::memberFxn),                                  \
      static_cast<UINT>(idLast)},
+#define ON_WM_LBUTTONDOWN()                                                                        \
+    {WM_LBUTTONDOWN, 0, 0, AfxSig_vup,                                                             \
+     AFX_HANDLER(vup, void(CWnd::*)(UINT, POINT), &ThisClass::OnLButtonDown)},
+#define ON_WM_LBUTTONDBLCLK()                                                                      \
+    {WM_LBUTTONDBLCLK, 0, 0, AfxSig_vup,                                                           \
+     AFX_HANDLER(vup, void(CWnd::*)(UINT, POINT), &ThisClass::OnLButtonDblClk)},
 #define ON_WM_INITMENUPOPUP()                                                                      \
     {WM_INITMENUPOPUP, 0, 0, AfxSig_vMub,                                                          \
      AFX_HANDLER(vMub, void(CWnd::*)(CMenu*, UINT, BOOL), &ThisClass::OnInitMenuPopup)},

@@ -50,6 +50,8 @@ public:
     BOOL KillTimer(UINT_PTR nIDEvent);
     // Whether files dropped on the window reach it as WM_DROPFILES.
     void DragAcceptFiles(BOOL bAccept = TRUE);
+    // Gives the window the keyboard's focus.
+    void SetFocus();
 
     // The dialog's menu bar, above its client area, which keeps its size: the window grows
     // by the bar's height. Null takes the bar away. The menu lives while the bar shows it;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,11 @@ protected:
     void OnStepsGoto();
     void OnStepsSave();
     void OnLayoutCompact();
+    void OnLButtonDown(UINT nFlags, POINT pt);
+    void OnLButtonDblClk(UINT nFlags, POINT pt);
+    // The key of the node drawn under the client point, if any, at the view's zoom and
+    // offsets, in the layout drawn.
+    std::optional<std::uint32_t> NodeAt(POINT pt) const;
     void OnLayoutKeyOrder();
     void OnViewFacts();
     void OnWalkInOrder();

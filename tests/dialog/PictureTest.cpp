@@ -428,9 +428,9 @@ TEST_F(PictureTest, KeyOrderIsChosenAndDrawnAsItsExport) {
             ++nDepth;
         EXPECT_EQ(At(50 * (nRank + 1) - 20, 50 * (nDepth + 1)), nodestyle::kPen) << nKey;
     }
-    // 45, smaller than 50, is drawn left of the root: its fill at column 8, depth 3.
-    EXPECT_EQ(At(50 * 8, 50 * 4 - 14), dialogshape::kBack);
-    EXPECT_EQ(At(50 * 9 - 5, 50 * 1 - 14), dialogshape::kBack) << "50 is plain";
+    // 45, smaller than 50, is drawn left of the root (column 8): in column 7, at depth 3.
+    EXPECT_EQ(At(50 * 7 - 20, 50 * 4), nodestyle::kPen);
+    EXPECT_EQ(At(50 * 8 - 5, 50 * 1 - 14), dialogshape::kBack) << "50 is plain";
     EXPECT_EQ(At(50 * 13, 50 * 4 - 14), nodestyle::kHighlightFill) << "90, added last, is lit";
 
     QTemporaryDir dir;
@@ -443,6 +443,54 @@ TEST_F(PictureTest, KeyOrderIsChosenAndDrawnAsItsExport) {
 
     dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_LAYOUT_COMPACT, BN_CLICKED), 0);
     EXPECT_EQ(Canvas().copy(), compact);
+}
+
+} // namespace
+
+namespace {
+
+// A click on a node's circle puts its key in the key box, selected, and changes nothing in
+// the picture; a click beside it changes nothing; a double click finds the node. In both
+// layouts, at the places each draws.
+TEST_F(PictureTest, AClickOnANodeTakesItsKey) {
+    Add({50, 30, 70, 20, 40, 60, 80, 10, 25, 35, 45, 65, 90});
+    QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    // The canvas's point (x, y) on the view at 100 %: the view starts at client (118, 22),
+    // at the scroll bars' offsets.
+    const auto at = [&](int x, int y) {
+        return QPoint(118 + x - dlg->m_nHPos, 22 + y - dlg->m_nVPos) - view->pos();
+    };
+    struct Case {
+        UINT nLayout;
+        std::uint32_t nKey;
+        int nColumn, nDepth;
+    } cases[] = {{ID_VIEW_LAYOUT_COMPACT, 45, 6, 3},
+                 {ID_VIEW_LAYOUT_COMPACT, 50, 5, 0},
+                 {ID_VIEW_LAYOUT_ORDER, 45, 7, 3},
+                 {ID_VIEW_LAYOUT_ORDER, 50, 8, 0},
+                 {ID_VIEW_LAYOUT_ORDER, 10, 1, 3}};
+    for (const Case& c : cases) {
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(c.nLayout, BN_CLICKED), 0);
+        dlg->Scroll(WM_HSCROLL, SB_THUMBTRACK, std::max(0, 50 * c.nColumn - 150));
+        dlg->Scroll(WM_VSCROLL, SB_THUMBTRACK, std::max(0, 50 * c.nDepth - 50));
+        const QImage before = Canvas().copy();
+        Type("7");
+        // 12 pixels right of the centre and 10 up: inside the circle of radius 20.
+        QTest::mouseClick(view, Qt::LeftButton, {},
+                          at(50 * c.nColumn + 12, 50 * (c.nDepth + 1) - 10));
+        EXPECT_EQ(KeyBox()->text(), QString::number(c.nKey)) << c.nKey;
+        EXPECT_EQ(KeyBox()->selectedText(), QString::number(c.nKey));
+        EXPECT_EQ(Canvas().copy(), before);
+        // Between the circles: nothing.
+        QTest::mouseClick(view, Qt::LeftButton, {},
+                          at(50 * c.nColumn + 25, 50 * (c.nDepth + 1) + 25));
+        EXPECT_EQ(KeyBox()->text(), QString::number(c.nKey));
+    }
+    dlg->Scroll(WM_HSCROLL, SB_THUMBTRACK, 0);
+    dlg->Scroll(WM_VSCROLL, SB_THUMBTRACK, 100);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, at(50 * 1, 50 * 4));
+    EXPECT_EQ(KeyBox()->text(), QStringLiteral("10"));
+    EXPECT_EQ(At(50 * 1, 50 * 4 - 14), nodestyle::kHighlightFill) << "found, as Find finds it";
 }
 
 } // namespace

@@ -217,6 +217,10 @@ void CHostDialog::SendContextMenu(WndRecord* control, QPoint at) {
     Send(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control), ScreenPointParam(at));
 }
 
+void CHostDialog::SendClick(QPoint client, bool bDouble) {
+    Send(bDouble ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, 0, ScreenPointParam(client));
+}
+
 bool CHostDialog::SendWheel(UINT keys, int nDelta, QPoint at) {
     return Send(WM_MOUSEWHEEL, MAKEWPARAM(static_cast<WORD>(keys), static_cast<WORD>(nDelta)),
                 ScreenPointParam(at)) != 0;

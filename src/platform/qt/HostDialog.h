@@ -56,6 +56,9 @@ public:
     void SendScroll(UINT message, WndRecord* bar, UINT code, int pos);
     // A request for the context menu of a control, at a point of the screen.
     void SendContextMenu(WndRecord* control, QPoint at);
+    // A press of the left button at a point of the client area, as WM_LBUTTONDOWN, or the
+    // second press of a double click, as WM_LBUTTONDBLCLK.
+    void SendClick(QPoint client, bool bDouble);
     // A turn of the wheel with keys held, as WM_MOUSEWHEEL; whether the dialog took it.
     bool SendWheel(UINT keys, int nDelta, QPoint at);
     // A key pressed in another window of the dialog's (the facts or the help window), looked

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QTimer>
@@ -59,8 +60,19 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
         m_bAltAlone = false;
+        // A left click on the view is the dialog's, at its point of the client area.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const WndRecord* over = m_pHost->RecordOf(watched);
+        if (over != nullptr && over->kind == WndKind::GroupBox &&
+            mouse->button() == Qt::LeftButton) {
+            const QPoint client = over->widget->mapTo(m_pHost, mouse->position().toPoint()) -
+                                  QPoint(0, m_pHost->ClientTop());
+            m_pHost->SendClick(client, event->type() == QEvent::MouseButtonDblClick);
+        }
         return false;
+    }
     case QEvent::Wheel:
         return Wheel(watched, static_cast<QWheelEvent*>(event));
     case QEvent::Shortcut:

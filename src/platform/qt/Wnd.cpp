@@ -285,12 +285,20 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             popup.Detach();
             break;
         }
+        case AfxSig_vup:
+            (this->*e->pfn.vup)(static_cast<UINT>(wParam), ScreenPointOf(lParam));
+            break;
         case AfxSig_end:
             break;
         }
     }
     m_current = outer;
     return result;
+}
+
+void CWnd::SetFocus() {
+    if (m_hWnd != nullptr && !m_hWnd->widget.isNull())
+        m_hWnd->widget->setFocus(Qt::MouseFocusReason);
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*) {

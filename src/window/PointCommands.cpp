@@ -1,0 +1,47 @@
+#include "window/MainDlg.h"
+
+#include <string>
+
+// A node pointed at in the picture: a click puts its key in the key box, selected, so that
+// Enter adds it again and the buttons work on it; a double click finds it. The picture does
+// not change for a click.
+
+std::optional<std::uint32_t> CMainDlg::NodeAt(POINT pt) const {
+    const RECT rcView = ViewRect(FrameRect());
+    if (pt.x < rcView.left || pt.x >= rcView.right || pt.y < rcView.top || pt.y >= rcView.bottom)
+        return std::nullopt;
+    double x, y;
+    ViewOrigin(rcView, x, y);
+    if (m_dZoom == 1.0) { // the canvas as it is, at the scroll bars' offsets
+        x = rcView.left - m_nHPos;
+        y = rcView.top - m_nVPos;
+    }
+    // The point on the canvas, and the grid's place nearest it.
+    const double cx = (pt.x - x) / m_dZoom, cy = (pt.y - y) / m_dZoom;
+    if (m_nStep == 0 || cx < 0 || cy < 0)
+        return std::nullopt;
+    const double r = m_nRadius;
+    // The places the last walk kept, the picture drawn: the node whose circle holds the point.
+    for (const PlacedNode& node : m_placed) {
+        const double dx = cx - double(m_nStep) * node.nColumn;
+        const double dy = cy - double(m_nStep) * (node.nDepth + 1);
+        if (dx * dx + dy * dy <= r * r)
+            return node.nKey;
+    }
+    return std::nullopt;
+}
+
+void CMainDlg::OnLButtonDown(UINT, POINT pt) {
+    if (const std::optional<std::uint32_t> nKey = NodeAt(pt)) {
+        SetDlgItemTextA(IDC_KEY, std::to_string(*nKey).c_str());
+        CWnd* pKey = GetDlgItem(IDC_KEY);
+        pKey->SendMessageA(EM_SETSEL, 0, 40);
+        pKey->SetFocus();
+    }
+}
+
+void CMainDlg::OnLButtonDblClk(UINT nFlags, POINT pt) {
+    OnLButtonDown(nFlags, pt);
+    if (NodeAt(pt))
+        OnFind();
+}
