@@ -25,6 +25,7 @@ const ACCEL kEntries[] = {
     // The steps of a command; the arrows with Alt, which no layout types.
     {FVIRTKEY | FCONTROL, 'T', ID_STEPS_SHOW},
     {FVIRTKEY | FCONTROL | FSHIFT, 'T', ID_STEPS_COPY},
+    {FVIRTKEY | FCONTROL | FSHIFT, 'A', ID_TREE_ADD_KEYS},
     {FVIRTKEY, VK_F5, ID_STEPS_PAUSE},
     {FVIRTKEY, VK_F2, ID_VIEW_FACTS},
     {FVIRTKEY, VK_F1, ID_HELP_MANUAL},

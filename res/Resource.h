@@ -52,6 +52,7 @@
 #define ID_EXAMPLE_FULL 32822
 #define ID_TREE_RANDOM 32823         // a random tree, of a number of keys asked for
 #define ID_TREE_NEW 32824            // an empty tree, as a new window has
+#define ID_TREE_ADD_KEYS 32825       // several keys at once, typed or pasted
 #define ID_HELP_MANUAL 32830         // the manual, in a window of the program
 #define ID_HELP_ABOUT 32831          // the program's name, version and licence
 #define ID_VIEW_MENUBAR 32832        // the menu bar shown or hidden

@@ -446,6 +446,29 @@ Runs on %2.</translation>
     </message>
 </context>
 <context>
+    <name>Keys</name>
+    <message>
+        <source>Слово %1 (строка %2) «%3» — не ключ: ключ — число от 0 до 4294967295. Ничего не добавлено.</source>
+        <translation>Word %1 (line %2) “%3” is not a key: a key is a number from 0 to 4294967295. Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Ключей больше %1: столько не добавить.</source>
+        <translation>More than %1 keys: that many cannot be added.</translation>
+    </message>
+    <message>
+        <source>Добавить ключи</source>
+        <translation>Add keys</translation>
+    </message>
+    <message>
+        <source>&amp;Ключи, через пробел, запятую или с новой строки:</source>
+        <translation>&amp;Keys, parted by spaces, commas or new lines:</translation>
+    </message>
+    <message>
+        <source>Здесь нет ни одного ключа.</source>
+        <translation>There is no key here.</translation>
+    </message>
+</context>
+<context>
     <name>Menu</name>
     <message>
         <source>Копировать рисунок	Ctrl+Shift+C</source>
@@ -642,6 +665,10 @@ Runs on %2.</translation>
     <message>
         <source>Раскладка: по порядку ключей</source>
         <translation>Layout: in key order</translation>
+    </message>
+    <message>
+        <source>Добавить ключи…	Ctrl+Shift+A</source>
+        <translation>Add keys…	Ctrl+Shift+A</translation>
     </message>
 </context>
 <context>
@@ -954,6 +981,10 @@ Runs on %2.</translation>
     <message>
         <source>новое дерево</source>
         <translation>a new tree</translation>
+    </message>
+    <message>
+        <source>добавление %1 ключей</source>
+        <translation>adding %1 keys</translation>
     </message>
 </context>
 <context>

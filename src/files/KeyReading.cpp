@@ -3,6 +3,7 @@
 #include "platform/Translate.h"
 #include "text/Quoted.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
@@ -61,8 +62,12 @@ bool ParseStrictKey(std::string_view token, std::uint32_t* pKey) {
     return true;
 }
 
-bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError,
-              const ReadProgress& progress, std::uint64_t nMaxKeys) {
+namespace {
+
+// Keys as ReadKeys reads them, from whatever read (a read(2) of a buffer) gives.
+template <typename Read>
+bool ReadKeysWith(Read read, std::vector<std::uint32_t>& keys, KeysError* pError,
+                  const ReadProgress& progress, std::uint64_t nMaxKeys) {
     std::string token; // what a message would show of the token being read
     KeyReader key;
     std::uint64_t nToken = 0;
@@ -100,7 +105,7 @@ bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError,
     };
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t nRead = ::read(fd, buffer, sizeof buffer);
+        const ssize_t nRead = read(buffer, sizeof buffer);
         if (nRead < 0 && errno == EINTR)
             continue;
         if (nRead < 0)
@@ -127,6 +132,25 @@ bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError,
                 return finish();
         }
     }
+}
+
+} // namespace
+
+bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError,
+              const ReadProgress& progress, std::uint64_t nMaxKeys) {
+    return ReadKeysWith([fd](char* p, std::size_t n) { return ::read(fd, p, n); }, keys, pError,
+                        progress, nMaxKeys);
+}
+
+bool ParseKeys(std::string_view text, std::vector<std::uint32_t>& keys, KeysError* pError) {
+    return ReadKeysWith(
+        [&text](char* p, std::size_t n) {
+            const std::size_t nTaken = std::min(n, text.size());
+            std::copy_n(text.data(), nTaken, p);
+            text.remove_prefix(nTaken);
+            return static_cast<ssize_t>(nTaken);
+        },
+        keys, pError, {}, kMaxKeysRead);
 }
 
 bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys, KeysError* pError) {

@@ -47,6 +47,9 @@ using ReadProgress = std::function<bool(std::uint64_t nBytes)>;
 bool ReadKeys(int fd, std::vector<std::uint32_t>& keys, KeysError* pError,
               const ReadProgress& progress = {}, std::uint64_t nMaxKeys = kMaxKeysRead);
 
+// The keys of a text, read as ReadKeys reads them (a paste into the window's Add keys).
+bool ParseKeys(std::string_view text, std::vector<std::uint32_t>& keys, KeysError* pError);
+
 // The keys of the file named strName ("-": standard input); FALSE with the error.
 bool ReadKeysFile(const std::string& strName, std::vector<std::uint32_t>& keys, KeysError* pError);
 

@@ -18,6 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/ScrollBar.h"
 #include "platform/StepsDocument.h"
+#include "platform/TextDialog.h"
 #include "platform/TextWnd.h"
 #include "platform/ToolTipCtrl.h"
 #include "platform/Translate.h"

@@ -195,6 +195,9 @@ protected:
     void OnStepsGoto();
     void OnStepsSave();
     void OnLayoutCompact();
+    void OnAddKeys();
+    // The keys added in order, as one step to undo, the last one lit.
+    void AddKeys(const std::vector<std::uint32_t>& keys);
     void OnLButtonDown(UINT nFlags, POINT pt);
     void OnLButtonDblClk(UINT nFlags, POINT pt);
     // The key of the node drawn under the client point, if any, at the view's zoom and

@@ -55,6 +55,7 @@ const MenuCommand kCommands[] = {
     {ID_TREE_SAVE, AFX_TRANSLATE_NOOP("Menu", "Сохранить дерево…\tCtrl+S")},
     {ID_TREE_OPEN_LAST, AFX_TRANSLATE_NOOP("Menu", "Открыть последнее дерево")},
     {ID_VIEW_MENUBAR, AFX_TRANSLATE_NOOP("Menu", "Строка меню\tCtrl+M")},
+    {ID_TREE_ADD_KEYS, AFX_TRANSLATE_NOOP("Menu", "Добавить ключи…\tCtrl+Shift+A")},
     {ID_VIEW_LAYOUT_COMPACT, AFX_TRANSLATE_NOOP("Menu", "Раскладка: компактная")},
     {ID_VIEW_LAYOUT_ORDER, AFX_TRANSLATE_NOOP("Menu", "Раскладка: по порядку ключей")},
     {IDCANCEL, AFX_TRANSLATE_NOOP("Menu", "Выход\tEsc")},
@@ -256,7 +257,8 @@ void CMainDlg::FillBarMenu(UINT nIndex) {
     case 1:
         Clear(m_editMenu);
         Clear(m_examplesMenu);
-        FillCommands(m_editMenu, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_TREE_NEW, ID_TREE_RANDOM});
+        FillCommands(m_editMenu, {ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_TREE_NEW, ID_TREE_ADD_KEYS,
+                                  ID_TREE_RANDOM});
         FillExamplesMenu(m_examplesMenu);
         AppendPopup(m_editMenu, m_examplesMenu, false, AFX_TRANSLATE_NOOP("Menu", "Примеры"));
         break;

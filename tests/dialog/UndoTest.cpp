@@ -1,7 +1,11 @@
 #include "dialog/DialogFixture.h"
 
 #include <QAccessible>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -222,6 +226,47 @@ TEST_F(UndoTest, HistoryIsTheSizeOfTheChanges) {
     EXPECT_EQ(dlg->m_history.Steps(), 1000u);
     RecordProperty("HistoryBytesAfter1000Adds", static_cast<int>(dlg->m_history.Bytes()));
     EXPECT_LE(dlg->m_history.Bytes(), 64u * 1024);
+}
+
+} // namespace
+
+namespace {
+
+// Add keys: a bad token is named with its place and nothing is added, the text staying for
+// mending; mended, the keys go in as one step to undo, the last one lit.
+TEST_F(DialogTest, AddKeysAddsThemAsOneStep) {
+    Add({50});
+    const std::size_t nSteps = dlg->m_history.Steps();
+    QString said;
+    int nTries = 0;
+    std::function<void()> answer = [&] {
+        auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (shown == nullptr) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        auto* edit = shown->findChild<QPlainTextEdit*>();
+        auto* buttons = shown->findChild<QDialogButtonBox*>();
+        if (nTries++ == 0) {
+            edit->setPlainText(QStringLiteral("30, 70\n20 4x0 60"));
+            buttons->button(QDialogButtonBox::Ok)->click();
+            for (QLabel* label : shown->findChildren<QLabel*>())
+                if (label->isVisibleTo(shown) && label->text().contains(QStringLiteral("4x0")))
+                    said = label->text();
+            EXPECT_EQ(edit->toPlainText(), QStringLiteral("30, 70\n20 4x0 60")) << "kept";
+            edit->setPlainText(QStringLiteral("30, 70\n20 40 60"));
+        }
+        buttons->button(QDialogButtonBox::Ok)->click();
+    };
+    QTimer::singleShot(10, answer);
+    QTest::keyClick(KeyBox(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(said, QString::fromUtf8("Слово 4 (строка 2) «4x0» — не ключ: ключ — число от 0 до "
+                                      "4294967295. Ничего не добавлено."));
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "50(30(20,40),70(60,))");
+    EXPECT_EQ(dlg->m_history.Steps(), nSteps + 1);
+    EXPECT_TRUE(dlg->m_bLit && dlg->m_nLitKey == 60) << "the last is lit";
+    QTest::keyClick(KeyBox(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), "50");
 }
 
 } // namespace

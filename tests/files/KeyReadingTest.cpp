@@ -156,7 +156,7 @@ TEST_F(KeyReadingTest, ProgressAndAFileThatChanges) {
 
 // Seeded random files, of keys, separators and the bytes around them, read by the window's
 // reader and by the command line's: the same keys or the same error, every time.
-TEST_F(KeyReadingTest, WindowsReaderAgreesWithTheStreamsOnRandomFiles) {
+TEST_F(KeyReadingTest, WindowsReaderAndThePasteAgreeWithTheStreamsOnRandomFiles) {
     std::mt19937 random(35);
     using namespace std::string_literals;
     const std::string alphabet = "0123456789012345678901234567890123456789 ,\n\r\t-x\0\xff"s;
@@ -176,6 +176,15 @@ TEST_F(KeyReadingTest, WindowsReaderAgreesWithTheStreamsOnRandomFiles) {
         EXPECT_EQ(windowError.kind, streamError.kind) << nCase;
         EXPECT_EQ(windowError.nLine, streamError.nLine) << nCase;
         EXPECT_EQ(windowError.strToken, streamError.strToken) << nCase;
+        // A paste into Add keys reads the same text the same way.
+        std::vector<std::uint32_t> fromPaste;
+        KeysError pasteError;
+        ASSERT_EQ(ParseKeys(text, fromPaste, &pasteError), bStream) << nCase;
+        EXPECT_EQ(fromPaste, fromStream) << nCase;
+        EXPECT_EQ(pasteError.kind, streamError.kind) << nCase;
+        EXPECT_EQ(pasteError.nLine, streamError.nLine) << nCase;
+        EXPECT_EQ(pasteError.nKey, streamError.nKey) << nCase;
+        EXPECT_EQ(pasteError.strToken, streamError.strToken) << nCase;
     }
 }
 
