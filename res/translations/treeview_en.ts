@@ -790,6 +790,14 @@ Runs on %2.</translation>
         <source>&amp;Наибольший ключ:</source>
         <translation>&amp;Largest key:</translation>
     </message>
+    <message>
+        <source>&amp;Зерно (пусто: новое):</source>
+        <translation>&amp;Seed (empty: a new one):</translation>
+    </message>
+    <message>
+        <source>случайное дерево, зерно %1</source>
+        <translation>a random tree, seed %1</translation>
+    </message>
 </context>
 <context>
     <name>Reader</name>

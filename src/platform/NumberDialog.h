@@ -17,14 +17,20 @@ public:
 
     // Adds a box, which starts with nValue; returns its index.
     int AddField(LPCSTR lpszLabel, DWORD nMin, DWORD nMax, DWORD nValue);
+    // Adds a box that starts empty and may be left so; returns its index.
+    int AddOptionalField(LPCSTR lpszLabel, DWORD nMin, DWORD nMax);
     // IDOK once numbers are chosen, IDCANCEL otherwise.
     int DoModal();
     DWORD GetValue(int nField) const { return m_fields[static_cast<std::size_t>(nField)].nValue; }
+    // Whether the box holds a number (an optional one may be left empty).
+    BOOL HasValue(int nField) const { return m_fields[static_cast<std::size_t>(nField)].bGiven; }
 
 private:
     struct Field {
         std::string strLabel;
         DWORD nMin, nMax, nValue;
+        bool bOptional = false;
+        bool bGiven = true;
     };
     std::string m_strTitle;
     CWnd* m_pParentWnd;

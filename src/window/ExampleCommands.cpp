@@ -51,15 +51,19 @@ void CMainDlg::OnRandomTree() {
     CNumberDialog dlg(AfxTranslate("Random", "Случайное дерево"), this);
     dlg.AddField(AfxTranslate("Random", "&Число ключей:"), 1, kMostRandomKeys, m_nRandomKeys);
     dlg.AddField(AfxTranslate("Random", "&Наибольший ключ:"), 0, 0xFFFFFFFFu, m_nRandomMax);
+    // Left empty, a new tree each time; the seed used is named in the title, so that the same
+    // tree can be made again, here or with --seed.
+    dlg.AddOptionalField(AfxTranslate("Random", "&Зерно (пусто: новое):"), 0, 0xFFFFFFFFu);
     if (dlg.DoModal() != IDOK)
         return;
     m_nRandomKeys = dlg.GetValue(0);
     m_nRandomMax = std::max(dlg.GetValue(1), m_nRandomKeys - 1);
-    std::random_device device;
-    const std::uint64_t nSeed = (std::uint64_t{device()} << 32) | device();
+    const std::uint32_t nSeed = dlg.HasValue(2) ? dlg.GetValue(2) : std::random_device()();
     ShowKeys(facts::RandomKeys(m_nRandomKeys, m_nRandomMax, nSeed),
              AfxFormatText(AfxTranslate("Undo", "случайное дерево из %1 ключей"),
                            {std::to_string(m_nRandomKeys)}));
+    NameInTitle(AfxFormatText(AfxTranslate("Random", "случайное дерево, зерно %1"),
+                              {std::to_string(nSeed)}));
 }
 
 void CMainDlg::OnNewTree() {

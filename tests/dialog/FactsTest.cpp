@@ -1,4 +1,5 @@
 #include "dialog/DialogFixture.h"
+#include "facts/ExampleTrees.h"
 
 #include "window/FactsText.h"
 
@@ -218,21 +219,25 @@ TEST_F(FactsTest, RandomTreeOfTheKeysAskedFor) {
         dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_TREE_RANDOM, BN_CLICKED), 0);
         return bOk;
     };
-    ASSERT_TRUE(ask({"20", "30"}));
+    ASSERT_TRUE(ask({"20", "30", ""}));
     std::vector<std::uint32_t> got = keys();
     EXPECT_EQ(got.size(), 20u);
     EXPECT_LE(got.back(), 30u);
     EXPECT_EQ(std::adjacent_find(got.begin(), got.end()), got.end());
 
-    ASSERT_TRUE(ask({"20", "5"}));
+    ASSERT_TRUE(ask({"20", "5", ""}));
     got = keys();
     std::vector<std::uint32_t> all(20);
     std::iota(all.begin(), all.end(), 0u);
     EXPECT_EQ(got, all) << "20 distinct keys up to 19";
 
     const std::string shape = Shape(dlg->m_tree.m_pRoot);
-    for (const auto& texts : std::vector<std::vector<QString>>{
-             {"0", "99"}, {"1000001", "99"}, {"abc", "99"}, {"5", "4294967296"}})
+    for (const auto& texts : std::vector<std::vector<QString>>{{"0", "99", ""},
+                                                               {"1000001", "99", ""},
+                                                               {"abc", "99", ""},
+                                                               {"5", "4294967296", ""},
+                                                               {"5", "99", "x"},
+                                                               {"5", "99", "4294967296"}})
         EXPECT_FALSE(ask(texts)) << texts[0].toStdString() << " " << texts[1].toStdString();
     EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), shape);
 
@@ -245,11 +250,26 @@ TEST_F(FactsTest, RandomTreeOfTheKeysAskedFor) {
 
     // A tree far larger than the canvas starts with its root in view, as an opened one does.
     dlg->Scroll(WM_HSCROLL, SB_PAGERIGHT);
-    ASSERT_TRUE(ask({"2000", "4000000000"}));
+    ASSERT_TRUE(ask({"2000", "4000000000", ""}));
     const RECT rcView = dlg->ViewRectangle();
     EXPECT_GE(dlg->m_ptRoot.x, dlg->m_nHPos);
     EXPECT_LE(dlg->m_ptRoot.x, dlg->m_nHPos + (rcView.right - rcView.left));
     EXPECT_EQ(dlg->m_nVPos, 0);
+
+    // A seed makes the same tree each time, the tree --random 20 --seed 7 makes, and the
+    // title names the seed; left empty, the title names the one it chose.
+    ASSERT_TRUE(ask({"20", "99", "7"}));
+    const std::string seeded = Shape(dlg->m_tree.m_pRoot);
+    CDisplayTree wanted;
+    for (const std::uint32_t k : facts::RandomKeys(20, 99, 7))
+        wanted.Insert(k);
+    EXPECT_EQ(seeded, Shape(wanted.m_pRoot));
+    EXPECT_TRUE(Host()->windowTitle().contains(QString::fromUtf8("зерно 7")))
+        << Host()->windowTitle().toStdString();
+    ASSERT_TRUE(ask({"20", "99", "7"}));
+    EXPECT_EQ(Shape(dlg->m_tree.m_pRoot), seeded);
+    ASSERT_TRUE(ask({"20", "99", ""}));
+    EXPECT_TRUE(Host()->windowTitle().contains(QString::fromUtf8("зерно ")));
 }
 
 } // namespace

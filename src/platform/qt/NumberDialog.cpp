@@ -33,6 +33,11 @@ int CNumberDialog::AddField(LPCSTR lpszLabel, DWORD nMin, DWORD nMax, DWORD nVal
     return static_cast<int>(m_fields.size() - 1);
 }
 
+int CNumberDialog::AddOptionalField(LPCSTR lpszLabel, DWORD nMin, DWORD nMax) {
+    m_fields.push_back({lpszLabel ? lpszLabel : "", nMin, nMax, 0, true, false});
+    return static_cast<int>(m_fields.size() - 1);
+}
+
 int CNumberDialog::DoModal() {
     QDialog dialog(m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->widget.data()
                                                         : nullptr);
@@ -40,14 +45,19 @@ int CNumberDialog::DoModal() {
     auto* form = new QFormLayout(&dialog);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     std::vector<QLineEdit*> boxes;
+    // A box left empty where it may be, or holding a number of its range.
+    const auto fine = [&](std::size_t i) {
+        return (m_fields[i].bOptional && boxes[i]->text().trimmed().isEmpty()) ||
+               NumberIn(boxes[i]->text(), m_fields[i].nMin, m_fields[i].nMax).has_value();
+    };
     const auto check = [&] {
         bool bAll = true;
         for (std::size_t i = 0; i < boxes.size(); ++i)
-            bAll = bAll && NumberIn(boxes[i]->text(), m_fields[i].nMin, m_fields[i].nMax);
+            bAll = bAll && fine(i);
         buttons->button(QDialogButtonBox::Ok)->setEnabled(bAll);
     };
     for (const Field& field : m_fields) {
-        auto* box = new QLineEdit(QString::number(field.nValue));
+        auto* box = new QLineEdit(field.bOptional ? QString() : QString::number(field.nValue));
         box->setToolTip(QStringLiteral("%1 … %2").arg(field.nMin).arg(field.nMax));
         auto* label = new QLabel(FromAnsi(field.strLabel.c_str()));
         label->setBuddy(box);
@@ -63,7 +73,11 @@ int CNumberDialog::DoModal() {
     check();
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        m_fields[i].nValue = *NumberIn(boxes[i]->text(), m_fields[i].nMin, m_fields[i].nMax);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::optional<DWORD> n =
+            NumberIn(boxes[i]->text(), m_fields[i].nMin, m_fields[i].nMax);
+        m_fields[i].bGiven = n.has_value();
+        m_fields[i].nValue = n.value_or(0);
+    }
     return IDOK;
 }
