@@ -59,3 +59,6 @@
 #define ID_PICTURE_SAVE_VIEW 32833   // the view saved as it is shown
 #define ID_VIEW_LAYOUT_COMPACT 32834 // the picture's layouts: the compact one, the default
 #define ID_VIEW_LAYOUT_ORDER 32835   // each key in a column of its own, in key order
+#define ID_NODE_FIND 32836           // the picture's menu opened on a node: Find it,
+#define ID_NODE_DELETE 32837         // Delete it,
+#define ID_NODE_COPY 32838           // its key on the clipboard

@@ -670,6 +670,22 @@ Runs on %2.</translation>
         <source>Добавить ключи…	Ctrl+Shift+A</source>
         <translation>Add keys…	Ctrl+Shift+A</translation>
     </message>
+    <message>
+        <source>Найти этот узел</source>
+        <translation>Find this node</translation>
+    </message>
+    <message>
+        <source>Удалить этот ключ</source>
+        <translation>Delete this key</translation>
+    </message>
+    <message>
+        <source>Копировать ключ</source>
+        <translation>Copy key</translation>
+    </message>
+    <message>
+        <source>Узел %1</source>
+        <translation>Node %1</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -946,6 +962,18 @@ Runs on %2.</translation>
     <message>
         <source>Масштаб %1 %</source>
         <translation>Zoom %1 %</translation>
+    </message>
+    <message>
+        <source>Ключ %1: количество %2, глубина %3; поддерево: высота %4, узлов %5</source>
+        <translation>Key %1: count %2, depth %3; subtree: height %4, %5 nodes</translation>
+    </message>
+    <message>
+        <source>; родитель %1</source>
+        <translation>; parent %1</translation>
+    </message>
+    <message>
+        <source>; это корень</source>
+        <translation>; the root</translation>
     </message>
 </context>
 <context>

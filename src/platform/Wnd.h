@@ -65,6 +65,9 @@ public:
     // What a screen reader says of the window's picture, in code page 1251; nothing unless a
     // window class describes one.
     virtual std::string GetAccessibleDescription() const { return {}; }
+    // The tip shown while the pointer rests at a client point of the window's picture (1251);
+    // empty for the picture's own tip.
+    virtual std::string GetToolTipAt(POINT) const { return {}; }
 
     // Runs the message through this window's message map, or the default handling.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -203,6 +203,14 @@ protected:
     // The key of the node drawn under the client point, if any, at the view's zoom and
     // offsets, in the layout drawn.
     std::optional<std::uint32_t> NodeAt(POINT pt) const;
+    // The facts of the node under the point: its key, count, depth, subtree and parent.
+    std::string GetToolTipAt(POINT pt) const override;
+    // The picture's menu opened on a node: its name, then Find, Delete and Copy key of it.
+    void AppendNodeCommands(CMenu& menu, std::uint32_t nKey);
+    void OnNodeFind();
+    void OnNodeDelete();
+    void OnNodeCopy();
+    std::uint32_t m_nMenuNode = 0; // the node the picture's menu was opened on
     void OnLayoutKeyOrder();
     void OnViewFacts();
     void OnWalkInOrder();

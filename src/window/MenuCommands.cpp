@@ -55,6 +55,9 @@ const MenuCommand kCommands[] = {
     {ID_TREE_SAVE, AFX_TRANSLATE_NOOP("Menu", "Сохранить дерево…\tCtrl+S")},
     {ID_TREE_OPEN_LAST, AFX_TRANSLATE_NOOP("Menu", "Открыть последнее дерево")},
     {ID_VIEW_MENUBAR, AFX_TRANSLATE_NOOP("Menu", "Строка меню\tCtrl+M")},
+    {ID_NODE_FIND, AFX_TRANSLATE_NOOP("Menu", "Найти этот узел")},
+    {ID_NODE_DELETE, AFX_TRANSLATE_NOOP("Menu", "Удалить этот ключ")},
+    {ID_NODE_COPY, AFX_TRANSLATE_NOOP("Menu", "Копировать ключ")},
     {ID_TREE_ADD_KEYS, AFX_TRANSLATE_NOOP("Menu", "Добавить ключи…\tCtrl+Shift+A")},
     {ID_VIEW_LAYOUT_COMPACT, AFX_TRANSLATE_NOOP("Menu", "Раскладка: компактная")},
     {ID_VIEW_LAYOUT_ORDER, AFX_TRANSLATE_NOOP("Menu", "Раскладка: по порядку ключей")},
@@ -206,6 +209,11 @@ void CMainDlg::OnContextMenu(CWnd* pWnd, POINT pt) {
     CMenu menu, steps, walks, examples, recent;
     for (CMenu* pMenu : {&menu, &steps, &walks, &examples, &recent})
         pMenu->CreatePopupMenu();
+    // Opened on a node, the menu names it and offers its own commands first.
+    POINT ptClient = pt;
+    ScreenToClient(&ptClient);
+    if (const std::optional<std::uint32_t> nKey = NodeAt(ptClient))
+        AppendNodeCommands(menu, *nKey);
     FillPictureMenu(menu, steps, walks, examples, recent);
     const UINT nChosen =
         menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pt.x, pt.y, this);

@@ -2,8 +2,11 @@
 #include "picture/NodeStyle.h"
 #include "tree/TreeSnapshot.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QIcon>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -491,6 +494,57 @@ TEST_F(PictureTest, AClickOnANodeTakesItsKey) {
     QTest::mouseDClick(view, Qt::LeftButton, {}, at(50 * 1, 50 * 4));
     EXPECT_EQ(KeyBox()->text(), QStringLiteral("10"));
     EXPECT_EQ(At(50 * 1, 50 * 4 - 14), nodestyle::kHighlightFill) << "found, as Find finds it";
+}
+
+} // namespace
+
+namespace {
+
+// Resting on a node, the pointer shows its facts; the picture's menu opened on it names it
+// and offers its own commands first, Copy key among them.
+TEST_F(PictureTest, ANodeTellsItsFactsAndHasItsMenu) {
+    Add({50, 25, 75, 10, 30, 60, 90, 30});
+    QWidget* view = probe::Widget(*dlg->GetDlgItem(IDC_VIEW));
+    dlg->Scroll(WM_HSCROLL, SB_THUMBTRACK, 0);
+    dlg->Scroll(WM_VSCROLL, SB_THUMBTRACK, 0);
+    // 25 at column 2, depth 1; 30 at column 3, depth 2; 50 at column 3, depth 0.
+    const auto client = [&](int nColumn, int nDepth) {
+        return POINT{118 + 50 * nColumn + 5 - dlg->m_nHPos,
+                     22 + 50 * (nDepth + 1) - 5 - dlg->m_nVPos};
+    };
+    const CWnd& wnd = *dlg;
+    EXPECT_EQ(
+        wnd.GetToolTipAt(client(2, 1)),
+        CP1251("Ключ 25: количество 1, глубина 1; поддерево: высота 2, узлов 3; родитель 50"));
+    EXPECT_EQ(
+        wnd.GetToolTipAt(client(3, 2)),
+        CP1251("Ключ 30: количество 2, глубина 2; поддерево: высота 1, узлов 1; родитель 25"));
+    EXPECT_EQ(wnd.GetToolTipAt(client(3, 0)),
+              CP1251("Ключ 50: количество 1, глубина 0; поддерево: высота 3, узлов 7; это корень"));
+    EXPECT_EQ(wnd.GetToolTipAt(POINT{client(2, 1).x + 25, client(2, 1).y + 25}), "");
+
+    QStringList texts;
+    QTimer::singleShot(0, [&texts] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) {
+                texts << action->text();
+                if (action->text() == QString::fromUtf8("Копировать ключ"))
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    QApplication::clipboard()->clear();
+    const POINT at = client(2, 1);
+    const QPoint local = QPoint(at.x, at.y) - view->pos();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, view->mapToGlobal(local));
+    QApplication::sendEvent(view, &event);
+    ASSERT_GE(texts.size(), 5);
+    EXPECT_EQ(texts.mid(0, 5),
+              (QStringList{QString::fromUtf8("Узел 25"), QString::fromUtf8("Найти этот узел"),
+                           QString::fromUtf8("Удалить этот ключ"),
+                           QString::fromUtf8("Копировать ключ"), QString()}));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("25"));
 }
 
 } // namespace

@@ -4,18 +4,21 @@
 #include "platform/qt/Controls.h"
 #include "platform/qt/HostDialog.h"
 #include "platform/qt/Mnemonics.h"
+#include "platform/qt/QtConvert.h"
 #include "platform/qt/Records.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShortcutEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -85,6 +88,20 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
+    case QEvent::ToolTip: {
+        // Over the view, the dialog may have a tip of its own for the point.
+        const WndRecord* over = m_pHost->RecordOf(watched);
+        if (over == nullptr || over->kind != WndKind::GroupBox)
+            return false;
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint client =
+            over->widget->mapTo(m_pHost, help->pos()) - QPoint(0, m_pHost->ClientTop());
+        const std::string tip = m_pHost->Owner()->GetToolTipAt(POINT{client.x(), client.y()});
+        if (tip.empty())
+            return false;
+        QToolTip::showText(help->globalPos(), FromAnsi(tip.c_str()), over->widget);
+        return true;
+    }
     case QEvent::ContextMenu:
         // A right click on the view is the dialog's to answer, with a menu of its own.
         if (WndRecord* over = m_pHost->RecordOf(watched); over && over->kind == WndKind::GroupBox) {

@@ -1,0 +1,84 @@
+#include "platform/Clipboard.h"
+#include "platform/Translate.h"
+#include "tree/TreeNode.h"
+#include "window/MainDlg.h"
+#include "window/MenuCommands.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// A node's own facts: the tip over its circle, and the picture's menu opened on it.
+
+namespace {
+
+// The height (in nodes) and the size of the subtree at pNode, without recursion.
+void Measure(const CTreeNode* pNode, std::uint32_t& nHeight, std::uint64_t& nSize) {
+    nHeight = 0;
+    nSize = 0;
+    std::vector<std::pair<const CTreeNode*, std::uint32_t>> pending{{pNode, 1}};
+    while (!pending.empty()) {
+        const auto [p, nDepth] = pending.back();
+        pending.pop_back();
+        ++nSize;
+        nHeight = std::max(nHeight, nDepth);
+        for (const CTreeNode* c : {p->m_pSmaller, p->m_pGreater})
+            if (c != nullptr)
+                pending.push_back({c, nDepth + 1});
+    }
+}
+
+} // namespace
+
+std::string CMainDlg::GetToolTipAt(POINT pt) const {
+    const std::optional<std::uint32_t> nKey = NodeAt(pt);
+    if (!nKey)
+        return {};
+    // The tree drawn: its node of the key, its depth and its parent, from the root down.
+    const CTreeNode* pParent = nullptr;
+    const CTreeNode* pNode = m_tree.m_pRoot;
+    std::uint32_t nDepth = 0;
+    while (pNode != nullptr && pNode->m_nKey != *nKey) {
+        pParent = pNode;
+        pNode = *nKey < pNode->m_nKey ? pNode->m_pSmaller : pNode->m_pGreater;
+        ++nDepth;
+    }
+    if (pNode == nullptr) // a step's frame, whose tree is not the dialog's
+        return {};
+    std::uint32_t nHeight = 0;
+    std::uint64_t nSize = 0;
+    Measure(pNode, nHeight, nSize);
+    std::string strTip = AfxFormatText(
+        AfxTranslate("Tips", "Ключ %1: количество %2, глубина %3; поддерево: высота %4, "
+                             "узлов %5"),
+        {std::to_string(*nKey), std::to_string(pNode->m_nCount), std::to_string(nDepth),
+         std::to_string(nHeight), std::to_string(nSize)});
+    strTip += pParent != nullptr ? AfxFormatText(AfxTranslate("Tips", "; родитель %1"),
+                                                 {std::to_string(pParent->m_nKey)})
+                                 : std::string(AfxTranslate("Tips", "; это корень"));
+    return strTip;
+}
+
+void CMainDlg::AppendNodeCommands(CMenu& menu, std::uint32_t nKey) {
+    m_nMenuNode = nKey;
+    menu.AppendMenuA(
+        MF_STRING | MF_GRAYED, 0,
+        AfxFormatText(AfxTranslate("Menu", "Узел %1"), {std::to_string(nKey)}).c_str());
+    for (const UINT nID : {ID_NODE_FIND, ID_NODE_DELETE, ID_NODE_COPY})
+        menu.AppendMenuA(MF_STRING, nID, MenuCommandText(nID));
+    menu.AppendMenuA(MF_SEPARATOR);
+}
+
+void CMainDlg::OnNodeFind() {
+    SetDlgItemTextA(IDC_KEY, std::to_string(m_nMenuNode).c_str());
+    OnFind();
+}
+
+void CMainDlg::OnNodeDelete() {
+    SetDlgItemTextA(IDC_KEY, std::to_string(m_nMenuNode).c_str());
+    OnDelete();
+}
+
+void CMainDlg::OnNodeCopy() {
+    CopyTextToClipboard(std::to_string(m_nMenuNode).c_str());
+}
