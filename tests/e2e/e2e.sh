@@ -216,7 +216,8 @@ xdotool key ctrl+0; sleep 0.3; shoot
 same_view "Ctrl+0 gave back the picture at 100 %" "$work/hundred.png"
 
 # Steps: Ctrl+T, then Add 20 plays a frame for each node its search compares (30, then 10),
-# lit in the tree before, and ends on the picture Add gives with steps off.
+# lit in the tree before, those passed in the trail's colour, then the node placed, and ends
+# on the picture Add gives with steps off.
 key_box; xdotool key ctrl+t; sleep 0.2
 enter_key 20
 xdotool key alt+Home; shoot
@@ -224,10 +225,12 @@ fill "step 1: 30 lit" 2 0 $highlight
 fill "step 1: 10 as before" 1 1 $grey
 xdotool key alt+Right; shoot
 fill "step 2: 10 lit" 1 1 $highlight
-fill "step 2: 30 as before" 2 0 $grey
+fill "step 2: 30 passed" 2 0 ACACFF
+xdotool key alt+Right; shoot
+fill "step 3: 10 passed, 20 placed below it" 1 1 ACACFF
 xdotool key alt+Right; shoot
 view_crop "$work/steps-end.png"
-xdotool key alt+Left; shoot
+xdotool key alt+Left; xdotool key alt+Left; shoot
 fill "back to step 2: 10 lit" 1 1 $highlight
 xdotool key alt+End; shoot
 same_view "Alt+End: the end of Add" "$work/steps-end.png"
