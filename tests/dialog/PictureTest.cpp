@@ -494,6 +494,29 @@ TEST_F(PictureTest, AClickOnANodeTakesItsKey) {
     QTest::mouseDClick(view, Qt::LeftButton, {}, at(50 * 1, 50 * 4));
     EXPECT_EQ(KeyBox()->text(), QStringLiteral("10"));
     EXPECT_EQ(At(50 * 1, 50 * 4 - 14), nodestyle::kHighlightFill) << "found, as Find finds it";
+
+    // Zoomed in and out, the node under the pointer is the one drawn there.
+    int nClicked = 0;
+    for (const UINT nID : {ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_OUT,
+                           ID_VIEW_ZOOM_OUT, ID_VIEW_ZOOM_OUT}) {
+        dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0);
+        if (dlg->m_dZoom == 1.0)
+            continue; // seen above
+        double x = 0, y = 0;
+        dlg->ViewOrigin(dlg->ViewRectangle(), x, y);
+        // 40, in key order at column 6 and depth 2, 8 canvas pixels right of its centre.
+        const QPoint client(static_cast<int>(x + dlg->m_dZoom * (50 * 6 + 8)),
+                            static_cast<int>(y + dlg->m_dZoom * 50 * 3));
+        const RECT rcView = dlg->ViewRectangle();
+        if (client.x() < rcView.left || client.x() >= rcView.right || client.y() < rcView.top ||
+            client.y() >= rcView.bottom)
+            continue; // out of the view at this zoom
+        Type("7");
+        QTest::mouseClick(view, Qt::LeftButton, {}, client - view->pos());
+        EXPECT_EQ(KeyBox()->text(), QStringLiteral("40")) << dlg->m_dZoom;
+        ++nClicked;
+    }
+    EXPECT_GE(nClicked, 3) << "clicked at three zooms at least";
 }
 
 } // namespace
