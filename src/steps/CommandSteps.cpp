@@ -21,28 +21,45 @@ bool LeavesTrail(Command command) {
            command == Command::Walk;
 }
 
+std::uint32_t KeyOf(const CommandSteps& steps, std::size_t i) {
+    if (steps.command != Command::Add)
+        return steps.nKey;
+    const Step& step = steps.arrSteps[i];
+    // A comparison is of the key the tree takes next; the placing, of the one it took.
+    const std::uint32_t nKey = step.kind == Step::Placed ? step.nApplied - 1 : step.nApplied;
+    return steps.arrApplied[nKey];
+}
+
+void AddKeySteps(CommandSteps& steps, const CTreeNode* pRoot, std::uint32_t nKey) {
+    const auto nBefore = static_cast<std::uint32_t>(steps.arrApplied.size());
+    const CTreeNode* pNode = pRoot;
+    while (pNode != nullptr) {
+        steps.arrSteps.push_back({Step::Compare, pNode->m_nKey, nBefore});
+        if (pNode->m_nKey == nKey)
+            break;
+        pNode = pNode->m_nKey < nKey ? pNode->m_pGreater : pNode->m_pSmaller;
+    }
+    // The last step is the tree after: the new node where the search left the tree, or the
+    // key counted again.
+    steps.arrCounts.push_back(pNode != nullptr ? pNode->m_nCount + 1 : 1);
+    steps.arrApplied.push_back(nKey);
+    steps.arrSteps.push_back({Step::Placed, nKey, nBefore + 1});
+}
+
 CommandSteps SearchSteps(Command command, const CTreeNode* pRoot, std::uint32_t nKey) {
     CommandSteps result;
     result.command = command;
     result.nKey = nKey;
+    if (command == Command::Add) {
+        AddKeySteps(result, pRoot, nKey);
+        return result;
+    }
     const CTreeNode* pNode = pRoot;
-    const CTreeNode* pLast = nullptr;
     while (pNode != nullptr) {
         result.arrSteps.push_back({Step::Compare, pNode->m_nKey});
         if (pNode->m_nKey == nKey)
             break;
-        pLast = pNode;
         pNode = pNode->m_nKey < nKey ? pNode->m_pGreater : pNode->m_pSmaller;
-    }
-    if (command == Command::Add) {
-        // The last step is the tree after: the new node where the search left the tree, or
-        // the key counted again.
-        result.nCount = pNode != nullptr ? pNode->m_nCount + 1 : 1;
-        result.bHasParent = pNode == nullptr && pLast != nullptr;
-        result.nParent = result.bHasParent ? pLast->m_nKey : 0;
-        result.arrApplied.push_back(nKey);
-        result.arrSteps.push_back({Step::Placed, nKey, 1});
-        return result;
     }
     if (pNode == nullptr) {
         result.arrSteps.push_back({Step::NotFound, 0});

@@ -53,15 +53,21 @@ struct CommandSteps {
     bool bPartial = false;
     // Find: the node found was on the marked path, which lighting it took it off.
     bool bFoundOnPath = false;
-    // Add: the key of the node the new one hangs from (none for a new root), and the key's
-    // count after the Add (1 for a new node).
-    std::uint32_t nParent = 0, nCount = 0;
-    bool bHasParent = false;
+    // Add: the keys added, in order, in arrApplied (each step's nApplied is how many the
+    // tree before has taken), and each one's count once it is added (1 for a new node).
+    std::vector<std::uint32_t> arrCounts;
     WalkOrder walk = WalkOrder::InOrder; // a walk's order
 };
 
 // Find, Add and Delete of nKey, from the root of the tree before the command.
 CommandSteps SearchSteps(Command command, const CTreeNode* pRoot, std::uint32_t nKey);
+
+// One more key of an Add of several: its steps, from the root of the tree that has taken the
+// keys before it, after theirs.
+void AddKeySteps(CommandSteps& steps, const CTreeNode* pRoot, std::uint32_t nKey);
+
+// The key step i searches for: the key typed, or for Add the key being added then.
+std::uint32_t KeyOf(const CommandSteps& steps, std::size_t i);
 
 // Solve, from the tree Solve left: the path it found (its apex with fresh heights, the
 // length and the tie flag). No steps without an apex.

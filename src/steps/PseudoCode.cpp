@@ -73,8 +73,8 @@ const char* const kLevels[] = {
 };
 
 // The line of a comparison in the search's listing.
-std::size_t Compared(const CommandSteps& s, std::uint32_t nNode) {
-    return s.nKey < nNode ? 2 : s.nKey > nNode ? 3 : 4;
+std::size_t Compared(std::uint32_t nKey, std::uint32_t nNode) {
+    return nKey < nNode ? 2 : nKey > nNode ? 3 : 4;
 }
 
 } // namespace
@@ -125,7 +125,7 @@ std::size_t PseudoCodeLine(const CommandSteps& s, std::size_t i) {
     const Step& step = s.arrSteps[i];
     switch (step.kind) {
     case Step::Compare:
-        return s.command == Command::Delete ? 0 : Compared(s, step.nNode);
+        return s.command == Command::Delete ? 0 : Compared(KeyOf(s, i), step.nNode);
     case Step::NotFound:
         return s.command == Command::Delete ? 1 : 5;
     case Step::CountLowered:
@@ -150,7 +150,7 @@ std::size_t PseudoCodeLine(const CommandSteps& s, std::size_t i) {
     case Step::Removed:
         return 1;
     case Step::Placed:
-        return s.nCount > 1 ? 4 : 5;
+        return s.arrCounts[step.nApplied - 1] > 1 ? 4 : 5;
     case Step::Visited:
         switch (s.walk) {
         case WalkOrder::InOrder:

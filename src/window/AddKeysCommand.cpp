@@ -56,16 +56,28 @@ void CMainDlg::OnAddKeys() {
 void CMainDlg::AddKeys(const std::vector<std::uint32_t>& keys) {
     if (keys.empty())
         return;
-    BeginCommand();
+    BeginCommand(TRUE);
+    // With steps on, each insert plays in turn, from the tree that has taken the keys before
+    // it; a paste too long to watch plays none.
+    constexpr std::size_t kMostKeysPlayed = 1000;
+    const bool bPlays = m_bShowSteps && keys.size() <= kMostKeysPlayed;
+    steps::CommandSteps played;
+    played.command = steps::Command::Add;
+    played.nKey = keys.front();
     Undoable(
         AfxFormatText(AfxTranslate("Undo", "добавление %1 ключей"), {std::to_string(keys.size())}),
         [&] {
             // Each as Add puts it in; the last one is lit, as Add lights its own.
-            for (std::size_t i = 0; i + 1 < keys.size(); ++i)
-                m_tree.Insert(keys[i]);
-            m_tree.Insert(keys.back())->m_pInfo->nMark = MARK_HIGHLIGHT;
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                if (bPlays)
+                    steps::AddKeySteps(played, m_tree.m_pRoot, keys[i]);
+                CTreeNode* pNode = m_tree.Insert(keys[i]);
+                if (i + 1 == keys.size())
+                    pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+            }
             Redraw(50, 20);
         });
     BringLitIntoView();
     UpdateFacts();
+    PlaySteps(std::move(played));
 }

@@ -73,6 +73,9 @@ public:
     // pnFiles says how many files were written.
     BOOL SaveSteps(const char* pszPath, const PictureFormat* pFormat, WriteError* pError,
                    std::size_t* pnFiles = nullptr, double dScale = 1.0);
+    // The keys added in order, each as Add adds it, as one step to undo, the last one lit;
+    // with steps on, each insert plays in turn.
+    void AddKeys(const std::vector<std::uint32_t>& keys);
     // Writes the view as it is shown, at its zoom and place; FALSE with the error.
     BOOL SaveView(const char* pszPath, const PictureFormat& format, WriteError* pError);
 
@@ -196,8 +199,6 @@ protected:
     void OnStepsSave();
     void OnLayoutCompact();
     void OnAddKeys();
-    // The keys added in order, as one step to undo, the last one lit.
-    void AddKeys(const std::vector<std::uint32_t>& keys);
     void OnLButtonDown(UINT nFlags, POINT pt);
     void OnLButtonDblClk(UINT nFlags, POINT pt);
     // The key of the node drawn under the client point, if any, at the view's zoom and

@@ -13,16 +13,34 @@ std::string Key(std::uint32_t nKey) {
     return std::to_string(nKey);
 }
 
-// A key compared with a node's: the way the search goes, or what it found.
-std::string Compared(const steps::CommandSteps& s, std::uint32_t nNode) {
-    if (s.nKey < nNode)
-        return AfxFormatText(AfxTranslate("Steps", "%1 < %2, налево"), {Key(s.nKey), Key(nNode)});
-    if (s.nKey > nNode)
-        return AfxFormatText(AfxTranslate("Steps", "%1 > %2, направо"), {Key(s.nKey), Key(nNode)});
+// The key compared with a node's: the way the search goes, or what it found.
+std::string Compared(const steps::CommandSteps& s, std::uint32_t nKey, std::uint32_t nNode) {
+    if (nKey < nNode)
+        return AfxFormatText(AfxTranslate("Steps", "%1 < %2, налево"), {Key(nKey), Key(nNode)});
+    if (nKey > nNode)
+        return AfxFormatText(AfxTranslate("Steps", "%1 > %2, направо"), {Key(nKey), Key(nNode)});
     if (s.command == steps::Command::Add)
         return AfxFormatText(AfxTranslate("Steps", "%1 = %2: ключ уже есть"),
-                             {Key(s.nKey), Key(nNode)});
-    return AfxFormatText(AfxTranslate("Steps", "%1 = %2, найден"), {Key(s.nKey), Key(nNode)});
+                             {Key(nKey), Key(nNode)});
+    return AfxFormatText(AfxTranslate("Steps", "%1 = %2, найден"), {Key(nKey), Key(nNode)});
+}
+
+// Add's placing of its key: counted again, the root, or a child of the node compared last.
+std::string Placed(const steps::CommandSteps& s, std::size_t i) {
+    const steps::Step& step = s.arrSteps[i];
+    const std::uint32_t nKey = step.nNode;
+    const std::uint32_t nCount = s.arrCounts[step.nApplied - 1];
+    if (nCount > 1)
+        return AfxFormatText(AfxTranslate("Steps", "%1 посчитан ещё раз (теперь %2)"),
+                             {Key(nKey), Key(nCount)});
+    const bool bHasParent = i > 0 && s.arrSteps[i - 1].kind == steps::Step::Compare &&
+                            s.arrSteps[i - 1].nApplied + 1 == step.nApplied;
+    if (!bHasParent)
+        return AfxFormatText(AfxTranslate("Steps", "%1 — корень"), {Key(nKey)});
+    const std::uint32_t nParent = s.arrSteps[i - 1].nNode;
+    return AfxFormatText(nKey < nParent ? AfxTranslate("Steps", "%1 встаёт левым ребёнком %2")
+                                        : AfxTranslate("Steps", "%1 встаёт правым ребёнком %2"),
+                         {Key(nKey), Key(nParent)});
 }
 
 } // namespace
@@ -33,7 +51,7 @@ std::string StepEvent(const steps::CommandSteps& s, std::size_t i) {
     std::string what;
     switch (step.kind) {
     case Step::Compare:
-        what = Compared(s, step.nNode);
+        what = Compared(s, steps::KeyOf(s, i), step.nNode);
         break;
     case Step::NotFound:
         what = AfxFormatText(AfxTranslate("Steps", "ключа %1 в дереве нет"), {Key(s.nKey)});
@@ -88,16 +106,7 @@ std::string StepEvent(const steps::CommandSteps& s, std::size_t i) {
         what = AfxFormatText(AfxTranslate("Steps", "удаляется отмеченный %1"), {Key(step.nNode)});
         break;
     case Step::Placed:
-        if (s.nCount > 1)
-            what = AfxFormatText(AfxTranslate("Steps", "%1 посчитан ещё раз (теперь %2)"),
-                                 {Key(s.nKey), Key(s.nCount)});
-        else if (!s.bHasParent)
-            what = AfxFormatText(AfxTranslate("Steps", "%1 — корень"), {Key(s.nKey)});
-        else
-            what = AfxFormatText(s.nKey < s.nParent
-                                     ? AfxTranslate("Steps", "%1 встаёт левым ребёнком %2")
-                                     : AfxTranslate("Steps", "%1 встаёт правым ребёнком %2"),
-                                 {Key(s.nKey), Key(s.nParent)});
+        what = Placed(s, i);
         break;
     case Step::Visited: {
         // The key, then the last of those visited so far.

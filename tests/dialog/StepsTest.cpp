@@ -451,3 +451,35 @@ TEST_F(PlayerTest, ASearchLeavesATrailOfItsOwnColour) {
 }
 
 } // namespace
+
+namespace {
+
+// Add keys with steps on plays each insert in turn, each from the tree that has taken the
+// keys before it, and ends on the picture with them all, the last lit.
+TEST_F(StepsTest, AddKeysPlaysEachInsertInTurn) {
+    Load(kExample);
+    dlg->AddKeys({27, 27, 95});
+    ASSERT_EQ(dlg->m_steps.arrSteps.size(), 13u) << "4 for 27, 5 for 27 again, 4 for 95";
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 4 из 13: 27 встаёт левым ребёнком 30"));
+    std::vector<std::uint32_t> with27 = kExample;
+    with27.push_back(27);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 5 из 13: 27 < 50, налево"));
+    EXPECT_EQ(Canvas().copy(), Picture(with27, 50)) << "the tree has taken the first 27";
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 9 из 13: 27 посчитан ещё раз (теперь 2)"));
+    for (int i = 0; i < 4; ++i)
+        Key(Qt::Key_Right);
+    EXPECT_EQ(Narration(), QString::fromUtf8("Шаг 13 из 13: 95 встаёт правым ребёнком 90"));
+    Key(Qt::Key_End);
+    std::vector<std::uint32_t> all = with27;
+    all.push_back(95);
+    EXPECT_EQ(Canvas().copy(), Picture(all, 95));
+}
+
+} // namespace

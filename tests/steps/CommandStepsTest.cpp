@@ -327,7 +327,8 @@ TEST(StepFrames, TheTrailIsTheWayTheCommandCame) {
 
 // Frames made one from another, in any order of steps (on, back, jumps, the same again), are
 // the frames made from the tree before each time: on random trees, for Solve, Delete selected
-// (repeated keys among the removed), Delete and Add. A redraw clears the light between frames.
+// (repeated keys among the removed), Delete, Add, and Add of several keys. A redraw clears
+// the light between frames.
 TEST(StepFrames, FramesFromOneAnotherAreTheFramesFromTheTreeBefore) {
     std::mt19937 random(38);
     for (int nTree = 0; nTree < 300; ++nTree) {
@@ -337,10 +338,19 @@ TEST(StepFrames, FramesFromOneAnotherAreTheFramesFromTheTreeBefore) {
             tree.Insert(random() % 50);
         TreeSnapshot before;
         steps::CommandSteps s;
-        switch (nTree % 4) {
+        switch (nTree % 5) {
         case 0:
             before = TakeSnapshot(tree);
             s = steps::SolveSteps(path::Solve(tree.m_pRoot));
+            break;
+        case 4: // Add of several keys, repeats among them, each from the tree after the last
+            before = TakeSnapshot(tree);
+            s.command = Command::Add;
+            for (int i = 0; i < 4; ++i) {
+                const std::uint32_t nKey = random() % 50;
+                steps::AddKeySteps(s, tree.m_pRoot, nKey);
+                tree.Insert(nKey);
+            }
             break;
         case 1: {
             path::Solve(tree.m_pRoot);
@@ -352,7 +362,7 @@ TEST(StepFrames, FramesFromOneAnotherAreTheFramesFromTheTreeBefore) {
         }
         default:
             before = TakeSnapshot(tree);
-            s = steps::SearchSteps(nTree % 4 == 2 ? Command::Delete : Command::Add, tree.m_pRoot,
+            s = steps::SearchSteps(nTree % 5 == 2 ? Command::Delete : Command::Add, tree.m_pRoot,
                                    random() % 50);
             break;
         }
