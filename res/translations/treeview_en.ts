@@ -671,6 +671,10 @@ Runs on %2.</translation>
         <translation>Add keys…	Ctrl+Shift+A</translation>
     </message>
     <message>
+        <source>Узел %1</source>
+        <translation>Node %1</translation>
+    </message>
+    <message>
         <source>Найти этот узел</source>
         <translation>Find this node</translation>
     </message>
@@ -681,10 +685,6 @@ Runs on %2.</translation>
     <message>
         <source>Копировать ключ</source>
         <translation>Copy key</translation>
-    </message>
-    <message>
-        <source>Узел %1</source>
-        <translation>Node %1</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,6 @@
 #include "platform/Translate.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
-#include "window/MenuCommands.h"
 
 #include <algorithm>
 #include <string>
@@ -60,12 +59,19 @@ std::string CMainDlg::GetToolTipAt(POINT pt) const {
 }
 
 void CMainDlg::AppendNodeCommands(CMenu& menu, std::uint32_t nKey) {
+    // The picture's menu alone has these, as only it is opened on a node.
+    const struct {
+        UINT nID;
+        const char* pszText;
+    } commands[] = {{ID_NODE_FIND, AFX_TRANSLATE_NOOP("Menu", "Найти этот узел")},
+                    {ID_NODE_DELETE, AFX_TRANSLATE_NOOP("Menu", "Удалить этот ключ")},
+                    {ID_NODE_COPY, AFX_TRANSLATE_NOOP("Menu", "Копировать ключ")}};
     m_nMenuNode = nKey;
     menu.AppendMenuA(
         MF_STRING | MF_GRAYED, 0,
         AfxFormatText(AfxTranslate("Menu", "Узел %1"), {std::to_string(nKey)}).c_str());
-    for (const UINT nID : {ID_NODE_FIND, ID_NODE_DELETE, ID_NODE_COPY})
-        menu.AppendMenuA(MF_STRING, nID, MenuCommandText(nID));
+    for (const auto& command : commands)
+        menu.AppendMenuA(MF_STRING, command.nID, AfxTranslate("Menu", command.pszText));
     menu.AppendMenuA(MF_SEPARATOR);
 }
 
