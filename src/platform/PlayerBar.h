@@ -28,7 +28,9 @@ public:
     CPlayerBar(const CPlayerBar&) = delete;
     CPlayerBar& operator=(const CPlayerBar&) = delete;
 
+    // Made once; until then the bar shows nothing and its setters do nothing.
     BOOL Create(CWnd* pDialog, const Commands& commands);
+    BOOL IsCreated() const { return m_pPanel != nullptr; }
     void Show(BOOL bShow);
     BOOL IsVisible() const;
 

@@ -128,7 +128,8 @@ BOOL CMainDlg::OnInitDialog() {
                                            static_cast<std::size_t>(-1));
                       });
     CreateManualWindow();
-    CreatePlayer();
+    if (m_bShowSteps)
+        ShowSteps(TRUE);
     // The menu bar, shown unless the user hid it; a dialog without the program's settings
     // (the tests') is the dialog alone.
     CreateMenuBar();

@@ -136,6 +136,8 @@ void CMainDlg::ShowSteps(BOOL bShow) {
     m_bShowSteps = bShow;
     if (!m_bShowSteps)
         EndSteps();
+    if (m_bShowSteps)
+        CreatePlayer();
     UpdatePlayer();
     m_wndPlayer.Show(m_bShowSteps);
 }

@@ -18,7 +18,10 @@ const char* const kSpeedTexts[] = {"0.25", "0.5", "1", "2", "4"};
 
 } // namespace
 
+// Made when steps are first turned on, so that a window without them starts without it.
 void CMainDlg::CreatePlayer() {
+    if (m_wndPlayer.IsCreated())
+        return;
     m_wndPlayer.Create(this, {ID_STEPS_FIRST, ID_STEPS_BACK, ID_STEPS_PAUSE, ID_STEPS_NEXT,
                               ID_STEPS_LAST, ID_STEPS_SPEED, ID_STEPS_GOTO});
     // Each button is named as its menu item, and its tip names the key.
@@ -33,7 +36,6 @@ void CMainDlg::CreatePlayer() {
         m_wndPlayer.SetButtonText(nID, strName.c_str(), strTip.c_str());
     }
     UpdatePlayer();
-    m_wndPlayer.Show(m_bShowSteps);
 }
 
 void CMainDlg::UpdatePlayer() {

@@ -13,6 +13,8 @@
 CPlayerBar::~CPlayerBar() = default; // the panel dies with the dialog's window
 
 BOOL CPlayerBar::Create(CWnd* pDialog, const Commands& commands) {
+    if (m_pPanel != nullptr)
+        return TRUE;
     if (pDialog == nullptr || pDialog->m_hWnd == nullptr ||
         pDialog->m_hWnd->kind != WndKind::Dialog)
         AfxUnsupported("CPlayerBar::Create: only below a dialog");
@@ -36,6 +38,8 @@ BOOL CPlayerBar::IsVisible() const {
 }
 
 void CPlayerBar::SetButtonText(UINT nID, LPCSTR lpszName, LPCSTR lpszTip) {
+    if (m_pPanel == nullptr)
+        return;
     if (QToolButton* button = m_pPanel->Button(nID)) {
         button->setAccessibleName(FromAnsi(lpszName));
         button->setToolTip(FromAnsi(lpszTip));
@@ -43,31 +47,41 @@ void CPlayerBar::SetButtonText(UINT nID, LPCSTR lpszName, LPCSTR lpszTip) {
 }
 
 void CPlayerBar::SetState(BOOL bPlaying, LPCSTR lpszState) {
+    if (m_pPanel == nullptr)
+        return;
     m_pPanel->SetPlaying(bPlaying);
     m_pPanel->SetState(FromAnsi(lpszState));
 }
 
 void CPlayerBar::SetSpeed(int nSpeed, int nSpeeds, LPCSTR lpszText) {
+    if (m_pPanel == nullptr)
+        return;
     m_pPanel->SetSpeed(nSpeed, nSpeeds, FromAnsi(lpszText));
 }
 
 int CPlayerBar::GetSpeed() const {
-    return m_pPanel->Speed();
+    return m_pPanel != nullptr ? m_pPanel->Speed() : 0;
 }
 
 void CPlayerBar::SetPosition(int nPos, int nMax, LPCSTR lpszText) {
+    if (m_pPanel == nullptr)
+        return;
     m_pPanel->SetPosition(nPos, nMax, FromAnsi(lpszText));
 }
 
 int CPlayerBar::GetPosition() const {
-    return m_pPanel->Position();
+    return m_pPanel != nullptr ? m_pPanel->Position() : 0;
 }
 
 void CPlayerBar::SetNarration(LPCSTR lpszText) {
+    if (m_pPanel == nullptr)
+        return;
     m_pPanel->SetNarration(FromAnsi(lpszText));
 }
 
 void CPlayerBar::SetListing(const std::vector<std::string>& lines, int nLit) {
+    if (m_pPanel == nullptr)
+        return;
     QStringList list;
     for (const std::string& line : lines)
         list.push_back(FromAnsi(line.c_str()));
