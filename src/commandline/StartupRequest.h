@@ -17,8 +17,6 @@ public:
     bool HasWork() const { return m_options.HasWork(); }
     // Whether a window is to be shown at all.
     bool ShowsWindow() const { return m_pExportFormat == nullptr && !m_bStepsDocument; }
-    // Whether the export is the steps of --play as a PDF document.
-    bool WritesStepsDocument() const { return m_bStepsDocument; }
     // The language the window is to be shown in: "ru", "en", or empty for the user's own.
     const std::string& Language() const { return m_options.strLanguage; }
     const StartupOptions& Options() const { return m_options; }

@@ -1,33 +1,13 @@
+#include "facts/TreeWalks.h"
 #include "platform/Clipboard.h"
 #include "platform/Translate.h"
 #include "tree/TreeNode.h"
 #include "window/MainDlg.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 // A node's own facts: the tip over its circle, and the picture's menu opened on it.
-
-namespace {
-
-// The height (in nodes) and the size of the subtree at pNode, without recursion.
-void Measure(const CTreeNode* pNode, std::uint32_t& nHeight, std::uint64_t& nSize) {
-    nHeight = 0;
-    nSize = 0;
-    std::vector<std::pair<const CTreeNode*, std::uint32_t>> pending{{pNode, 1}};
-    while (!pending.empty()) {
-        const auto [p, nDepth] = pending.back();
-        pending.pop_back();
-        ++nSize;
-        nHeight = std::max(nHeight, nDepth);
-        for (const CTreeNode* c : {p->m_pSmaller, p->m_pGreater})
-            if (c != nullptr)
-                pending.push_back({c, nDepth + 1});
-    }
-}
-
-} // namespace
 
 std::string CMainDlg::GetToolTipAt(POINT pt) const {
     const std::optional<std::uint32_t> nKey = NodeAt(pt);
@@ -44,9 +24,10 @@ std::string CMainDlg::GetToolTipAt(POINT pt) const {
     }
     if (pNode == nullptr) // a step's frame, whose tree is not the dialog's
         return {};
-    std::uint32_t nHeight = 0;
-    std::uint64_t nSize = 0;
-    Measure(pNode, nHeight, nSize);
+    // By levels, the last node visited is one of the deepest.
+    const std::vector<facts::Visit> subtree = facts::WalkNodes(pNode, facts::Walk::Levels);
+    const std::uint32_t nHeight = subtree.back().nDepth + 1;
+    const std::size_t nSize = subtree.size();
     std::string strTip = AfxFormatText(
         AfxTranslate("Tips", "Ключ %1: количество %2, глубина %3; поддерево: высота %4, "
                              "узлов %5"),

@@ -16,7 +16,7 @@ std::optional<std::uint32_t> CMainDlg::NodeAt(POINT pt) const {
         x = rcView.left - m_nHPos;
         y = rcView.top - m_nVPos;
     }
-    // The point on the canvas, and the grid's place nearest it.
+    // The point on the canvas.
     const double cx = (pt.x - x) / m_dZoom, cy = (pt.y - y) / m_dZoom;
     if (m_nStep == 0 || cx < 0 || cy < 0)
         return std::nullopt;

@@ -153,13 +153,9 @@ void CMainDlg::OnStepsPause() {
         StopPlaying();
         UpdatePlayer();
         TellReader(); // the step it stopped on
-    } else if (StepsInProgress()) {
-        m_bStepsPlaying = TRUE;
-        SetReaderFollows(FALSE);
-        SetStepTimer();
-        UpdatePlayer();
-    } else if (!m_steps.arrSteps.empty()) { // played to the end: again from the start
-        ShowStep(0);
+    } else if (!m_steps.arrSteps.empty()) {
+        if (!StepsInProgress()) // played to the end: again from the start
+            ShowStep(0);
         m_bStepsPlaying = TRUE;
         SetReaderFollows(FALSE);
         SetStepTimer();

@@ -39,6 +39,9 @@ void CMainDlg::CreatePlayer() {
 }
 
 void CMainDlg::UpdatePlayer() {
+    // With steps off nothing shows it: a command pays nothing for it.
+    if (!m_bShowSteps || !m_wndPlayer.IsCreated())
+        return;
     const std::size_t nSteps = m_steps.arrSteps.size();
     const char* pszState = nSteps == 0         ? AfxTranslate("Player", "шагов нет")
                            : m_bStepsPlaying   ? AfxTranslate("Player", "идёт показ")

@@ -33,6 +33,11 @@ int PixelsPerNotch() {
     return QApplication::wheelScrollLines() * font->glyphs->Height();
 }
 
+// A point of a control, in its dialog's client area (below the menu bar).
+QPoint ClientPoint(const CHostDialog& host, const WndRecord& control, QPoint local) {
+    return control.widget->mapTo(&host, local) - QPoint(0, host.ClientTop());
+}
+
 } // namespace
 
 CHostInput::CHostInput(CHostDialog* host) : QObject(host), m_pHost(host) {}
@@ -70,9 +75,8 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
         const WndRecord* over = m_pHost->RecordOf(watched);
         if (over != nullptr && over->kind == WndKind::GroupBox &&
             mouse->button() == Qt::LeftButton) {
-            const QPoint client = over->widget->mapTo(m_pHost, mouse->position().toPoint()) -
-                                  QPoint(0, m_pHost->ClientTop());
-            m_pHost->SendClick(client, event->type() == QEvent::MouseButtonDblClick);
+            m_pHost->SendClick(ClientPoint(*m_pHost, *over, mouse->position().toPoint()),
+                               event->type() == QEvent::MouseButtonDblClick);
         }
         return false;
     }
@@ -94,8 +98,7 @@ bool CHostInput::eventFilter(QObject* watched, QEvent* event) {
         if (over == nullptr || over->kind != WndKind::GroupBox)
             return false;
         auto* help = static_cast<QHelpEvent*>(event);
-        const QPoint client =
-            over->widget->mapTo(m_pHost, help->pos()) - QPoint(0, m_pHost->ClientTop());
+        const QPoint client = ClientPoint(*m_pHost, *over, help->pos());
         const std::string tip = m_pHost->Owner()->GetToolTipAt(POINT{client.x(), client.y()});
         if (tip.empty())
             return false;
