@@ -5,6 +5,7 @@
 #include "text/ScaleText.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 
@@ -15,11 +16,11 @@ bool Fail(StartupError* pError, int nStatus, std::string strMessage) {
     return false;
 }
 
-// Whether the argument after the option at i is one of the two words the option takes.
-bool OneOfAfter(const std::vector<ProgramArgument>& args, std::size_t i, const char* pszOne,
-                const char* pszOther) {
+// Whether the argument after the option at i is one of the words the option takes.
+bool OneOfAfter(const std::vector<ProgramArgument>& args, std::size_t i,
+                std::initializer_list<std::string_view> values) {
     return i + 1 < args.size() &&
-           (args[i + 1].strText == pszOne || args[i + 1].strText == pszOther);
+           std::find(values.begin(), values.end(), args[i + 1].strText) != values.end();
 }
 
 // The options that take one value: each may be given once, as a second would silently win
@@ -117,7 +118,7 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                                                         "and at most 8, such as 2 or 0.25"));
             ++i;
         } else if (arg == "--background") {
-            if (!OneOfAfter(args, i, "white", "transparent"))
+            if (!OneOfAfter(args, i, {"white", "transparent"}))
                 return Fail(pError, 2,
                             AfxTerminalText("Terminal", "option '--background' needs white or "
                                                         "transparent"));
@@ -130,19 +131,19 @@ bool ParseStartupOptions(const std::vector<ProgramArgument>& args, StartupOption
                                                         "inorder, preorder, postorder or levels"));
             ++i;
         } else if (arg == "--format") {
-            if (!OneOfAfter(args, i, "png", "svg") && !OneOfAfter(args, i, "pdf", "pdf"))
+            if (!OneOfAfter(args, i, {"png", "svg", "pdf"}))
                 return Fail(pError, 2,
                             AfxTerminalText("Terminal", "option '--format' needs a format: png, "
                                                         "svg or pdf"));
             pOptions->strFormat = args[++i].strText;
         } else if (arg == "--layout") {
-            if (!OneOfAfter(args, i, "compact", "order"))
+            if (!OneOfAfter(args, i, {"compact", "order"}))
                 return Fail(pError, 2,
                             AfxTerminalText("Terminal", "option '--layout' needs a layout: "
                                                         "compact or order"));
             pOptions->strLayout = args[++i].strText;
         } else if (arg == "--lang") {
-            if (!OneOfAfter(args, i, "ru", "en"))
+            if (!OneOfAfter(args, i, {"ru", "en"}))
                 return Fail(
                     pError, 2,
                     AfxTerminalText("Terminal", "option '--lang' needs a language: ru or en"));
