@@ -5,11 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -23,7 +26,13 @@ public:
     };
     std::vector<std::pair<std::string, Pair>> pairs;
     std::map<std::string, double> resident; // name -> MiB, of the resident-memory probes
-    std::map<std::string, double> perNode;  // name -> bytes a node, of the index's size
+    // A memory figure and its floor in MiB, measured in turns: the median ratio, its range and
+    // the target.
+    struct MemoryPair {
+        double figure, floor, ratio, least, most, target;
+    };
+    std::vector<std::pair<std::string, MemoryPair>> memoryPairs;
+    std::map<std::string, double> perNode; // name -> bytes a node, of the index's size
     // A figure against a budget of its own: its value, its budget and its unit (the label).
     struct Budget {
         double value, target;
@@ -42,6 +51,11 @@ public:
             };
             if (counter("MiB") >= 0)
                 resident[run.run_name.str()] = counter("MiB");
+            if (counter("floor_mib") >= 0)
+                memoryPairs.emplace_back(run.run_name.str(),
+                                         MemoryPair{counter("figure_mib"), counter("floor_mib"),
+                                                    counter("ratio_mib"), counter("ratio_mib_min"),
+                                                    counter("ratio_mib_max"), counter("target")});
             if (counter("bytes_per_node") >= 0)
                 perNode[run.run_name.str()] = counter("bytes_per_node");
             if (counter("budget") > 0)
@@ -57,14 +71,9 @@ public:
     }
 };
 
-// Runs the probe, a program of its own beside this one, so that nothing the benchmarks
-// allocated or loaded counts.
-long MeasureResident(int cx, int cy, bool bTyped) {
-    const std::filesystem::path probe =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "treeview_resident_probe";
-    std::ostringstream command;
-    command << "'" << probe.string() << "' " << cx << ' ' << cy << (bTyped ? " typed" : " read");
-    FILE* pipe = popen(command.str().c_str(), "r");
+// The first number a command prints, or -1.
+long FirstNumber(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
     long kb = -1;
     if (pipe != nullptr) {
         if (std::fscanf(pipe, "%ld", &kb) != 1)
@@ -73,6 +82,81 @@ long MeasureResident(int cx, int cy, bool bTyped) {
     }
     return kb;
 }
+
+std::filesystem::path BenchFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+// Runs a probe, a program of its own beside this one, so that nothing the benchmarks
+// allocated or loaded counts.
+long MeasureResident(const char* pszProbe, int cx, int cy, bool bTyped) {
+    std::ostringstream command;
+    command << "'" << (BenchFolder() / pszProbe).string() << "' " << cx << ' ' << cy
+            << (bTyped ? " typed" : " read") << " 2>/dev/null";
+    return FirstNumber(command.str());
+}
+
+long MeasureResident(int cx, int cy, bool bTyped) {
+    return MeasureResident("treeview_resident_probe", cx, cy, bTyped);
+}
+
+// A program's window as a user meets it, in the X server of the display: keys typed into it
+// through the server (bench/typed_resident.sh).
+long MeasureTypedWindow(const std::string& program) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return -1;
+    const std::string command = "'" TREEVIEW_SOURCE_DIR "/bench/typed_resident.sh' " + program;
+    return FirstNumber(command);
+}
+
+// A figure and its floor in kB, measured in turns; the ratio of each turn, as the pairs of
+// times are shown.
+void MemoryPair(benchmark::State& state, const std::function<long()>& figure,
+                const std::function<long()>& floor, double target) {
+    std::vector<double> ratios, figures, floors;
+    for (auto _ : state) {
+        const long a = figure(), b = floor();
+        if (a <= 0 || b <= 0) {
+            state.SkipWithError("a program gave no figure (no X display, or no xdotool)");
+            return;
+        }
+        figures.push_back(static_cast<double>(a) / 1024);
+        floors.push_back(static_cast<double>(b) / 1024);
+        ratios.push_back(static_cast<double>(a) / static_cast<double>(b));
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
+    state.counters["figure_mib"] = median(figures);
+    state.counters["floor_mib"] = median(floors);
+    state.counters["ratio_mib"] = median(ratios);
+    state.counters["ratio_mib_min"] = *least;
+    state.counters["ratio_mib_max"] = *most;
+    state.counters["target"] = target;
+}
+
+// The dialog at 1900 by 1000 with 1,000 keys typed against a plain Qt dialog with the same
+// controls and menu bar: by the probes, offscreen, and as a user meets both, in an X window.
+void BM_ResidentVsQtDialog(benchmark::State& state) {
+    MemoryPair(
+        state, [] { return MeasureResident("treeview_resident_probe", 1900, 1000, true); },
+        [] { return MeasureResident("treeview_qt_dialog_probe", 1900, 1000, true); }, 1.1);
+}
+BENCHMARK(BM_ResidentVsQtDialog)->Iterations(3);
+
+void BM_TypedWindowVsQtDialog(benchmark::State& state) {
+    const std::filesystem::path build = BenchFolder().parent_path();
+    MemoryPair(
+        state, [&] { return MeasureTypedWindow("'" + (build / "treeview").string() + "'"); },
+        [&] {
+            return MeasureTypedWindow("'" + (BenchFolder() / "treeview_qt_dialog_probe").string() +
+                                      "' window");
+        },
+        1.1);
+}
+BENCHMARK(BM_TypedWindowVsQtDialog)->Iterations(2);
 
 // The resident memory of a fresh process showing the dialog at range(0) by range(1) with
 // 1,000 keys: a benchmark of its own, so that a filter or a listing starts it only when it
@@ -127,6 +211,19 @@ int main(int argc, char** argv) {
             std::snprintf(verdict, sizeof verdict, "%s%.0f MiB", mib <= target ? "ok " : "MISS ",
                           target);
         std::printf("%-44s %9.1f MiB %s\n", name.c_str(), mib, verdict);
+    }
+    // Memory against its floor, each pair measured in turns.
+    if (!recorder.memoryPairs.empty())
+        std::printf("\n%-58s %11s %11s %8s %15s %9s\n", "memory vs floor", "figure", "floor",
+                    "ratio", "range", "target");
+    for (const auto& [name, pair] : recorder.memoryPairs) {
+        char range[40];
+        std::snprintf(range, sizeof range, "%.2f-%.2f", pair.least, pair.most);
+        char target[32];
+        std::snprintf(target, sizeof target, "%s%.2gx", pair.ratio <= pair.target ? "ok " : "MISS ",
+                      pair.target);
+        std::printf("%-58s %7.1f MiB %7.1f MiB %7.2fx %15s %9s\n", name.c_str(), pair.figure,
+                    pair.floor, pair.ratio, range, target);
     }
     // Figures with budgets of their own: memory, and times not paired with a floor.
     for (const auto& [name, budget] : recorder.budgets)

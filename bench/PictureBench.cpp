@@ -177,6 +177,39 @@ WorkloadMaker LayoutAndPixels(long n, int size) {
     };
 }
 
+// The floor of a redraw of the nodes in view: the layout walk of a plain tree of its shape,
+// and for each node whose circle reaches the canvas a copy of a ready 41 by 41 image (its
+// circle, outline and label) into an image of the canvas's size.
+WorkloadMaker LayoutAndStamps(long n, int size) {
+    return [=]() -> std::optional<Workload> {
+        auto dlg = DialogWithTree(size, n);
+        dlg->RecordWholePicture();
+        const QSize c = ClientSize(size);
+        const QRect canvas(0, 0, 2 * c.width(), 3 * c.height());
+        auto places = std::make_shared<std::vector<QPoint>>();
+        dlg->m_dcCanvas.m_hDC->recording->ForEach([&](const raster::DrawCall& call) {
+            if (call.kind == raster::DrawCall::Ellipse &&
+                canvas.intersects(QRect(call.a, call.b, 41, 41)))
+                places->emplace_back(call.a, call.b);
+        });
+        auto plain = std::make_shared<CSearchTree>();
+        std::mt19937 rng(99);
+        for (long i = 0; i < n; ++i)
+            plain->Insert(rng());
+        auto levels = std::make_shared<std::vector<UINT>>(dlg->m_tree.m_nMaxDepth + 1);
+        auto image = std::make_shared<QImage>(canvas.size(), QImage::Format_RGB32);
+        image->fill(0xFFC0C0C0);
+        auto stamp = std::make_shared<QImage>(41, 41, QImage::Format_RGB32);
+        stamp->fill(0xFF0000FF);
+        return Workload{[plain, levels, places, image, stamp] {
+            benchmark::DoNotOptimize(LayoutWalk(plain->m_pRoot, *levels));
+            for (const QPoint& at : *places)
+                raster::Copy(*image, at.x(), at.y(), 41, 41, *stamp, 0, 0);
+            benchmark::ClobberMemory();
+        }};
+    };
+}
+
 // A memset of the whole canvas, as a full image would need: a reference, not a floor.
 WorkloadMaker WholeCanvas(int size) {
     return [=]() -> std::optional<Workload> {
@@ -412,6 +445,10 @@ WorkloadMaker MinimalQtStartUps() {
             RegisterPair(redraw, Redraws(n, size), "QtPainter/" + std::to_string(n) + at,
                          QtPainterRedraws(n, size), bTargets ? 0.5 : 0);
         }
+        for (long n : {1000, 10000})
+            RegisterPair("Redraw/" + std::to_string(n) + at, Redraws(n, size),
+                         "LayoutWalkAndStamps/" + std::to_string(n) + at, LayoutAndStamps(n, size),
+                         2.0);
         for (long n : {1000, 10000, 100000})
             RegisterPair("Redraw/" + std::to_string(n) + at, Redraws(n, size),
                          "LayoutWalkAndPixels/" + std::to_string(n) + at, LayoutAndPixels(n, size),

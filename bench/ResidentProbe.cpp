@@ -4,6 +4,8 @@
 #include "window/MainDlg.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,16 @@ long ResidentKb() {
         if (line.rfind("VmRSS:", 0) == 0)
             return std::stol(line.substr(6));
     return -1;
+}
+
+// The events up to the dialog painted, then a while with nothing to do, as a window stands
+// before a user looks at what it holds.
+void StandStill() {
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    QEventLoop idle;
+    QTimer::singleShot(500, &idle, &QEventLoop::quit);
+    idle.exec();
 }
 
 } // namespace
@@ -51,8 +63,7 @@ int main(int argc, char** argv) {
         }
     }
     dlg.Redraw(50, 20);
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
+    StandStill();
     std::printf("%ld\n", ResidentKb());
     return 0;
 }

@@ -39,6 +39,8 @@ bool CTiledImage::Create(int cx, int cy, QRgb color) {
 }
 
 int CTiledImage::Prepare(Tile& tile, QRgb color) {
+    if (tile.packed)
+        Unpack(tile);
     if (!tile.Stored()) {
         tile.indices = Block(m_spareIndices, kTilePixels);
         std::fill_n(tile.indices.get(), kTilePixels, std::uint8_t{0});
@@ -117,7 +119,39 @@ void CTiledImage::Flatten(Tile& tile, QRgb color) {
         m_spareIndices.push_back(std::move(tile.indices));
     if (tile.pixels)
         m_spare.push_back(std::move(tile.pixels));
+    tile.packed.reset();
     tile.palette.clear(); // its room is kept for the next redraw
+}
+
+void CTiledImage::Pack() {
+    for (Tile& tile : m_tiles) {
+        if (!tile.indices || tile.palette.size() > kMaxPacked)
+            continue;
+        auto packed = std::make_unique<std::uint8_t[]>(kPackedBytes);
+        const std::uint8_t* p = tile.indices.get();
+        for (std::size_t i = 0; i < kPackedBytes; ++i, p += 4)
+            packed[i] = static_cast<std::uint8_t>(p[0] | p[1] << 2 | p[2] << 4 | p[3] << 6);
+        tile.packed = std::move(packed);
+    }
+    // The blocks given up only once every packed one is made, so that no packed block takes
+    // part of a block given up and the room they held is whole again.
+    for (Tile& tile : m_tiles)
+        if (tile.packed)
+            tile.indices.reset();
+    m_spareIndices.clear();
+    m_spareIndices.shrink_to_fit();
+    m_spare.clear();
+    m_spare.shrink_to_fit();
+}
+
+void CTiledImage::Unpack(Tile& tile) {
+    tile.indices = Block(m_spareIndices, kTilePixels);
+    std::uint8_t* p = tile.indices.get();
+    for (std::size_t i = 0; i < kPackedBytes; ++i, p += 4) {
+        const std::uint8_t b = tile.packed[i];
+        p[0] = b & 3, p[1] = (b >> 2) & 3, p[2] = (b >> 4) & 3, p[3] = b >> 6;
+    }
+    tile.packed.reset();
 }
 
 QRgb CTiledImage::Pixel(int x, int y) const {
@@ -214,9 +248,18 @@ void CTiledImage::Paint(QPainter& painter, QPoint to, const QRect& from) const {
             fillRun();
             // An indexed tile is shown through a block of its colours.
             const QRgb* pixels = tile.pixels.get();
-            if (!pixels) {
+            if (tile.indices) {
                 for (std::size_t i = 0; i < kTilePixels; ++i)
                     scratch[i] = tile.palette[tile.indices[i]];
+                pixels = scratch.get();
+            } else if (!pixels) {
+                const QRgb* palette = tile.palette.data();
+                QRgb* p = scratch.get();
+                for (std::size_t i = 0; i < kPackedBytes; ++i, p += 4) {
+                    const std::uint8_t b = tile.packed[i];
+                    p[0] = palette[b & 3], p[1] = palette[(b >> 2) & 3];
+                    p[2] = palette[(b >> 4) & 3], p[3] = palette[b >> 6];
+                }
                 pixels = scratch.get();
             }
             const QImage block(reinterpret_cast<const uchar*>(pixels), kTile, kTile, kTile * 4,
@@ -236,7 +279,7 @@ std::size_t CTiledImage::StoredBytes() const {
     std::size_t nBytes = 0;
     for (const Tile& tile : m_tiles)
         if (tile.Stored())
-            nBytes += (tile.indices ? kTilePixels : 0) +
+            nBytes += (tile.indices ? kTilePixels : 0) + (tile.packed ? kPackedBytes : 0) +
                       (tile.pixels ? kTilePixels * sizeof(QRgb) : 0) +
                       tile.palette.capacity() * sizeof(QRgb);
     return nBytes;

@@ -153,6 +153,11 @@ public:
     // Paints the part from of the bitmap (clipped to it) with its top-left corner at to.
     void Paint(QPainter& painter, QPoint to, const QRect& from) const;
 
+    // Packs each tile of at most four colours into two bits a pixel, a quarter of its room,
+    // and gives up the blocks kept for later tiles: for a bitmap that stands as it is for a
+    // while. Its pixels read as before; a tile written again is unpacked first.
+    void Pack();
+
     // Pixel blocks in use, and the bytes they hold (with their palettes), for measuring memory.
     std::size_t StoredTiles() const;
     std::size_t StoredBytes() const;
@@ -165,17 +170,30 @@ private:
     static constexpr std::size_t kTilePixels = static_cast<std::size_t>(kTile) * kTile;
     static constexpr std::size_t kMaxPalette = 256;
 
-    // A tile holds one colour, or indices into its palette, or colours; pixels row after row.
+    static constexpr std::size_t kPackedBytes = kTilePixels / 4;
+    static constexpr std::size_t kMaxPacked = 4; // colours a packed tile may have
+
+    // A tile holds one colour, or indices into its palette (a byte each, or packed four to a
+    // byte), or colours; pixels row after row.
     struct Tile {
         QRgb color = 0;                          // every pixel, while it stores none
         std::unique_ptr<std::uint8_t[]> indices; // kTilePixels, while it has a palette
         std::vector<QRgb> palette;               // the colours the indices name
         std::unique_ptr<QRgb[]> pixels;          // kTilePixels, once it has more colours
-        bool Stored() const { return indices || pixels; }
+        std::unique_ptr<std::uint8_t[]> packed;  // kPackedBytes, the indices packed
+        bool Stored() const { return indices || pixels || packed; }
         // Every pixel is c already, so a write of c changes nothing.
         bool AllOf(QRgb c) const { return !Stored() && color == c; }
-        QRgb At(std::size_t i) const { return pixels ? pixels[i] : palette[indices[i]]; }
+        QRgb At(std::size_t i) const {
+            if (pixels)
+                return pixels[i];
+            if (indices)
+                return palette[indices[i]];
+            return palette[(packed[i / 4] >> (2 * (i % 4))) & 3];
+        }
     };
+    // A packed tile's indices a byte each again, before a write.
+    void Unpack(Tile& tile);
     // What a write of color into the tile stores: its index in the palette (the palette made
     // from the tile's colour, or grown, as needed), or -1 once the tile holds colours.
     int Prepare(Tile& tile, QRgb color);

@@ -1,4 +1,5 @@
 #include "dialog/DialogFixture.h"
+#include "platform/qt/HostDialog.h"
 #include "picture/NodeStyle.h"
 #include "tree/TreeSnapshot.h"
 
@@ -195,6 +196,27 @@ TEST_F(PictureTest, LabelsAreCentredUnsignedDigits) {
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x)
             ASSERT_EQ(At(x, y) == 0, expected.At(x, y) == 0) << x << "," << y;
+}
+
+// A window that stands still packs its canvas into less memory and shows the same pixels,
+// and the next command draws as it would have.
+TEST_F(PictureTest, AWindowStandingStillHoldsLessAndShowsTheSame) {
+    Add({50, 25, 75, 10, 30, 60, 90});
+    // The view alone, without the key box's blinking caret.
+    QWidget* surface = dlg->m_hWnd->host->Surface();
+    const QRect view(118, 22, 352, 188);
+    const QImage shown = surface->grab(view).toImage();
+    const std::size_t nBytes = Canvas().StoredBytes();
+    QTest::qWait(400);
+    EXPECT_LT(Canvas().StoredBytes(), nBytes / 2);
+    EXPECT_EQ(surface->grab(view).toImage(), shown);
+    Add({20});
+    CTestDlg fresh;
+    ASSERT_TRUE(fresh.Create(IDD_MAIN));
+    for (unsigned nKey : {50, 25, 75, 10, 30, 60, 90, 20})
+        fresh.m_tree.Insert(nKey)->m_pInfo->nMark = nKey == 20 ? MARK_HIGHLIGHT : MARK_NONE;
+    fresh.Redraw(50, 20);
+    EXPECT_EQ(Canvas().copy(), probe::Image(fresh.m_bmpCanvas.m_hObject).copy());
 }
 
 TEST_F(PictureTest, PathMarksSurviveRedraws) {

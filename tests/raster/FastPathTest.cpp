@@ -115,6 +115,10 @@ TEST_P(FastPathTest, RandomPrimitivesGiveTheSameImage) {
     expected.fill(0xFF000000);
     image.fill(0xFF000000);
     for (int n = 0; n < 400; ++n) {
+        // Now and then the bitmap is packed, as it is when the window stands still, and the
+        // next primitives write into packed tiles.
+        if (n % 50 == 49)
+            tiled.Pack();
         const QRgb c = colour(), d = colour();
         switch (rng() % 5) {
         case 0: { // fills, now and then the whole image and more
@@ -160,6 +164,38 @@ TEST_P(FastPathTest, RandomPrimitivesGiveTheSameImage) {
     for (int y = 0; y < cy; y += 7) // single reads agree with the whole image
         for (int x = 0; x < cx; x += 5)
             ASSERT_EQ(tiled.Pixel(x, y), expected.pixel(x, y));
+    // Packed, it holds no more than before, and reads and paints the same pixels.
+    const std::size_t nBytes = tiled.StoredBytes();
+    tiled.Pack();
+    EXPECT_LE(tiled.StoredBytes(), nBytes);
+    ASSERT_EQ(tiled.copy(), expected);
+    QImage painted(cx, cy, QImage::Format_RGB32);
+    painted.fill(0xFFFFFFFF);
+    {
+        QPainter painter(&painted);
+        tiled.Paint(painter, QPoint(0, 0), tiled.rect());
+    }
+    ASSERT_EQ(painted, expected);
+}
+
+// A tile of a handful of colours packs to a quarter of its bytes; one of more stays as it is.
+TEST(TiledImageTest, PackingTakesAQuarterOfATileOfFewColours) {
+    CTiledImage tiled;
+    ASSERT_TRUE(tiled.Create(128, 64, 0xFFC0C0C0));
+    raster::Ellipse(tiled, 2, 2, 42, 42, 0xFF0000FF, 0xFF8E8EFF); // 3 colours, the left tile
+    for (int i = 0; i < 6; ++i)                                   // 7 colours, the right tile
+        raster::FillRect(tiled, 64 + 8 * i, 0, 8, 8, 0xFF000000 + static_cast<QRgb>(i));
+    const QImage before = tiled.copy();
+    const std::size_t nBytes = tiled.StoredBytes();
+    tiled.Pack();
+    EXPECT_EQ(tiled.StoredTiles(), 2u);
+    EXPECT_EQ(nBytes - tiled.StoredBytes(), CTiledImage::kTile * CTiledImage::kTile * 3 / 4);
+    EXPECT_EQ(tiled.copy(), before);
+    // Written again, a packed tile takes the write as an unpacked one does.
+    raster::Line(tiled, 0, 60, 127, 0, 0xFF000000);
+    QImage expected = before;
+    raster::Line(expected, 0, 60, 127, 0, 0xFF000000);
+    EXPECT_EQ(tiled.copy(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FastPathTest,

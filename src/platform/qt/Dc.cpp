@@ -70,6 +70,7 @@ HBITMAP CreateCompatibleBitmap(HDC, int cx, int cy) {
     // A new bitmap's pixels are undefined until drawn; black, as a fresh full image's are.
     if (record == nullptr || !record->image.Create(cx, cy, 0xFF000000u))
         return nullptr;
+    PackWhenIdle(record->image);
     return record.release();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/qt/ClientSurface.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/HostInput.h"
+#include "platform/qt/IdleMemory.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QDragEnterEvent>
@@ -250,6 +251,7 @@ void CHostDialog::PaintClient(QPainter& painter, const QRegion& region) {
     m_self.painter = nullptr;
     for (const QRect& r : region - m_self.painted)
         painter.fillRect(r, palette().window());
+    FreeWhenIdle();
 }
 
 void CHostDialog::reject() {

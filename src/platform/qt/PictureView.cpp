@@ -8,6 +8,15 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
+namespace {
+
+// The rows of a band of the view drawn from the record at once.
+constexpr int kBandRows = 32;
+
+} // namespace
+
 BOOL PlayPicture(HDC hdc, const RECT& rc, HDC hdcSrc, double xOrigin, double yOrigin,
                  double dZoom) {
     const CTiledImage* bitmap = hdcSrc ? hdcSrc->Target() : nullptr;
@@ -23,13 +32,16 @@ BOOL PlayPicture(HDC hdc, const RECT& rc, HDC hdcSrc, double xOrigin, double yOr
     const bool bPixels = dZoom == 1.0 && origin == QPointF(origin.toPoint()) &&
                          painter.device()->devicePixelRatioF() == 1.0;
     if (record && record->Complete() && bPixels) {
-        // Only the part the paint is asked for is drawn.
+        // Only the part the paint is asked for is drawn, a band of rows at a time, so that
+        // the paint holds a few rows' pixels rather than an image of the whole view.
         const QRect part = target & hdc->wnd->paintRect;
-        if (!part.isEmpty()) {
-            QImage pixels(part.size(), QImage::Format_RGB32);
+        for (int y = part.top(); y <= part.bottom(); y += kBandRows) {
+            const QRect band(part.left(), y, part.width(),
+                             std::min(kBandRows, part.bottom() + 1 - y));
+            QImage pixels(band.size(), QImage::Format_RGB32);
             pixels.fill(record->Background());
-            record->ReplayPart(pixels, origin.toPoint() - part.topLeft());
-            painter.drawImage(part.topLeft(), pixels);
+            record->ReplayPart(pixels, origin.toPoint() - band.topLeft());
+            painter.drawImage(band.topLeft(), pixels);
         }
     } else if (record && record->Complete()) {
         raster::ShowScaled(painter, *record, origin, dZoom, target);

@@ -5,6 +5,7 @@
 #include "platform/GdiObject.h"
 #include "platform/WinTypes.h"
 #include "platform/Wnd.h"
+#include "platform/qt/IdleMemory.h"
 #include "raster/DrawnPicture.h"
 #include "raster/GlyphCache.h"
 #include "raster/TiledImage.h"
@@ -48,7 +49,11 @@ struct WndRecord {
 struct GdiRecord {
     enum Kind { Pen, Brush, Bitmap, Font };
     explicit GdiRecord(Kind k, COLORREF c = 0) : kind(k), color(c) { ++s_nLive; }
-    ~GdiRecord() { --s_nLive; }
+    ~GdiRecord() {
+        --s_nLive;
+        if (kind == Bitmap)
+            ForgetBitmap(image);
+    }
     GdiRecord(const GdiRecord&) = delete;
     GdiRecord& operator=(const GdiRecord&) = delete;
     // A pen and a brush come and go for every node drawn, so records are recycled rather
