@@ -1,6 +1,8 @@
+#include "bench/LayoutWalk.h"
 #include "bench/Paired.h"
 #include "res/Resource.h"
 #include "support/Probe.h"
+#include "tree/SearchTree.h"
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
@@ -18,14 +20,15 @@
 
 namespace {
 
-std::shared_ptr<CMainDlg> DialogWithKeys(long n) {
+// A dialog with n random keys, or the rising chain 0, 1, ..., n - 1.
+std::shared_ptr<CMainDlg> DialogWithKeys(long n, bool bChain = false) {
     auto dlg = std::make_shared<CMainDlg>(dialogshape::kXScale, dialogshape::kYScale,
                                           dialogshape::kBack, dialogshape::kScrollView, nullptr);
     dlg->Create(IDD_MAIN);
     probe::Widget(*dlg)->resize(502, 240);
     std::mt19937 rng(5);
     for (long i = 0; i < n; ++i)
-        dlg->m_tree.Insert(rng());
+        dlg->m_tree.Insert(bChain ? static_cast<std::uint32_t>(i) : rng());
     dlg->Redraw(50, 20);
     QApplication::processEvents();
     return dlg;
@@ -41,9 +44,9 @@ enum class Kind { Add, Find, Delete };
 
 // The command on a tree of n random keys that stays of n keys: an Add's key is taken out
 // again, a deleted one put back, before the next run (untimed).
-WorkloadMaker Commands(Kind kind, long n) {
+WorkloadMaker Commands(Kind kind, long n, bool bChain = false) {
     return [=]() -> std::optional<Workload> {
-        std::shared_ptr<CMainDlg> dlg = DialogWithKeys(n);
+        std::shared_ptr<CMainDlg> dlg = DialogWithKeys(n, bChain);
         auto rng = std::make_shared<std::mt19937>(11);
         auto nKey = std::make_shared<std::uint32_t>(0);
         auto bPending = std::make_shared<bool>(false);
@@ -136,16 +139,30 @@ void BM_FactsOpenAt1000000(benchmark::State& state) {
 }
 BENCHMARK(BM_FactsOpenAt1000000)->Iterations(5);
 
+// The floor of a command on a tree of n keys: the bare layout walk of a plain tree of the same
+// shape, which every redraw of the compact picture must make.
+WorkloadMaker BareWalks(long n, bool bChain) {
+    return [=]() -> std::optional<Workload> {
+        auto plain = std::make_shared<CSearchTree>();
+        std::mt19937 rng(5);
+        for (long i = 0; i < n; ++i)
+            plain->Insert(bChain ? static_cast<std::uint32_t>(i) : rng());
+        auto levels = std::make_shared<std::vector<UINT>>(plain->m_nMaxDepth + 1);
+        return Workload{
+            [plain, levels] { benchmark::DoNotOptimize(LayoutWalk(plain->m_pRoot, *levels)); }};
+    };
+}
+
 [[maybe_unused]] const bool g_bRegistered = [] {
     const std::pair<Kind, const char*> kinds[] = {
         {Kind::Add, "Add"}, {Kind::Find, "Find"}, {Kind::Delete, "Delete"}};
-    for (const auto& [kind, name] : kinds) {
-        const std::string at1000 = std::string(name) + "/1000";
-        RegisterPair(std::string(name) + "/100000", Commands(kind, 100000), at1000,
-                     Commands(kind, 1000), 2.5);
-        RegisterPair(std::string(name) + "/1000000", Commands(kind, 1000000), at1000,
-                     Commands(kind, 1000), 25);
-    }
+    for (const auto& [kind, name] : kinds)
+        for (long n : {100000, 1000000})
+            for (bool bChain : {false, true}) {
+                const std::string at = std::string(bChain ? "/chain/" : "/") + std::to_string(n);
+                RegisterPair(name + at, Commands(kind, n, bChain), "LayoutWalk" + at,
+                             BareWalks(n, bChain), 1.6);
+            }
     return true;
 }();
 

@@ -1,3 +1,4 @@
+#include "bench/LayoutWalk.h"
 #include "bench/Paired.h"
 #include "bench/XFloors.h"
 #include "platform/qt/HostDialog.h"
@@ -113,47 +114,6 @@ WorkloadMaker WrittenPixels(long n, int size, bool chain = false) {
         dlg->Redraw(50, 20);
         return Memset(std::max<std::uint64_t>(canvas.WrittenPixels(), 1));
     };
-}
-
-// The layout alone, on a plain tree (no payload) of the same shape: each node put right of
-// its level's frontier, its smaller subtree laid out left of it and its greater one two
-// columns right, the node halfway between their roots. The walk every redraw must make.
-UINT LayoutWalk(const CTreeNode* pRoot, std::vector<UINT>& levels) {
-    struct Step {
-        const CTreeNode* pNode;
-        UINT nDepth, nProposed, nColumn = 0, nLeft = 0;
-        int stage = 0;
-    };
-    std::fill(levels.begin(), levels.end(), 0u);
-    std::vector<Step> stack{{pRoot, 0, 1}};
-    UINT nResult = 0;
-    while (!stack.empty()) {
-        Step& top = stack.back();
-        if (top.stage == 0) {
-            top.nColumn = std::max(top.nProposed, levels[top.nDepth] + 1);
-            top.nLeft = top.nColumn - 1;
-            top.stage = 1;
-            if (top.pNode->m_pSmaller != nullptr) {
-                stack.push_back({top.pNode->m_pSmaller, top.nDepth + 1, top.nLeft});
-                continue;
-            }
-            nResult = top.nLeft;
-        }
-        if (top.stage == 1) {
-            top.nLeft = nResult;
-            top.stage = 2;
-            if (top.pNode->m_pGreater != nullptr) {
-                stack.push_back({top.pNode->m_pGreater, top.nDepth + 1, top.nLeft + 2});
-                continue;
-            }
-            nResult = top.nLeft + 2;
-        }
-        const UINT nPlaced = (top.nLeft + nResult) / 2;
-        levels[top.nDepth] = std::max(levels[top.nDepth], nPlaced);
-        nResult = nPlaced;
-        stack.pop_back();
-    }
-    return nResult;
 }
 
 // The floor of a redraw: the layout walk of a plain tree of its shape, and a memset of as
@@ -470,7 +430,7 @@ WorkloadMaker MinimalQtStartUps() {
     RegisterPair("ScrollStep", ScrollSteps(), "XShmPutImageSync", XShmPutImageFloor(), 1.3);
     RegisterPair("ScrollStep", ScrollSteps(), "XCopyAreaSync", XCopyAreaFloor(), 0);
     RegisterPair("PaintView", ViewPaints(), "XShmPutImageSync", XShmPutImageFloor(), 0);
-    RegisterPair("ScrollStep", ScrollSteps(), "QtBlockPaint", QtBlockPaints(), 0);
+    RegisterPair("ScrollStep", ScrollSteps(), "QtBlockPaint", QtBlockPaints(), 1.2);
     RegisterPair("StartUp", ProgramStartUps(), "StartUpQtControls", QtControlsStartUps(), 1.0);
     RegisterPair("StartUp", ProgramStartUps(), "StartUpMinimalQt", MinimalQtStartUps(), 0);
     return true;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/WinTypes.h"
+
+#include <vector>
+
+class CTreeNode;
+
+// The layout alone, on a plain tree (no payload) of the same shape: each node put right of
+// its level's frontier, its smaller subtree laid out left of it and its greater one two
+// columns right, the node halfway between their roots. The walk every redraw must make.
+// levels holds a frontier per depth; returns the root's column.
+UINT LayoutWalk(const CTreeNode* pRoot, std::vector<UINT>& levels);
