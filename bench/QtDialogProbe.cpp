@@ -1,18 +1,17 @@
+#include "bench/ProbeMeasure.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -23,14 +22,6 @@
 // server, as a user types them.
 
 namespace {
-
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 // The dialog's ten controls at their places, under a menu bar of its five menus.
 class CQtDialog : public QDialog {
@@ -89,11 +80,7 @@ int main(int argc, char** argv) {
             dialog.pKey->selectAll();
         }
     }
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
-    QEventLoop idle;
-    QTimer::singleShot(500, &idle, &QEventLoop::quit);
-    idle.exec();
-    std::printf("%ld\n", ResidentKb());
+    probe_measure::StandStill();
+    std::printf("%ld\n", probe_measure::ResidentKb());
     return 0;
 }

@@ -1,43 +1,19 @@
+#include "bench/ProbeMeasure.h"
 #include "res/Resource.h"
 #include "support/Probe.h"
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <random>
 #include <string>
 
 // A program of its own that shows the dialog at a client size with 1,000 random keys, read or
 // typed one by one (each Add a step to undo), and prints its resident memory in kB once the
 // dialog is painted: the memory of a window, without the benchmarks' library and code.
-
-namespace {
-
-long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-
-// The events up to the dialog painted, then a while with nothing to do, as a window stands
-// before a user looks at what it holds.
-void StandStill() {
-    for (int i = 0; i < 20; ++i)
-        QApplication::processEvents();
-    QEventLoop idle;
-    QTimer::singleShot(500, &idle, &QEventLoop::quit);
-    idle.exec();
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -63,7 +39,7 @@ int main(int argc, char** argv) {
         }
     }
     dlg.Redraw(50, 20);
-    StandStill();
-    std::printf("%ld\n", ResidentKb());
+    probe_measure::StandStill();
+    std::printf("%ld\n", probe_measure::ResidentKb());
     return 0;
 }
