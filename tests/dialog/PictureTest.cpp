@@ -1,6 +1,6 @@
 #include "dialog/DialogFixture.h"
-#include "platform/qt/HostDialog.h"
 #include "picture/NodeStyle.h"
+#include "platform/qt/HostDialog.h"
 #include "tree/TreeSnapshot.h"
 
 #include <QClipboard>
