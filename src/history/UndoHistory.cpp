@@ -71,6 +71,26 @@ StateChange StateChange::Between(const WindowState& before, const WindowState& a
     return change;
 }
 
+StateChange StateChange::AtOneNode(std::uint32_t nAt, const TreeSnapshot::Node* pBefore,
+                                   const TreeSnapshot::Node& after, Around before, Around now) {
+    StateChange change;
+    change.m_nFirst = nAt;
+    change.m_nBefore = pBefore != nullptr ? 1 : 0;
+    change.m_nNodes = change.m_nBefore + 1;
+    if (pBefore != nullptr) {
+        change.m_pMany = new Node[2]{*pBefore, after};
+    } else {
+        change.m_one = after;
+    }
+    change.m_nDepthBefore = before.nMaxDepth;
+    change.m_nDepthAfter = now.nMaxDepth;
+    change.m_bLitBefore = before.bLit;
+    change.m_bLitAfter = now.bLit;
+    change.m_nLitKeyBefore = before.nLitKey;
+    change.m_nLitKeyAfter = now.nLitKey;
+    return change;
+}
+
 namespace {
 
 // Replaces nOld nodes from nFirst on by the run [from, to).
@@ -150,12 +170,16 @@ std::size_t CStepText::HeapBytes() const {
 }
 
 void CUndoHistory::Add(CStepText what, const WindowState& before, const WindowState& after) {
+    Add(std::move(what), StateChange::Between(before, after));
+}
+
+void CUndoHistory::Add(CStepText what, StateChange change) {
     m_amendments.clear();
     while (m_steps.size() > m_nDone) {
         m_nBytes -= m_steps.back().Bytes();
         m_steps.pop_back();
     }
-    Step step{StateChange::Between(before, after), std::move(what)};
+    Step step{std::move(change), std::move(what)};
     m_nBytes += step.Bytes();
     m_steps.push_back(std::move(step));
     ++m_nDone;

@@ -33,6 +33,17 @@ public:
     StateChange& operator=(const StateChange&) = delete;
 
     static StateChange Between(const WindowState& before, const WindowState& after);
+    // What the window shows besides its nodes: the depth mark and the lit node.
+    struct Around {
+        std::uint32_t nMaxDepth;
+        bool bLit;
+        std::uint32_t nLitKey;
+    };
+    // The change of a command that added a node at nAt in pre-order (pBefore null), or changed
+    // the one there from *pBefore, and no other node: what Between gives for its states,
+    // without them.
+    static StateChange AtOneNode(std::uint32_t nAt, const TreeSnapshot::Node* pBefore,
+                                 const TreeSnapshot::Node& after, Around before, Around now);
     // Turns the state after the change into the one before it, and back.
     void Undo(WindowState& state) const;
     void Redo(WindowState& state) const;
@@ -102,6 +113,8 @@ public:
 
     // A command that changed the state from before to after.
     void Add(CStepText what, const WindowState& before, const WindowState& after);
+    // A command and what it changed.
+    void Add(CStepText what, StateChange change);
     // A mark the window changed outside any step (Find takes its node off the path): the
     // node at nIndex in pre-order had nMark. Undo and Redo put it back first, so that they
     // give back exactly the states the steps were taken between.

@@ -5,6 +5,7 @@
 #include "tree/TreeSnapshot.h"
 #include "window/MainDlg.h"
 
+#include <optional>
 #include <string>
 
 // The commands on the typed key. Text that is not a number reads as key 0, an ordinary key.
@@ -28,12 +29,40 @@ void CMainDlg::OnAdd() {
     if (m_bShowSteps)
         commandSteps = steps::SearchSteps(steps::Command::Add, m_tree.m_pRoot, nKey);
     // The step's text is its format and its key, kept without a copy.
-    Undoable(CStepText(AfxTranslate("Undo", "добавление %1"), nKey), [&] {
-        m_tree.Insert(nKey)->m_pInfo->nMark = MARK_HIGHLIGHT;
-        Redraw(50, 20);
-    });
+    CStepText what(AfxTranslate("Undo", "добавление %1"), nKey);
+    if (!m_bShowSteps && m_layout == Layout::Compact) {
+        AddKeptAtItsNode(nKey, std::move(what));
+    } else {
+        Undoable(std::move(what), [&] {
+            m_tree.Insert(nKey)->m_pInfo->nMark = MARK_HIGHLIGHT;
+            Redraw(50, 20);
+        });
+    }
     BringLitIntoView();
     PlaySteps(std::move(commandSteps));
+}
+
+void CMainDlg::AddKeptAtItsNode(std::uint32_t nKey, CStepText what) {
+    const StateChange::Around before{m_tree.m_nMaxDepth, m_bLit, m_nLitKey};
+    // The node as it was, when the key is there already.
+    std::optional<TreeSnapshot::Node> was;
+    if (const CTreeNode* pOld = m_tree.Locate(false, m_tree.m_pRoot, nKey))
+        was = TreeSnapshot::Node{nKey, pOld->m_nCount, pOld->m_pInfo->nMark};
+    m_tree.m_pParent = nullptr;
+    CTreeNode* pNode = m_tree.Insert(nKey);
+    pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+    m_pWatched = pNode;
+    Redraw(50, 20);
+    m_pWatched = nullptr;
+    const TreeSnapshot::Node now{nKey, pNode->m_nCount, pNode->m_pInfo->nMark};
+    // A count already at its largest, unmarked, is no change.
+    if (was == now && before.nMaxDepth == m_tree.m_nMaxDepth)
+        return;
+    m_strAnnounced.clear();
+    m_history.Add(std::move(what), StateChange::AtOneNode(static_cast<std::uint32_t>(m_nWatchedAt),
+                                                          was ? &*was : nullptr, now, before,
+                                                          {m_tree.m_nMaxDepth, m_bLit, m_nLitKey}));
+    UpdateFacts();
 }
 
 void CMainDlg::OnFind() {

@@ -348,6 +348,10 @@ private:
     BOOL KeepTree(WriteError* pError = nullptr);
     WindowState CaptureWindow() const;
     void KeepStep(CStepText what, WindowState before);
+    // Adds the key as Add does, and keeps its step to undo from the one node it added or
+    // counted again, which the redraw's walk finds in pre-order: without a copy of the whole
+    // tree before and after. For the compact picture with steps off, whose walk is that order.
+    void AddKeptAtItsNode(std::uint32_t nKey, CStepText what);
     // Redraws the tree with the node of nLitKey lit again, as the redraw that lit it drew it.
     void RedrawLit(bool bLit, std::uint32_t nLitKey);
     // Puts the tree back as the state has it and redraws it, lighting the node it lit.
@@ -432,6 +436,9 @@ private:
     WalkOrder m_walkOrder;
     WalkOrder* m_pWalkOrder = nullptr;
     std::size_t m_nEntered = 0;
+    // A node whose place in the walk's order the walk notes, and that place.
+    const CTreeNode* m_pWatched = nullptr;
+    std::size_t m_nWatchedAt = 0;
     mutable RECT m_rcPlaced{0, 0, 0, 0};
     mutable bool m_bPlacedMeasured = false;
     // Half the widest and the highest a key's label can be, and the widest and highest digit.

@@ -110,6 +110,41 @@ TEST(UndoHistoryTest, RandomChangesUndoAndRedoExactly) {
     }
 }
 
+// The step of a node added or changed, made without the two states, undoes and redoes as the
+// one Between makes from them, and holds as many bytes. A tree's keys are distinct, so its
+// pre-order lists are too.
+TEST(UndoHistoryTest, AStepAtOneNodeIsTheStepBetweenItsStates) {
+    std::mt19937 random(51);
+    for (int nCase = 0; nCase < 1000; ++nCase) {
+        Nodes a;
+        for (std::uint32_t k = 0, n = random() % 10; k < n; ++k)
+            a.push_back({2 * k, 1 + static_cast<std::uint32_t>(random() % 3),
+                         static_cast<std::uint32_t>(random() % 4)});
+        const auto nAt = static_cast<std::uint32_t>(random() % (a.size() + 1));
+        const bool bNew = nAt == a.size() || random() % 2 == 0;
+        Nodes b = a;
+        const TreeSnapshot::Node now{bNew ? 2 * nAt + 1 : a[nAt].nKey, bNew ? 1 : a[nAt].nCount + 1,
+                                     random() % 2 == 0 ? 0u : 3u};
+        if (bNew)
+            b.insert(b.begin() + nAt, now);
+        else
+            b[nAt] = now;
+        const StateChange::Around before{static_cast<std::uint32_t>(random() % 5), true, 7};
+        const StateChange::Around after{before.nMaxDepth + (bNew ? 1 : 0), true, now.nKey};
+        const WindowState stateBefore = State(a, before.nMaxDepth, before.bLit, before.nLitKey);
+        const WindowState stateAfter = State(b, after.nMaxDepth, after.bLit, after.nLitKey);
+        CUndoHistory byNode, byStates;
+        byNode.Add("", StateChange::AtOneNode(nAt, bNew ? nullptr : &a[nAt], now, before, after));
+        byStates.Add("", stateBefore, stateAfter);
+        EXPECT_EQ(byNode.Bytes(), byStates.Bytes()) << nCase;
+        WindowState present = stateAfter;
+        ASSERT_NE(byNode.Undo(present), nullptr);
+        ASSERT_TRUE(Same(present, stateBefore)) << nCase;
+        ASSERT_NE(byNode.Redo(present), nullptr);
+        ASSERT_TRUE(Same(present, stateAfter)) << nCase;
+    }
+}
+
 // A step's text: a format with its key, or a text of its own; either way the step of one
 // node is 64 bytes with nothing on the heap for a format.
 TEST(UndoHistoryTest, StepTextsAndTheSizeOfAStepOfOneNode) {
