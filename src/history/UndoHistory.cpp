@@ -43,6 +43,18 @@ std::size_t StateChange::Bytes() const {
 StateChange StateChange::Between(const WindowState& before, const WindowState& after) {
     const auto& a = before.tree.arrNodes;
     const auto& b = after.tree.arrNodes;
+    return OfRuns(0, {a.data(), a.size()}, {b.data(), b.size()},
+                  {before.tree.nMaxDepth, before.bLit, before.nLitKey},
+                  {after.tree.nMaxDepth, after.bLit, after.nLitKey});
+}
+
+StateChange StateChange::AtOneNode(std::uint32_t nAt, const TreeSnapshot::Node* pBefore,
+                                   const TreeSnapshot::Node& after, Around before, Around now) {
+    return OfRuns(nAt, {pBefore, pBefore != nullptr ? 1u : 0u}, {&after, 1}, before, now);
+}
+
+StateChange StateChange::OfRuns(std::uint32_t nAt, std::span<const Node> a, std::span<const Node> b,
+                                Around before, Around now) {
     const std::size_t nShorter = std::min(a.size(), b.size());
     std::size_t nFirst = 0;
     while (nFirst < nShorter && a[nFirst] == b[nFirst])
@@ -52,36 +64,14 @@ StateChange StateChange::Between(const WindowState& before, const WindowState& a
         ++nSame;
     StateChange change;
     const std::size_t nBefore = a.size() - nSame - nFirst, nAfter = b.size() - nSame - nFirst;
-    change.m_nFirst = static_cast<std::uint32_t>(nFirst);
+    change.m_nFirst = static_cast<std::uint32_t>(nAt + nFirst);
     change.m_nBefore = static_cast<std::uint32_t>(nBefore);
     change.m_nNodes = static_cast<std::uint32_t>(nBefore + nAfter);
     Node* pNodes = &change.m_one;
     if (change.m_nNodes > 1)
         pNodes = change.m_pMany = new Node[change.m_nNodes];
-    std::copy(a.begin() + static_cast<std::ptrdiff_t>(nFirst),
-              a.begin() + static_cast<std::ptrdiff_t>(nFirst + nBefore), pNodes);
-    std::copy(b.begin() + static_cast<std::ptrdiff_t>(nFirst),
-              b.begin() + static_cast<std::ptrdiff_t>(nFirst + nAfter), pNodes + nBefore);
-    change.m_nDepthBefore = before.tree.nMaxDepth;
-    change.m_nDepthAfter = after.tree.nMaxDepth;
-    change.m_bLitBefore = before.bLit;
-    change.m_bLitAfter = after.bLit;
-    change.m_nLitKeyBefore = before.nLitKey;
-    change.m_nLitKeyAfter = after.nLitKey;
-    return change;
-}
-
-StateChange StateChange::AtOneNode(std::uint32_t nAt, const TreeSnapshot::Node* pBefore,
-                                   const TreeSnapshot::Node& after, Around before, Around now) {
-    StateChange change;
-    change.m_nFirst = nAt;
-    change.m_nBefore = pBefore != nullptr ? 1 : 0;
-    change.m_nNodes = change.m_nBefore + 1;
-    if (pBefore != nullptr) {
-        change.m_pMany = new Node[2]{*pBefore, after};
-    } else {
-        change.m_one = after;
-    }
+    std::copy_n(a.begin() + static_cast<std::ptrdiff_t>(nFirst), nBefore, pNodes);
+    std::copy_n(b.begin() + static_cast<std::ptrdiff_t>(nFirst), nAfter, pNodes + nBefore);
     change.m_nDepthBefore = before.nMaxDepth;
     change.m_nDepthAfter = now.nMaxDepth;
     change.m_bLitBefore = before.bLit;

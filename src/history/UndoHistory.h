@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     // without them.
     static StateChange AtOneNode(std::uint32_t nAt, const TreeSnapshot::Node* pBefore,
                                  const TreeSnapshot::Node& after, Around before, Around now);
+    // The change of a command that turned the run a of nodes from nAt on in pre-order into the
+    // run b, and no other node: what Between gives for its states (the runs' equal ends left
+    // out), without them.
+    static StateChange OfRuns(std::uint32_t nAt, std::span<const TreeSnapshot::Node> a,
+                              std::span<const TreeSnapshot::Node> b, Around before, Around now);
     // Turns the state after the change into the one before it, and back.
     void Undo(WindowState& state) const;
     void Redo(WindowState& state) const;

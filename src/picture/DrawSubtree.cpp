@@ -139,10 +139,12 @@ CMainDlg::NodeReach CMainDlg::Reach(UINT cx, UINT cy, UINT nLeft, UINT nRight) c
 void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode) {
     const UINT cx = m_nStep * nPlaced;
     const UINT cy = m_nStep * (nDepth + 1);
-    // A highlight is shown once; a path mark stays.
+    // A highlight is shown once; a path mark stays. A mark that stays is not written again,
+    // so that the walk leaves the payloads as it found them.
     NodeInfo& info = *pNode->m_pInfo;
     const std::uint32_t nMark = info.nMark;
-    info.nMark = nMark == MARK_PATH ? MARK_PATH : MARK_NONE;
+    if (nMark != MARK_PATH && nMark != MARK_NONE)
+        info.nMark = MARK_NONE;
     if (nMark == MARK_HIGHLIGHT) {
         m_bLit = true;
         m_nLitKey = pNode->m_nKey;

@@ -102,6 +102,28 @@ TEST_F(UndoTest, RandomCommandsAgainstAModel) {
     EXPECT_GT(nEnds, 5);
 }
 
+// Add and Delete keep their steps from the nodes they changed, found in the walk's order: on
+// trees of some depth, where a removal moves a key from far down, each undoes and redoes to
+// exactly what the window showed, path marks and repeated keys included.
+TEST_F(UndoTest, AddAndDeleteUndoExactlyOnDeeperTrees) {
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> key(0, 99);
+    for (int i = 0; i < 60; ++i)
+        Command(IDC_ADD, QString::number(key(random)));
+    Solve();
+    for (int i = 0; i < 150; ++i) {
+        const Seen before = Look();
+        Command(random() % 2 == 0 ? IDC_ADD : IDC_DELETE, QString::number(key(random)));
+        const Seen after = Look();
+        if (after.tree == before.tree)
+            continue;
+        Undo();
+        ASSERT_EQ(Look(), before) << "step " << i << ": undo";
+        Redo();
+        ASSERT_EQ(Look(), after) << "step " << i << ": redo";
+    }
+}
+
 // The undo's redraw lights the node the picture showed lit before the command, once.
 TEST_F(UndoTest, UndoLightsTheNodeLitBefore) {
     Add({50, 25});
