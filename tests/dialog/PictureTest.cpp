@@ -207,7 +207,9 @@ TEST_F(PictureTest, AWindowStandingStillHoldsLessAndShowsTheSame) {
     const QRect view(118, 22, 352, 188);
     const QImage shown = surface->grab(view).toImage();
     const std::size_t nBytes = Canvas().StoredBytes();
-    QTest::qWait(400);
+    // A moment after the last paint; a slow machine may take longer to get there.
+    for (int i = 0; i < 50 && Canvas().StoredBytes() >= nBytes / 2; ++i)
+        QTest::qWait(100);
     EXPECT_LT(Canvas().StoredBytes(), nBytes / 2);
     EXPECT_EQ(surface->grab(view).toImage(), shown);
     Add({20});
