@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -17,24 +18,80 @@ template <class Target> bool Outside(const Target& px, int x0, int y0, int x1, i
     return x1 < 0 || y1 < 0 || x0 >= px.width() || y0 >= px.height();
 }
 
+// Bresenham's steps of the line from (x0, y0) to (x1, y1) that can reach a target w by h,
+// with the state the walk from the start would have at the first of them. Along the line's
+// longer side every step moves one pixel; along the other, after n steps, the walk has moved
+// (2 * shorter * n + longer) / (2 * longer) pixels, and its error follows from both. So the
+// steps before the longer side's coordinate enters the target, and those after it leaves,
+// are left out without changing a pixel of the others.
+struct LineSteps {
+    int x, y, err;
+    std::int64_t nFirst, nLast; // the steps taken, counted from 0; none when nFirst > nLast
+};
+
+LineSteps StepsOnTarget(int x0, int y0, int x1, int y1, int w, int h) {
+    const std::int64_t dx = std::abs(std::int64_t{x1} - x0), dy = std::abs(std::int64_t{y1} - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const bool bAlongX = dx >= dy;
+    const std::int64_t nLonger = bAlongX ? dx : dy, nShorter = bAlongX ? dy : dx;
+    // The steps whose coordinate along the longer side lies on the target.
+    const std::int64_t c0 = bAlongX ? x0 : y0, nSide = bAlongX ? w : h;
+    const int s = bAlongX ? sx : sy;
+    std::int64_t nFirst = 0, nLast = nLonger - 1;
+    if (s > 0)
+        nFirst = std::max(nFirst, -c0), nLast = std::min(nLast, nSide - 1 - c0);
+    else
+        nFirst = std::max(nFirst, c0 - (nSide - 1)), nLast = std::min(nLast, c0);
+    LineSteps steps{x0, y0, static_cast<int>(dx - dy), nFirst, nLast};
+    if (nFirst <= 0 || nFirst > nLast)
+        return steps;
+    // Both sides are below 2^29, so the product fits.
+    const std::int64_t nMoved = (2 * nShorter * nFirst + nLonger) / (2 * nLonger);
+    const std::int64_t nAlongX = bAlongX ? nFirst : nMoved, nAlongY = bAlongX ? nMoved : nFirst;
+    steps.x = static_cast<int>(x0 + sx * nAlongX);
+    steps.y = static_cast<int>(y0 + sy * nAlongY);
+    steps.err = static_cast<int>(dx - dy - nAlongX * dy + nAlongY * dx);
+    return steps;
+}
+
 template <class Target> void DrawLine(Target& px, int x0, int y0, int x1, int y1, QRgb color) {
     if (Outside(px, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)))
         return;
-    // Bresenham from the start point; the loop stops before it plots the end point.
+    // Bresenham from the start point; the walk stops before it plots the end point. A line
+    // longer than any target is begun where it can first reach this one; one so long that
+    // its error would not fit an int is walked from its start, as ever.
     auto dots = px.Dots(color);
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-        dots.Plot(x0, y0);
+    constexpr int kWalkedWhole = 1 << 29;
+    if (dx >= kWalkedWhole || -dy >= kWalkedWhole) {
+        int err = dx + dy;
+        while (x0 != x1 || y0 != y1) {
+            dots.Plot(x0, y0);
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x0 += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y0 += sy;
+            }
+        }
+        return;
+    }
+    LineSteps steps = StepsOnTarget(x0, y0, x1, y1, px.width(), px.height());
+    int x = steps.x, y = steps.y, err = steps.err;
+    for (std::int64_t n = steps.nFirst; n <= steps.nLast; ++n) {
+        dots.Plot(x, y);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
-            x0 += sx;
+            x += sx;
         }
         if (e2 <= dx) {
             err += dx;
-            y0 += sy;
+            y += sy;
         }
     }
 }

@@ -178,6 +178,41 @@ TEST_P(FastPathTest, RandomPrimitivesGiveTheSameImage) {
     ASSERT_EQ(painted, expected);
 }
 
+// A line far longer than the image is begun where it can first reach the image: the same
+// pixels as the walk from its start, in every direction and slope, into both kinds of image,
+// for lines that cross, touch a corner or pass just by.
+TEST(LineTest, LongLinesSetTheSamePixelsAsTheWalkFromTheirStart) {
+    std::mt19937 rng(8);
+    const auto any = [&](int nFrom, int nTo) {
+        return nFrom + static_cast<int>(rng() % static_cast<unsigned>(nTo - nFrom + 1));
+    };
+    for (int nCase = 0; nCase < 3000; ++nCase) {
+        const int cx = any(1, 90), cy = any(1, 70);
+        // One end near the image, the other up to 200,000 pixels away at any slope; now and
+        // then both far, the line passing through.
+        const int x0 = any(-120, cx + 120), y0 = any(-120, cy + 120);
+        const int nFar = nCase % 3 == 0 ? 200000 : any(1, 3000);
+        const double a = static_cast<double>(rng()) / rng.max() * 6.283185307;
+        int x1 = x0 + static_cast<int>(nFar * std::cos(a)),
+            y1 = y0 + static_cast<int>(nFar * std::sin(a));
+        int xa = x0, ya = y0;
+        if (nCase % 5 == 0) // the start far out on the other side
+            xa = x0 - (x1 - x0), ya = y0 - (y1 - y0);
+        if (nCase % 2 == 0)
+            std::swap(xa, x1), std::swap(ya, y1);
+        QImage expected(cx, cy, QImage::Format_RGB32), image(cx, cy, QImage::Format_RGB32);
+        expected.fill(0xFFC0C0C0);
+        image.fill(0xFFC0C0C0);
+        CTiledImage tiled;
+        ASSERT_TRUE(tiled.Create(cx, cy, 0xFFC0C0C0));
+        plain::Line(expected, xa, ya, x1, y1, 0xFF0000FF);
+        raster::Line(image, xa, ya, x1, y1, 0xFF0000FF);
+        raster::Line(tiled, xa, ya, x1, y1, 0xFF0000FF);
+        ASSERT_EQ(image, expected) << nCase << ": " << xa << "," << ya << " to " << x1 << "," << y1;
+        ASSERT_EQ(tiled.copy(), expected) << nCase;
+    }
+}
+
 // A tile of a handful of colours packs to a quarter of its bytes; one of more stays as it is.
 TEST(TiledImageTest, PackingTakesAQuarterOfATileOfFewColours) {
     CTiledImage tiled;
