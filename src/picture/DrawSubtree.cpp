@@ -160,16 +160,17 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
         m_nPictureRight, cx + std::max<std::int64_t>(nRadius, (nLen * m_nDigitWidth + 1) / 2 + 1));
     m_nPictureBottom = std::max(m_nPictureBottom,
                                 cy + std::max<std::int64_t>(nRadius, (m_nDigitHeight + 1) / 2 + 1));
-    const PlacedNode placed{pNode->m_nKey,
-                            nPlaced,
-                            nDepth,
-                            nLeft,
-                            nRight,
-                            static_cast<std::uint8_t>(nMark),
-                            pNode->m_pSmaller != nullptr,
-                            pNode->m_pGreater != nullptr};
-    if (m_pPlaced != nullptr)
-        m_pPlaced->push_back(placed);
+    // The place is made where it is kept, rather than copied there.
+    PlacedNode alone;
+    PlacedNode& placed = m_pPlaced != nullptr ? m_pPlaced->emplace_back() : alone;
+    placed.nKey = pNode->m_nKey;
+    placed.nColumn = nPlaced;
+    placed.nDepth = nDepth;
+    placed.nLeft = nLeft;
+    placed.nRight = nRight;
+    placed.nMark = static_cast<std::uint8_t>(nMark);
+    placed.bSmaller = pNode->m_pSmaller != nullptr;
+    placed.bGreater = pNode->m_pGreater != nullptr;
     if (!m_bSkipsUnseen || !Unseen(Reach(cx, cy, nLeft, nRight), m_rcSeen))
         DrawPlaced(m_dcCanvas, placed);
 }
