@@ -59,6 +59,9 @@ WorkloadMaker Commands(Kind kind, long n, bool bChain = false) {
             } else if (*bPending && kind == Kind::Delete) {
                 tree.Insert(*nKey);
             }
+            // The window as a command leaves it: drawn from the tree it shows.
+            if (*bPending && kind != Kind::Find)
+                dlg->Redraw(50, 20);
             // Find and Delete take a key of the tree: the root's, or one on its way down.
             *nKey = (*rng)();
             if (kind != Kind::Add) {

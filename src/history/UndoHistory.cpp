@@ -32,6 +32,7 @@ StateChange& StateChange::operator=(StateChange&& other) noexcept {
     m_nLitKeyAfter = other.m_nLitKeyAfter;
     m_bLitBefore = other.m_bLitBefore;
     m_bLitAfter = other.m_bLitAfter;
+    m_bTwoRuns = other.m_bTwoRuns;
     other.m_nNodes = 0; // what it held is this one's now
     return *this;
 }
@@ -81,6 +82,37 @@ StateChange StateChange::OfRuns(std::uint32_t nAt, std::span<const Node> a, std:
     return change;
 }
 
+StateChange StateChange::Both(StateChange first, StateChange then) {
+    if (then.m_nNodes == 0 || first.m_nNodes == 0) {
+        StateChange& kept = then.m_nNodes == 0 ? first : then;
+        kept.m_nDepthBefore = first.m_nDepthBefore;
+        kept.m_bLitBefore = first.m_bLitBefore;
+        kept.m_nLitKeyBefore = first.m_nLitKeyBefore;
+        kept.m_nDepthAfter = then.m_nDepthAfter;
+        kept.m_bLitAfter = then.m_bLitAfter;
+        kept.m_nLitKeyAfter = then.m_nLitKeyAfter;
+        return std::move(kept);
+    }
+    StateChange both;
+    both.m_nNodes = first.m_nNodes + then.m_nNodes + 1;
+    both.m_pMany = new Node[both.m_nNodes];
+    std::copy_n(first.Nodes(), first.m_nNodes, both.m_pMany);
+    std::copy_n(then.Nodes(), then.m_nNodes, both.m_pMany + first.m_nNodes);
+    // The second run's place and its numbers of nodes before and after the change.
+    both.m_pMany[both.m_nNodes - 1] =
+        Node{then.m_nFirst, then.m_nBefore, then.m_nNodes - then.m_nBefore};
+    both.m_bTwoRuns = true;
+    both.m_nFirst = first.m_nFirst;
+    both.m_nBefore = first.m_nBefore;
+    both.m_nDepthBefore = first.m_nDepthBefore;
+    both.m_bLitBefore = first.m_bLitBefore;
+    both.m_nLitKeyBefore = first.m_nLitKeyBefore;
+    both.m_nDepthAfter = then.m_nDepthAfter;
+    both.m_bLitAfter = then.m_bLitAfter;
+    both.m_nLitKeyAfter = then.m_nLitKeyAfter;
+    return both;
+}
+
 namespace {
 
 // Replaces nOld nodes from nFirst on by the run [from, to).
@@ -101,7 +133,12 @@ void Splice(std::vector<TreeSnapshot::Node>& nodes, std::size_t nFirst, std::siz
 
 void StateChange::Undo(WindowState& state) const {
     const Node* pNodes = Nodes();
-    Splice(state.tree.arrNodes, m_nFirst, m_nNodes - m_nBefore, pNodes, pNodes + m_nBefore);
+    if (m_bTwoRuns) {
+        const Node& second = SecondRun();
+        const Node* pSecond = pNodes + FirstNodes();
+        Splice(state.tree.arrNodes, second.nKey, second.nMark, pSecond, pSecond + second.nCount);
+    }
+    Splice(state.tree.arrNodes, m_nFirst, FirstNodes() - m_nBefore, pNodes, pNodes + m_nBefore);
     state.tree.nMaxDepth = m_nDepthBefore;
     state.bLit = m_bLitBefore;
     state.nLitKey = m_nLitKeyBefore;
@@ -109,7 +146,13 @@ void StateChange::Undo(WindowState& state) const {
 
 void StateChange::Redo(WindowState& state) const {
     const Node* pNodes = Nodes();
-    Splice(state.tree.arrNodes, m_nFirst, m_nBefore, pNodes + m_nBefore, pNodes + m_nNodes);
+    Splice(state.tree.arrNodes, m_nFirst, m_nBefore, pNodes + m_nBefore, pNodes + FirstNodes());
+    if (m_bTwoRuns) {
+        const Node& second = SecondRun();
+        const Node* pSecond = pNodes + FirstNodes();
+        Splice(state.tree.arrNodes, second.nKey, second.nCount, pSecond + second.nCount,
+               pSecond + second.nCount + second.nMark);
+    }
     state.tree.nMaxDepth = m_nDepthAfter;
     state.bLit = m_bLitAfter;
     state.nLitKey = m_nLitKeyAfter;

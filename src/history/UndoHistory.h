@@ -21,9 +21,9 @@ struct WindowState {
 
 // What a command changed of the window's state, kept the size of the change: of the tree's
 // nodes in pre-order, the run from nFirst on that differs (the nodes before it and after it
-// are the same in both), as it was and as it became; and the depth mark and the lit node.
-// The runs of a change of one node (a key added, say) are kept in place, longer ones on the
-// heap.
+// are the same in both), as it was and as it became, or two such runs one after the other;
+// and the depth mark and the lit node. The runs of a change of one node (a key added, say)
+// are kept in place, longer ones on the heap.
 class StateChange {
 public:
     StateChange() : m_one{} {}
@@ -50,6 +50,10 @@ public:
     // out), without them.
     static StateChange OfRuns(std::uint32_t nAt, std::span<const TreeSnapshot::Node> a,
                               std::span<const TreeSnapshot::Node> b, Around before, Around now);
+    // The change first and then the change then, made on the state first left, as one: a
+    // removal that moves a key from far down changes two nodes far apart, and the nodes
+    // between them stay out of it.
+    static StateChange Both(StateChange first, StateChange then);
     // Turns the state after the change into the one before it, and back.
     void Undo(WindowState& state) const;
     void Redo(WindowState& state) const;
@@ -58,8 +62,15 @@ public:
 
 private:
     using Node = TreeSnapshot::Node;
-    // The run before the change, then the run after it.
+    // The run before the change, then the run after it; with two runs, the first's.
     const Node* Nodes() const { return m_nNodes > 1 ? m_pMany : &m_one; }
+    // With two runs the first run's nodes come first, then the second's, then the second's
+    // first place and its numbers of nodes before and after, kept in a node's room.
+    const Node& SecondRun() const { return m_pMany[m_nNodes - 1]; }
+    std::uint32_t SecondNodes() const {
+        return m_bTwoRuns ? SecondRun().nCount + SecondRun().nMark : 0;
+    }
+    std::uint32_t FirstNodes() const { return m_nNodes - (m_bTwoRuns ? 1 + SecondNodes() : 0); }
 
     union {
         Node m_one;    // the only node of the runs
@@ -71,6 +82,7 @@ private:
     std::uint32_t m_nDepthBefore = 0, m_nDepthAfter = 0;
     std::uint32_t m_nLitKeyBefore = 0, m_nLitKeyAfter = 0;
     bool m_bLitBefore = false, m_bLitAfter = false;
+    bool m_bTwoRuns = false;
 };
 
 // What a step did, as a listener hears it (1251): a text of its own, or a format with one key

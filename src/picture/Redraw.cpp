@@ -73,6 +73,8 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
         DrawSubtree(0, 1, m_tree.m_pRoot);
 
     m_walkOrder.resize(m_nEntered);
+    // The compact walk enters the nodes in pre-order; the other layout's leaves no order.
+    m_nOrderShape = m_layout == Layout::Compact ? m_tree.m_nShape : 0;
     GiveBackRoom(m_placed);
     GiveBackRoom(m_walkOrder);
     m_pWalkOrder = nullptr;

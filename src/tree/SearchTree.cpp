@@ -16,9 +16,15 @@ CTreeNode* CSearchTree::CreateNode(std::uint32_t nKey) {
     return pNode;
 }
 
+std::uint64_t CSearchTree::NewShape() {
+    static std::uint64_t s_nShapes = 0;
+    return ++s_nShapes;
+}
+
 CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey) {
     CTreeNode* pNode = CreateNode(nKey);
     ++m_nKeys;
+    m_nShape = NewShape();
     if (pParent->m_nKey < nKey)
         pParent->m_pGreater = pNode;
     else
@@ -50,6 +56,7 @@ CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {
     m_nDepth = 0;
     if (m_pRoot == nullptr) {
         m_pRoot = CreateNode(nKey);
+        m_nShape = NewShape();
         ++m_nKeys;
         m_least = m_greatest = End{m_pRoot, 0};
         return m_pRoot;
@@ -75,6 +82,7 @@ void CSearchTree::DestroySubtree(CTreeNode* pNode) {
         return;
     const bool bWasRoot = pNode == m_pRoot;
     m_least = m_greatest = End{};
+    m_nShape = NewShape();
     // Down each greater side, every node waits with the smaller subtree still to go before it;
     // the waiting nodes live on the heap, so that a tree of any depth is destroyed. A node goes
     // as soon as its children have, while it is still in the cache, and its payload is fetched
@@ -112,4 +120,5 @@ void CSearchTree::Swap(CSearchTree& other) noexcept {
     std::swap(m_pParent, other.m_pParent);
     std::swap(m_least, other.m_least);
     std::swap(m_greatest, other.m_greatest);
+    std::swap(m_nShape, other.m_nShape);
 }

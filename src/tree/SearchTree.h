@@ -44,10 +44,17 @@ public:
     // same kind.
     void Swap(CSearchTree& other) noexcept;
 
-    std::uint32_t m_nMaxDepth = 0;  // greatest depth Insert has returned a node at
-    std::uint32_t m_nDepth = 0;     // depth counter of the current walk; scratch
-    std::uint32_t m_nNodes = 0;     // number of nodes, that is of distinct keys
-    std::uint64_t m_nKeys = 0;      // number of keys, each counted as often as its node is
+    // A shape number not given before, for a tree whose links are set from outside.
+    static std::uint64_t NewShape();
+
+    std::uint32_t m_nMaxDepth = 0; // greatest depth Insert has returned a node at
+    std::uint32_t m_nDepth = 0;    // depth counter of the current walk; scratch
+    std::uint32_t m_nNodes = 0;    // number of nodes, that is of distinct keys
+    std::uint64_t m_nKeys = 0;     // number of keys, each counted as often as its node is
+    // Which shape the tree has: a number no other tree's shape has had, new whenever a node
+    // is linked in or out, so that whoever kept the order of a walk knows whether it still
+    // holds.
+    std::uint64_t m_nShape = NewShape();
     CTreeNode* m_pRoot = nullptr;   // null when the tree is empty
     CTreeNode* m_pParent = nullptr; // last node passed by the current walk; owns nothing
 

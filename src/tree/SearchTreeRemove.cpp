@@ -66,6 +66,7 @@ std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
         delete pNode;
     }
     --m_nNodes;
+    m_nShape = NewShape();
     m_pParent = nullptr;
     m_least = m_greatest = End{}; // found again by the next insert
     return 2;

@@ -5,6 +5,7 @@
 #include "tree/TreeSnapshot.h"
 #include "window/MainDlg.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -98,10 +99,73 @@ void CMainDlg::OnDelete() {
     steps::CommandSteps commandSteps;
     if (m_bShowSteps)
         commandSteps = steps::SearchSteps(steps::Command::Delete, m_tree.m_pRoot, nKey);
-    Undoable(CStepText(AfxTranslate("Undo", "удаление %1"), nKey), [&] {
-        m_tree.m_pParent = nullptr;
-        if (m_tree.Remove(m_tree.Locate(false, m_tree.m_pRoot, nKey)) == 2)
-            Redraw(50, 20);
-    });
+    CStepText what(AfxTranslate("Undo", "удаление %1"), nKey);
+    if (m_bShowSteps || !DeleteKeptAtItsNodes(nKey, what))
+        Undoable(std::move(what), [&] {
+            m_tree.m_pParent = nullptr;
+            if (m_tree.Remove(m_tree.Locate(false, m_tree.m_pRoot, nKey)) == 2)
+                Redraw(50, 20);
+        });
     PlaySteps(std::move(commandSteps));
+}
+
+namespace {
+
+// A node as a step to undo keeps it.
+TreeSnapshot::Node Kept(const CTreeNode* pNode) {
+    return {pNode->m_nKey, pNode->m_nCount, pNode->m_pInfo->nMark};
+}
+
+// Where pNode stands in the walk's order from nFrom on, or the order's size.
+std::size_t PlaceIn(const WalkOrder& order, const CTreeNode* pNode, std::size_t nFrom) {
+    const auto it = std::find_if(order.begin() + static_cast<std::ptrdiff_t>(nFrom), order.end(),
+                                 [pNode](const EnteredNode& e) { return e.pNode == pNode; });
+    return static_cast<std::size_t>(it - order.begin());
+}
+
+} // namespace
+
+BOOL CMainDlg::DeleteKeptAtItsNodes(std::uint32_t nKey, CStepText& what) {
+    if (m_nOrderShape != m_tree.m_nShape)
+        return FALSE;
+    m_tree.m_pParent = nullptr;
+    CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, nKey);
+    if (pNode == nullptr)
+        return TRUE; // nothing to delete, and no step
+    const std::size_t nAt = PlaceIn(m_walkOrder, pNode, 0);
+    // The node whose key takes the deleted one's: the least of its greater subtree, or else
+    // the greatest of its smaller one. In pre-order the deleted node keeps its place with
+    // that key, and that node's place goes, the others following it one place earlier.
+    const CTreeNode* pGone = pNode;
+    if (pNode->m_nCount == 1 && pNode->m_pGreater != nullptr)
+        for (pGone = pNode->m_pGreater; pGone->m_pSmaller != nullptr; pGone = pGone->m_pSmaller) {
+        }
+    else if (pNode->m_nCount == 1 && pNode->m_pSmaller != nullptr)
+        for (pGone = pNode->m_pSmaller; pGone->m_pGreater != nullptr; pGone = pGone->m_pGreater) {
+        }
+    const std::size_t nGone = PlaceIn(m_walkOrder, pGone, nAt);
+    if (nGone == m_walkOrder.size())
+        return FALSE;
+    const TreeSnapshot::Node was = Kept(pNode), gone = Kept(pGone);
+    const StateChange::Around before{m_tree.m_nMaxDepth, m_bLit, m_nLitKey};
+    const std::uint8_t nRemoved = m_tree.Remove(pNode);
+    StateChange change;
+    if (nRemoved == 2)
+        Redraw(50, 20);
+    const StateChange::Around now{m_tree.m_nMaxDepth, m_bLit, m_nLitKey};
+    const auto at = [](std::size_t n) { return static_cast<std::uint32_t>(n); };
+    if (nRemoved == 1) { // only the count went down
+        const TreeSnapshot::Node counted = Kept(pNode);
+        change = StateChange::OfRuns(at(nAt), {&was, 1}, {&counted, 1}, before, now);
+    } else if (pGone == pNode) { // a leaf
+        change = StateChange::OfRuns(at(nAt), {&was, 1}, {}, before, now);
+    } else {
+        const TreeSnapshot::Node took = Kept(pNode);
+        change = StateChange::Both(StateChange::OfRuns(at(nAt), {&was, 1}, {&took, 1}, before, now),
+                                   StateChange::OfRuns(at(nGone), {&gone, 1}, {}, now, now));
+    }
+    m_strAnnounced.clear();
+    m_history.Add(std::move(what), std::move(change));
+    UpdateFacts();
+    return TRUE;
 }

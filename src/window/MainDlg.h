@@ -352,6 +352,11 @@ private:
     // counted again, which the redraw's walk finds in pre-order: without a copy of the whole
     // tree before and after. For the compact picture with steps off, whose walk is that order.
     void AddKeptAtItsNode(std::uint32_t nKey, CStepText what);
+    // Deletes the key as Delete does, and keeps its step to undo from the nodes it changed:
+    // the deleted node, which takes the key that replaces it, and the node that key leaves,
+    // found in the last walk's order. FALSE, having changed nothing, when the tree's shape is
+    // no longer the one that walk saw.
+    BOOL DeleteKeptAtItsNodes(std::uint32_t nKey, CStepText& what);
     // Redraws the tree with the node of nLitKey lit again, as the redraw that lit it drew it.
     void RedrawLit(bool bLit, std::uint32_t nLitKey);
     // Puts the tree back as the state has it and redraws it, lighting the node it lit.
@@ -439,6 +444,8 @@ private:
     // A node whose place in the walk's order the walk notes, and that place.
     const CTreeNode* m_pWatched = nullptr;
     std::size_t m_nWatchedAt = 0;
+    // The shape of the tree whose pre-order that list is, or 0 when it is none's.
+    std::uint64_t m_nOrderShape = 0;
     mutable RECT m_rcPlaced{0, 0, 0, 0};
     mutable bool m_bPlacedMeasured = false;
     // Half the widest and the highest a key's label can be, and the widest and highest digit.

@@ -145,6 +145,52 @@ TEST(UndoHistoryTest, AStepAtOneNodeIsTheStepBetweenItsStates) {
     }
 }
 
+// A removal by copy as two runs: the deleted node's place takes the key of the node that
+// goes, and that node's place goes. Undone and redone, it gives both states exactly, holds
+// three nodes and a header whatever lies between, and a change of one run stays one.
+TEST(UndoHistoryTest, TwoRunsUndoAndRedoInTurn) {
+    std::mt19937 random(29);
+    CUndoHistory oneNode; // a step of one node, held in place
+    oneNode.Add("", State({}), State({{5, 1, 0}}));
+    for (int nCase = 0; nCase < 1000; ++nCase) {
+        Nodes a;
+        for (std::uint32_t k = 0, n = 2 + random() % 40; k < n; ++k)
+            a.push_back({k, 1 + static_cast<std::uint32_t>(random() % 3),
+                         static_cast<std::uint32_t>(random() % 2 * 3)});
+        const auto nAt = static_cast<std::uint32_t>(random() % (a.size() - 1));
+        const auto nGone = nAt + 1 + static_cast<std::uint32_t>(random() % (a.size() - 1 - nAt));
+        Nodes b = a;
+        const TreeSnapshot::Node took{a[nGone].nKey, a[nGone].nCount,
+                                      static_cast<std::uint32_t>(random() % 2 * 3)};
+        b[nAt] = took;
+        b.erase(b.begin() + nGone);
+        const StateChange::Around before{4, false, 0}, after{5, true, took.nKey};
+        CUndoHistory history;
+        history.Add(
+            "", StateChange::Both(StateChange::OfRuns(nAt, {&a[nAt], 1}, {&took, 1}, before, after),
+                                  StateChange::OfRuns(nGone, {&a[nGone], 1}, {}, after, after)));
+        EXPECT_EQ(history.Bytes(), oneNode.Bytes() + 4 * sizeof(TreeSnapshot::Node)) << nCase;
+        const WindowState stateBefore = State(a, 4, false, 0);
+        const WindowState stateAfter = State(b, 5, true, took.nKey);
+        WindowState present = stateAfter;
+        ASSERT_NE(history.Undo(present), nullptr);
+        ASSERT_TRUE(Same(present, stateBefore)) << nCase;
+        ASSERT_NE(history.Redo(present), nullptr);
+        ASSERT_TRUE(Same(present, stateAfter)) << nCase;
+    }
+    // With nothing in one of them, the other alone, with the arounds of both.
+    CUndoHistory history;
+    const TreeSnapshot::Node one{7, 1, 0};
+    history.Add(
+        "", StateChange::Both(StateChange::OfRuns(0, {&one, 1}, {}, {1, true, 7}, {1, false, 0}),
+                              StateChange::OfRuns(0, {}, {}, {1, false, 0}, {0, false, 0})));
+    WindowState present = State({}, 0);
+    ASSERT_NE(history.Undo(present), nullptr);
+    EXPECT_TRUE(Same(present, State({one}, 1, true, 7)));
+    ASSERT_NE(history.Redo(present), nullptr);
+    EXPECT_TRUE(Same(present, State({}, 0)));
+}
+
 // A step's text: a format with its key, or a text of its own; either way the step of one
 // node is 64 bytes with nothing on the heap for a format.
 TEST(UndoHistoryTest, StepTextsAndTheSizeOfAStepOfOneNode) {
