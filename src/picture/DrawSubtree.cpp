@@ -30,16 +30,6 @@ int Digits(std::uint32_t nKey) {
     return n;
 }
 
-// A step of the drawing walk: a node, with how far its own visit has got.
-struct WalkStep {
-    CTreeNode* pNode;
-    UINT nDepth;
-    UINT nProposed;   // the column its parent proposed
-    UINT nColumn = 0; // that column, moved right of its level's frontier
-    UINT nLeft = 0;   // column of the smaller subtree's root, or nColumn - 1 without one
-    enum Stage : unsigned char { Entered, SmallerDrawn, GreaterDrawn } stage = Entered;
-};
-
 } // namespace
 
 // Called from outside, DrawSubtree walks the whole subtree. It makes the walk a function
@@ -54,7 +44,18 @@ UINT CMainDlg::DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) {
     if (m_pFinishing != nullptr && m_pFinishing->pNode == pNode)
         return PlaceAndDraw(nDepth, *m_pFinishing);
 
-    std::vector<WalkStep> stack{{pNode, nDepth, nColumn}};
+    // The walk's pending nodes go in the list kept for them, unless a walk that has it runs
+    // already and this one is within it.
+    std::vector<WalkStep> own;
+    std::vector<WalkStep>& stack = m_bWalkStepsInUse ? own : m_walkSteps;
+    struct InUse {
+        bool& bInUse;
+        const bool bWas;
+        ~InUse() { bInUse = bWas; }
+    } inUse{m_bWalkStepsInUse, m_bWalkStepsInUse};
+    m_bWalkStepsInUse = true;
+    stack.clear();
+    stack.push_back({pNode, nDepth, nColumn});
     UINT nResult = 0; // column at which the subtree finished last was placed
     while (true) {
         WalkStep& top = stack.back();

@@ -40,8 +40,8 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_bPlacedMeasured = false;
     RecordPicture(m_dcCanvas.m_hDC, !bSkipsUnseen);
     // One frontier per depth; no node lies deeper than the tree's depth mark.
-    auto levels = std::make_unique<UINT[]>(m_tree.m_nMaxDepth + std::size_t{1});
-    m_pLevels = levels.get();
+    m_levels.assign(m_tree.m_nMaxDepth + std::size_t{1}, 0);
+    m_pLevels = m_levels.data();
     m_rcSeen = RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom};
     m_bLit = false;
     m_bSkipsUnseen = bSkipsUnseen;
@@ -77,6 +77,10 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_nOrderShape = m_layout == Layout::Compact ? m_tree.m_nShape : 0;
     GiveBackRoom(m_placed);
     GiveBackRoom(m_walkOrder);
+    GiveBackRoom(m_levels);
+    // The walk's pending nodes are never more than the levels.
+    if (m_walkSteps.capacity() / 4 > m_levels.size())
+        std::vector<WalkStep>().swap(m_walkSteps);
     m_pWalkOrder = nullptr;
     m_pPlaced = nullptr;
     m_bSkipsUnseen = FALSE;

@@ -370,6 +370,21 @@ private:
         UINT nLeft;
         UINT nRight;
     };
+    // A step of the drawing walk: a node, with how far its own visit has got.
+    struct WalkStep {
+        CTreeNode* pNode;
+        UINT nDepth;
+        UINT nProposed;   // the column its parent proposed
+        UINT nColumn = 0; // that column, moved right of its level's frontier
+        UINT nLeft = 0;   // column of the smaller subtree's root, or nColumn - 1 without one
+        enum Stage : unsigned char { Entered, SmallerDrawn, GreaterDrawn } stage = Entered;
+    };
+    // The walk's pending nodes and the level frontiers, kept from one redraw to the next so
+    // that a deep tree's are not made anew each time (their room given back after a much
+    // deeper tree); a walk within a walk keeps its own.
+    std::vector<WalkStep> m_walkSteps;
+    bool m_bWalkStepsInUse = false;
+    std::vector<UINT> m_levels;
     UINT PlaceAndDraw(UINT nDepth, const Finishing& node);
     // The walk of the layout in key order: each node placed in its key's column and drawn.
     void DrawInKeyOrder();
