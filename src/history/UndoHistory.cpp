@@ -26,12 +26,7 @@ StateChange& StateChange::operator=(StateChange&& other) noexcept {
     m_nNodes = other.m_nNodes;
     m_nFirst = other.m_nFirst;
     m_nBefore = other.m_nBefore;
-    m_nDepthBefore = other.m_nDepthBefore;
-    m_nDepthAfter = other.m_nDepthAfter;
-    m_nLitKeyBefore = other.m_nLitKeyBefore;
-    m_nLitKeyAfter = other.m_nLitKeyAfter;
-    m_bLitBefore = other.m_bLitBefore;
-    m_bLitAfter = other.m_bLitAfter;
+    SetAround(other.AroundBefore(), other.AroundAfter());
     m_bTwoRuns = other.m_bTwoRuns;
     other.m_nNodes = 0; // what it held is this one's now
     return *this;
@@ -73,24 +68,23 @@ StateChange StateChange::OfRuns(std::uint32_t nAt, std::span<const Node> a, std:
         pNodes = change.m_pMany = new Node[change.m_nNodes];
     std::copy_n(a.begin() + static_cast<std::ptrdiff_t>(nFirst), nBefore, pNodes);
     std::copy_n(b.begin() + static_cast<std::ptrdiff_t>(nFirst), nAfter, pNodes + nBefore);
-    change.m_nDepthBefore = before.nMaxDepth;
-    change.m_nDepthAfter = now.nMaxDepth;
-    change.m_bLitBefore = before.bLit;
-    change.m_bLitAfter = now.bLit;
-    change.m_nLitKeyBefore = before.nLitKey;
-    change.m_nLitKeyAfter = now.nLitKey;
+    change.SetAround(before, now);
     return change;
+}
+
+void StateChange::SetAround(Around before, Around now) {
+    m_nDepthBefore = before.nMaxDepth;
+    m_nDepthAfter = now.nMaxDepth;
+    m_bLitBefore = before.bLit;
+    m_bLitAfter = now.bLit;
+    m_nLitKeyBefore = before.nLitKey;
+    m_nLitKeyAfter = now.nLitKey;
 }
 
 StateChange StateChange::Both(StateChange first, StateChange then) {
     if (then.m_nNodes == 0 || first.m_nNodes == 0) {
         StateChange& kept = then.m_nNodes == 0 ? first : then;
-        kept.m_nDepthBefore = first.m_nDepthBefore;
-        kept.m_bLitBefore = first.m_bLitBefore;
-        kept.m_nLitKeyBefore = first.m_nLitKeyBefore;
-        kept.m_nDepthAfter = then.m_nDepthAfter;
-        kept.m_bLitAfter = then.m_bLitAfter;
-        kept.m_nLitKeyAfter = then.m_nLitKeyAfter;
+        kept.SetAround(first.AroundBefore(), then.AroundAfter());
         return std::move(kept);
     }
     StateChange both;
@@ -104,12 +98,7 @@ StateChange StateChange::Both(StateChange first, StateChange then) {
     both.m_bTwoRuns = true;
     both.m_nFirst = first.m_nFirst;
     both.m_nBefore = first.m_nBefore;
-    both.m_nDepthBefore = first.m_nDepthBefore;
-    both.m_bLitBefore = first.m_bLitBefore;
-    both.m_nLitKeyBefore = first.m_nLitKeyBefore;
-    both.m_nDepthAfter = then.m_nDepthAfter;
-    both.m_bLitAfter = then.m_bLitAfter;
-    both.m_nLitKeyAfter = then.m_nLitKeyAfter;
+    both.SetAround(first.AroundBefore(), then.AroundAfter());
     return both;
 }
 

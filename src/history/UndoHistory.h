@@ -71,6 +71,9 @@ private:
         return m_bTwoRuns ? SecondRun().nCount + SecondRun().nMark : 0;
     }
     std::uint32_t FirstNodes() const { return m_nNodes - (m_bTwoRuns ? 1 + SecondNodes() : 0); }
+    Around AroundBefore() const { return {m_nDepthBefore, m_bLitBefore, m_nLitKeyBefore}; }
+    Around AroundAfter() const { return {m_nDepthAfter, m_bLitAfter, m_nLitKeyAfter}; }
+    void SetAround(Around before, Around now);
 
     union {
         Node m_one;    // the only node of the runs

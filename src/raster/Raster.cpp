@@ -64,23 +64,9 @@ template <class Target> void DrawLine(Target& px, int x0, int y0, int x1, int y1
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     constexpr int kWalkedWhole = 1 << 29;
-    if (dx >= kWalkedWhole || -dy >= kWalkedWhole) {
-        int err = dx + dy;
-        while (x0 != x1 || y0 != y1) {
-            dots.Plot(x0, y0);
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x0 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y0 += sy;
-            }
-        }
-        return;
-    }
-    LineSteps steps = StepsOnTarget(x0, y0, x1, y1, px.width(), px.height());
+    const LineSteps steps = dx >= kWalkedWhole || -dy >= kWalkedWhole
+                                ? LineSteps{x0, y0, dx + dy, 0, std::max(dx, -dy) - std::int64_t{1}}
+                                : StepsOnTarget(x0, y0, x1, y1, px.width(), px.height());
     int x = steps.x, y = steps.y, err = steps.err;
     for (std::int64_t n = steps.nFirst; n <= steps.nLast; ++n) {
         dots.Plot(x, y);

@@ -22,6 +22,15 @@ bool Same(const WindowState& a, const WindowState& b) {
     return a.tree == b.tree && a.bLit == b.bLit && a.nLitKey == b.nLitKey;
 }
 
+// From present, the state after the history's last step: undone, it is before; redone, after.
+void ExpectUndoAndRedo(CUndoHistory& history, WindowState present, const WindowState& before,
+                       const WindowState& after, int nCase) {
+    ASSERT_NE(history.Undo(present), nullptr);
+    ASSERT_TRUE(Same(present, before)) << nCase;
+    ASSERT_NE(history.Redo(present), nullptr);
+    ASSERT_TRUE(Same(present, after)) << nCase;
+}
+
 TEST(UndoHistoryTest, KeepsAtMostItsStepsAndBytes) {
     // Steps that change every node of a tree of nKeys: their change holds both runs.
     const auto add = [](CUndoHistory& history, std::uint32_t nKeys) {
@@ -103,10 +112,7 @@ TEST(UndoHistoryTest, RandomChangesUndoAndRedoExactly) {
             history.AmendMark(nIndex, present.tree.arrNodes[nIndex].nMark);
             present.tree.arrNodes[nIndex].nMark = 7;
         }
-        ASSERT_NE(history.Undo(present), nullptr);
-        ASSERT_TRUE(Same(present, before)) << nCase;
-        ASSERT_NE(history.Redo(present), nullptr);
-        ASSERT_TRUE(Same(present, after)) << nCase;
+        ExpectUndoAndRedo(history, present, before, after, nCase);
     }
 }
 
@@ -137,11 +143,7 @@ TEST(UndoHistoryTest, AStepAtOneNodeIsTheStepBetweenItsStates) {
         byNode.Add("", StateChange::AtOneNode(nAt, bNew ? nullptr : &a[nAt], now, before, after));
         byStates.Add("", stateBefore, stateAfter);
         EXPECT_EQ(byNode.Bytes(), byStates.Bytes()) << nCase;
-        WindowState present = stateAfter;
-        ASSERT_NE(byNode.Undo(present), nullptr);
-        ASSERT_TRUE(Same(present, stateBefore)) << nCase;
-        ASSERT_NE(byNode.Redo(present), nullptr);
-        ASSERT_TRUE(Same(present, stateAfter)) << nCase;
+        ExpectUndoAndRedo(byNode, stateAfter, stateBefore, stateAfter, nCase);
     }
 }
 
@@ -172,11 +174,7 @@ TEST(UndoHistoryTest, TwoRunsUndoAndRedoInTurn) {
         EXPECT_EQ(history.Bytes(), oneNode.Bytes() + 4 * sizeof(TreeSnapshot::Node)) << nCase;
         const WindowState stateBefore = State(a, 4, false, 0);
         const WindowState stateAfter = State(b, 5, true, took.nKey);
-        WindowState present = stateAfter;
-        ASSERT_NE(history.Undo(present), nullptr);
-        ASSERT_TRUE(Same(present, stateBefore)) << nCase;
-        ASSERT_NE(history.Redo(present), nullptr);
-        ASSERT_TRUE(Same(present, stateAfter)) << nCase;
+        ExpectUndoAndRedo(history, stateAfter, stateBefore, stateAfter, nCase);
     }
     // With nothing in one of them, the other alone, with the arounds of both.
     CUndoHistory history;
