@@ -1,3 +1,5 @@
+#include "bench/Paired.h"
+
 #include <QApplication>
 
 #include <filesystem>
@@ -124,14 +126,10 @@ void MemoryPair(benchmark::State& state, const std::function<long()>& figure,
         floors.push_back(static_cast<double>(b) / 1024);
         ratios.push_back(static_cast<double>(a) / static_cast<double>(b));
     }
-    const auto median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     const auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
-    state.counters["figure_mib"] = median(figures);
-    state.counters["floor_mib"] = median(floors);
-    state.counters["ratio_mib"] = median(ratios);
+    state.counters["figure_mib"] = Median(figures);
+    state.counters["floor_mib"] = Median(floors);
+    state.counters["ratio_mib"] = Median(ratios);
     state.counters["ratio_mib_min"] = *least;
     state.counters["ratio_mib_max"] = *most;
     state.counters["target"] = target;

@@ -2,7 +2,6 @@
 #include "bench/Paired.h"
 #include "res/Resource.h"
 #include "support/Probe.h"
-#include "tree/SearchTree.h"
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
@@ -145,15 +144,8 @@ BENCHMARK(BM_FactsOpenAt1000000)->Iterations(5);
 // The floor of a command on a tree of n keys: the bare layout walk of a plain tree of the same
 // shape, which every redraw of the compact picture must make.
 WorkloadMaker BareWalks(long n, bool bChain) {
-    return [=]() -> std::optional<Workload> {
-        auto plain = std::make_shared<CSearchTree>();
-        std::mt19937 rng(5);
-        for (long i = 0; i < n; ++i)
-            plain->Insert(bChain ? static_cast<std::uint32_t>(i) : rng());
-        auto levels = std::make_shared<std::vector<UINT>>(plain->m_nMaxDepth + 1);
-        return Workload{
-            [plain, levels] { benchmark::DoNotOptimize(LayoutWalk(plain->m_pRoot, *levels)); }};
-    };
+    // The dialog's keys come from the same seed.
+    return [=]() -> std::optional<Workload> { return BareLayoutWalk(n, 5, bChain); };
 }
 
 [[maybe_unused]] const bool g_bRegistered = [] {

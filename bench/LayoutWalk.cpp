@@ -1,8 +1,13 @@
 #include "bench/LayoutWalk.h"
 
+#include "tree/SearchTree.h"
 #include "tree/TreeNode.h"
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <memory>
+#include <random>
 
 UINT LayoutWalk(const CTreeNode* pRoot, std::vector<UINT>& levels) {
     struct Step {
@@ -40,4 +45,14 @@ UINT LayoutWalk(const CTreeNode* pRoot, std::vector<UINT>& levels) {
         stack.pop_back();
     }
     return nResult;
+}
+
+Workload BareLayoutWalk(long n, unsigned nSeed, bool bChain) {
+    auto plain = std::make_shared<CSearchTree>();
+    std::mt19937 rng(nSeed);
+    for (long i = 0; i < n; ++i)
+        plain->Insert(bChain ? static_cast<std::uint32_t>(i) : rng());
+    auto levels = std::make_shared<std::vector<UINT>>(plain->m_nMaxDepth + 1);
+    return Workload{
+        [plain, levels] { benchmark::DoNotOptimize(LayoutWalk(plain->m_pRoot, *levels)); }};
 }

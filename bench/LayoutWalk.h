@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/Paired.h"
 #include "platform/WinTypes.h"
 
 #include <vector>
@@ -11,3 +12,7 @@ class CTreeNode;
 // columns right, the node halfway between their roots. The walk every redraw must make.
 // levels holds a frontier per depth; returns the root's column.
 UINT LayoutWalk(const CTreeNode* pRoot, std::vector<UINT>& levels);
+
+// That walk as a workload, over a plain tree of n keys from a generator seeded with nSeed, or
+// of the rising chain 0, 1, ..., n - 1.
+Workload BareLayoutWalk(long n, unsigned nSeed, bool bChain = false);

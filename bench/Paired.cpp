@@ -32,11 +32,6 @@ struct Timed {
     }
 };
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 void RunPair(benchmark::State& state, const WorkloadMaker& makeFigure,
              const WorkloadMaker& makeFloor, double target) {
     std::optional<Workload> figureWork = makeFigure(), floorWork = makeFloor();
@@ -66,6 +61,11 @@ void RunPair(benchmark::State& state, const WorkloadMaker& makeFigure,
 }
 
 } // namespace
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
 
 void RegisterPair(const std::string& strFigure, WorkloadMaker figure, const std::string& strFloor,
                   WorkloadMaker floor, double target) {

@@ -5,8 +5,6 @@
 #include "raster/LabelFont.h"
 #include "raster/Raster.h"
 #include "support/Probe.h"
-#include "tree/SearchTree.h"
-#include "tree/TreeNode.h"
 #include "window/DialogShape.h"
 #include "window/MainDlg.h"
 
@@ -124,14 +122,10 @@ WorkloadMaker LayoutAndPixels(long n, int size) {
         CTiledImage& canvas = *probe::Target(dlg->m_dcCanvas.m_hDC);
         canvas.ClearWrittenPixels();
         dlg->Redraw(50, 20);
-        auto plain = std::make_shared<CSearchTree>();
-        std::mt19937 rng(99);
-        for (long i = 0; i < n; ++i)
-            plain->Insert(rng());
-        auto levels = std::make_shared<std::vector<UINT>>(dlg->m_tree.m_nMaxDepth + 1);
-        Workload pixels = Memset(std::max<std::uint64_t>(canvas.WrittenPixels(), 1));
-        return Workload{[plain, levels, pixels] {
-            benchmark::DoNotOptimize(LayoutWalk(plain->m_pRoot, *levels));
+        const Workload walk = BareLayoutWalk(n, 99); // the keys Fill gives the dialog
+        const Workload pixels = Memset(std::max<std::uint64_t>(canvas.WrittenPixels(), 1));
+        return Workload{[walk, pixels] {
+            walk.run();
             pixels.run();
         }};
     };
@@ -152,17 +146,13 @@ WorkloadMaker LayoutAndStamps(long n, int size) {
                 canvas.intersects(QRect(call.a, call.b, 41, 41)))
                 places->emplace_back(call.a, call.b);
         });
-        auto plain = std::make_shared<CSearchTree>();
-        std::mt19937 rng(99);
-        for (long i = 0; i < n; ++i)
-            plain->Insert(rng());
-        auto levels = std::make_shared<std::vector<UINT>>(dlg->m_tree.m_nMaxDepth + 1);
+        const Workload walk = BareLayoutWalk(n, 99);
         auto image = std::make_shared<QImage>(canvas.size(), QImage::Format_RGB32);
         image->fill(0xFFC0C0C0);
         auto stamp = std::make_shared<QImage>(41, 41, QImage::Format_RGB32);
         stamp->fill(0xFF0000FF);
-        return Workload{[plain, levels, places, image, stamp] {
-            benchmark::DoNotOptimize(LayoutWalk(plain->m_pRoot, *levels));
+        return Workload{[walk, places, image, stamp] {
+            walk.run();
             for (const QPoint& at : *places)
                 raster::Copy(*image, at.x(), at.y(), 41, 41, *stamp, 0, 0);
             benchmark::ClobberMemory();
