@@ -78,8 +78,6 @@ UINT CMainDlg::DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) {
             if (m_pWalkOrder != nullptr) {
                 WalkOrder& order = *m_pWalkOrder;
                 const std::size_t i = m_nEntered++;
-                if (pTop == m_pWatched)
-                    m_nWatchedAt = i;
                 walkorder::FetchAhead(order, i);
                 const EnteredNode entered{pTop, pTop->m_pInfo};
                 if (i < order.size())

@@ -37,6 +37,11 @@ public:
     // parent; it is null afterwards on 1 and 2.
     std::uint8_t Remove(CTreeNode* pNode);
 
+    // The node whose key and count take pNode's when its key leaves the tree: the least of its
+    // greater subtree, else the greatest of its smaller one, else pNode itself, a leaf. With
+    // ppHolder, the node whose link to it the removal moves there, null for pNode's own link.
+    static CTreeNode* Replacement(CTreeNode* pNode, CTreeNode** ppHolder = nullptr);
+
     // Destroys a subtree, greater side first, each node after its children.
     void DestroySubtree(CTreeNode* pNode);
 

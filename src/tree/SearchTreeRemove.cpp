@@ -17,6 +17,22 @@ void TakeOver(CTreeNode* pNode, CTreeNode* pReplacement) {
 
 } // namespace
 
+CTreeNode* CSearchTree::Replacement(CTreeNode* pNode, CTreeNode** ppHolder) {
+    CTreeNode* pHolder = nullptr;
+    CTreeNode* pReplacement = pNode;
+    if (pNode->m_pGreater != nullptr)
+        for (pReplacement = pNode->m_pGreater; pReplacement->m_pSmaller != nullptr;
+             pReplacement = pReplacement->m_pSmaller)
+            pHolder = pReplacement;
+    else if (pNode->m_pSmaller != nullptr)
+        for (pReplacement = pNode->m_pSmaller; pReplacement->m_pGreater != nullptr;
+             pReplacement = pReplacement->m_pGreater)
+            pHolder = pReplacement;
+    if (ppHolder != nullptr)
+        *ppHolder = pHolder;
+    return pReplacement;
+}
+
 std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
     if (pNode == nullptr)
         return 0;
@@ -26,13 +42,11 @@ std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
         m_pParent = nullptr;
         return 1;
     }
+    CTreeNode* pHolder = nullptr;
+    CTreeNode* pReplacement = Replacement(pNode, &pHolder);
     if (pNode->m_pGreater != nullptr) {
         // The in-order successor: leftmost node of the greater subtree, held by pNode's
         // greater link or by the smaller link of pHolder.
-        CTreeNode* pHolder = nullptr;
-        CTreeNode* pReplacement = pNode->m_pGreater;
-        for (; pReplacement->m_pSmaller != nullptr; pReplacement = pReplacement->m_pSmaller)
-            pHolder = pReplacement;
         TakeOver(pNode, pReplacement);
         if (pHolder == nullptr)
             pNode->m_pGreater = pReplacement->m_pGreater;
@@ -42,10 +56,6 @@ std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
     } else if (pNode->m_pSmaller != nullptr) {
         // The in-order predecessor: rightmost node of the smaller subtree, held by pNode's
         // smaller link or by the greater link of pHolder.
-        CTreeNode* pHolder = nullptr;
-        CTreeNode* pReplacement = pNode->m_pSmaller;
-        for (; pReplacement->m_pGreater != nullptr; pReplacement = pReplacement->m_pGreater)
-            pHolder = pReplacement;
         TakeOver(pNode, pReplacement);
         if (pHolder == nullptr)
             pNode->m_pSmaller = pReplacement->m_pSmaller;

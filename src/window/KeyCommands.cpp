@@ -43,25 +43,40 @@ void CMainDlg::OnAdd() {
     PlaySteps(std::move(commandSteps));
 }
 
+namespace {
+
+// A node as a step to undo keeps it.
+TreeSnapshot::Node Kept(const CTreeNode* pNode) {
+    return {pNode->m_nKey, pNode->m_nCount, pNode->m_pInfo->nMark};
+}
+
+// Where pNode stands in the walk's order from nFrom on, or the order's size.
+std::size_t PlaceIn(const WalkOrder& order, const CTreeNode* pNode, std::size_t nFrom) {
+    const auto it = std::find_if(order.begin() + static_cast<std::ptrdiff_t>(nFrom), order.end(),
+                                 [pNode](const EnteredNode& e) { return e.pNode == pNode; });
+    return static_cast<std::size_t>(it - order.begin());
+}
+
+} // namespace
+
 void CMainDlg::AddKeptAtItsNode(std::uint32_t nKey, CStepText what) {
     const StateChange::Around before{m_tree.m_nMaxDepth, m_bLit, m_nLitKey};
     // The node as it was, when the key is there already.
     std::optional<TreeSnapshot::Node> was;
     if (const CTreeNode* pOld = m_tree.Locate(false, m_tree.m_pRoot, nKey))
-        was = TreeSnapshot::Node{nKey, pOld->m_nCount, pOld->m_pInfo->nMark};
+        was = Kept(pOld);
     m_tree.m_pParent = nullptr;
     CTreeNode* pNode = m_tree.Insert(nKey);
     pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
-    m_pWatched = pNode;
     Redraw(50, 20);
-    m_pWatched = nullptr;
-    const TreeSnapshot::Node now{nKey, pNode->m_nCount, pNode->m_pInfo->nMark};
+    const TreeSnapshot::Node now = Kept(pNode);
     // A count already at its largest, unmarked, is no change.
     if (was == now && before.nMaxDepth == m_tree.m_nMaxDepth)
         return;
     m_strAnnounced.clear();
-    m_history.Add(std::move(what), StateChange::AtOneNode(static_cast<std::uint32_t>(m_nWatchedAt),
-                                                          was ? &*was : nullptr, now, before,
+    // The compact walk has just entered the tree's nodes in pre-order.
+    const auto nAt = static_cast<std::uint32_t>(PlaceIn(m_walkOrder, pNode, 0));
+    m_history.Add(std::move(what), StateChange::AtOneNode(nAt, was ? &*was : nullptr, now, before,
                                                           {m_tree.m_nMaxDepth, m_bLit, m_nLitKey}));
     UpdateFacts();
 }
@@ -109,22 +124,6 @@ void CMainDlg::OnDelete() {
     PlaySteps(std::move(commandSteps));
 }
 
-namespace {
-
-// A node as a step to undo keeps it.
-TreeSnapshot::Node Kept(const CTreeNode* pNode) {
-    return {pNode->m_nKey, pNode->m_nCount, pNode->m_pInfo->nMark};
-}
-
-// Where pNode stands in the walk's order from nFrom on, or the order's size.
-std::size_t PlaceIn(const WalkOrder& order, const CTreeNode* pNode, std::size_t nFrom) {
-    const auto it = std::find_if(order.begin() + static_cast<std::ptrdiff_t>(nFrom), order.end(),
-                                 [pNode](const EnteredNode& e) { return e.pNode == pNode; });
-    return static_cast<std::size_t>(it - order.begin());
-}
-
-} // namespace
-
 BOOL CMainDlg::DeleteKeptAtItsNodes(std::uint32_t nKey, CStepText& what) {
     if (m_nOrderShape != m_tree.m_nShape)
         return FALSE;
@@ -133,16 +132,10 @@ BOOL CMainDlg::DeleteKeptAtItsNodes(std::uint32_t nKey, CStepText& what) {
     if (pNode == nullptr)
         return TRUE; // nothing to delete, and no step
     const std::size_t nAt = PlaceIn(m_walkOrder, pNode, 0);
-    // The node whose key takes the deleted one's: the least of its greater subtree, or else
-    // the greatest of its smaller one. In pre-order the deleted node keeps its place with
-    // that key, and that node's place goes, the others following it one place earlier.
-    const CTreeNode* pGone = pNode;
-    if (pNode->m_nCount == 1 && pNode->m_pGreater != nullptr)
-        for (pGone = pNode->m_pGreater; pGone->m_pSmaller != nullptr; pGone = pGone->m_pSmaller) {
-        }
-    else if (pNode->m_nCount == 1 && pNode->m_pSmaller != nullptr)
-        for (pGone = pNode->m_pSmaller; pGone->m_pGreater != nullptr; pGone = pGone->m_pGreater) {
-        }
+    // The node whose key takes the deleted one's, when its last count goes. In pre-order the
+    // deleted node keeps its place with that key, and that node's place goes, the others following
+    // it one place earlier.
+    const CTreeNode* pGone = pNode->m_nCount == 1 ? CSearchTree::Replacement(pNode) : pNode;
     const std::size_t nGone = PlaceIn(m_walkOrder, pGone, nAt);
     if (nGone == m_walkOrder.size())
         return FALSE;

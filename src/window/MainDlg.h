@@ -349,8 +349,9 @@ private:
     WindowState CaptureWindow() const;
     void KeepStep(CStepText what, WindowState before);
     // Adds the key as Add does, and keeps its step to undo from the one node it added or
-    // counted again, which the redraw's walk finds in pre-order: without a copy of the whole
-    // tree before and after. For the compact picture with steps off, whose walk is that order.
+    // counted again, found in the order the redraw's walk entered the nodes, pre-order:
+    // without a copy of the whole tree before and after. For the compact picture with steps off,
+    // whose walk is that order.
     void AddKeptAtItsNode(std::uint32_t nKey, CStepText what);
     // Deletes the key as Delete does, and keeps its step to undo from the nodes it changed:
     // the deleted node, which takes the key that replaces it, and the node that key leaves,
@@ -456,9 +457,6 @@ private:
     WalkOrder m_walkOrder;
     WalkOrder* m_pWalkOrder = nullptr;
     std::size_t m_nEntered = 0;
-    // A node whose place in the walk's order the walk notes, and that place.
-    const CTreeNode* m_pWatched = nullptr;
-    std::size_t m_nWatchedAt = 0;
     // The shape of the tree whose pre-order that list is, or 0 when it is none's.
     std::uint64_t m_nOrderShape = 0;
     mutable RECT m_rcPlaced{0, 0, 0, 0};
