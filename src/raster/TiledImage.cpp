@@ -144,13 +144,17 @@ void CTiledImage::Pack() {
     m_spare.shrink_to_fit();
 }
 
+void CTiledImage::UnpackIndices(const std::uint8_t* pPacked, std::uint8_t* pIndices) {
+    for (std::size_t i = 0; i < kPackedBytes; ++i, pIndices += 4) {
+        const std::uint8_t b = pPacked[i];
+        pIndices[0] = b & 3, pIndices[1] = (b >> 2) & 3, pIndices[2] = (b >> 4) & 3;
+        pIndices[3] = b >> 6;
+    }
+}
+
 void CTiledImage::Unpack(Tile& tile) {
     tile.indices = Block(m_spareIndices, kTilePixels);
-    std::uint8_t* p = tile.indices.get();
-    for (std::size_t i = 0; i < kPackedBytes; ++i, p += 4) {
-        const std::uint8_t b = tile.packed[i];
-        p[0] = b & 3, p[1] = (b >> 2) & 3, p[2] = (b >> 4) & 3, p[3] = b >> 6;
-    }
+    UnpackIndices(tile.packed.get(), tile.indices.get());
     tile.packed.reset();
 }
 
@@ -225,6 +229,7 @@ void CTiledImage::Paint(QPainter& painter, QPoint to, const QRect& from) const {
         return;
     const QPoint shift = to - from.topLeft();
     const auto scratch = std::make_unique_for_overwrite<QRgb[]>(kTilePixels);
+    const auto scratchIndices = std::make_unique_for_overwrite<std::uint8_t[]>(kTilePixels);
     for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty) {
         // Neighbouring tiles of one colour along the row are filled as one rectangle.
         QRect run;
@@ -248,18 +253,14 @@ void CTiledImage::Paint(QPainter& painter, QPoint to, const QRect& from) const {
             fillRun();
             // An indexed tile is shown through a block of its colours.
             const QRgb* pixels = tile.pixels.get();
-            if (tile.indices) {
+            const std::uint8_t* indices = tile.indices.get();
+            if (tile.packed) {
+                UnpackIndices(tile.packed.get(), scratchIndices.get());
+                indices = scratchIndices.get();
+            }
+            if (indices != nullptr) {
                 for (std::size_t i = 0; i < kTilePixels; ++i)
-                    scratch[i] = tile.palette[tile.indices[i]];
-                pixels = scratch.get();
-            } else if (!pixels) {
-                const QRgb* palette = tile.palette.data();
-                QRgb* p = scratch.get();
-                for (std::size_t i = 0; i < kPackedBytes; ++i, p += 4) {
-                    const std::uint8_t b = tile.packed[i];
-                    p[0] = palette[b & 3], p[1] = palette[(b >> 2) & 3];
-                    p[2] = palette[(b >> 4) & 3], p[3] = palette[b >> 6];
-                }
+                    scratch[i] = tile.palette[indices[i]];
                 pixels = scratch.get();
             }
             const QImage block(reinterpret_cast<const uchar*>(pixels), kTile, kTile, kTile * 4,

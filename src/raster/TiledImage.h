@@ -192,8 +192,10 @@ private:
             return palette[(packed[i / 4] >> (2 * (i % 4))) & 3];
         }
     };
-    // A packed tile's indices a byte each again, before a write.
+    // A packed tile's indices a byte each again, before a write; and the packed indices set
+    // out a byte each.
     void Unpack(Tile& tile);
+    static void UnpackIndices(const std::uint8_t* pPacked, std::uint8_t* pIndices);
     // What a write of color into the tile stores: its index in the palette (the palette made
     // from the tile's colour, or grown, as needed), or -1 once the tile holds colours.
     int Prepare(Tile& tile, QRgb color);
