@@ -1,5 +1,8 @@
 #include "layout/KeyOrder.h"
 
+#include "tree/SearchTree.h"
+#include "tree/TreeNode.h"
+
 #include <cmath>
 
 namespace layout {
@@ -12,6 +15,77 @@ int Truncated(double v) {
 }
 
 } // namespace
+
+namespace {
+
+// Walks down from the root with each node's rank, to the node for which toward gives 0: it
+// gives -1 for the smaller side, 1 for the greater; at each step passed also calls passed.
+template <typename Toward, typename Passed>
+std::optional<OrderedPlace> Descend(CSearchTree& tree, Toward toward, Passed passed) {
+    if (tree.m_pRoot == nullptr || !tree.KeepCounts())
+        return std::nullopt;
+    CTreeNode* p = tree.m_pRoot;
+    std::uint32_t nDepth = 0, nLow = 1, nColumn = CSearchTree::Facing(p) + 1;
+    while (p != nullptr) {
+        const auto smaller = [&] {
+            return p->m_pSmaller != nullptr ? nColumn - 1 - CSearchTree::Facing(p->m_pSmaller) : 0;
+        };
+        const auto greater = [&] {
+            return p->m_pGreater != nullptr ? nColumn + 1 + CSearchTree::Facing(p->m_pGreater) : 0;
+        };
+        const int nToward = toward(p, nColumn);
+        if (nToward == 0)
+            return OrderedPlace{p, nColumn, nDepth, smaller(), greater()};
+        passed(nColumn, nLow, nToward > 0);
+        if (nToward < 0) {
+            nColumn = smaller();
+            p = p->m_pSmaller;
+        } else {
+            nLow = nColumn + 1;
+            nColumn = greater();
+            p = p->m_pGreater;
+        }
+        ++nDepth;
+    }
+    return std::nullopt;
+}
+
+const auto kPassed = [](std::uint32_t, std::uint32_t, bool) {};
+
+} // namespace
+
+std::optional<OrderedPlace> PlaceOfKey(CSearchTree& tree, std::uint32_t nKey) {
+    return Descend(
+        tree,
+        [nKey](const CTreeNode* p, std::uint32_t) {
+            return nKey < p->m_nKey ? -1 : nKey > p->m_nKey ? 1 : 0;
+        },
+        kPassed);
+}
+
+std::optional<OrderedPlace> PlaceInColumn(CSearchTree& tree, std::uint32_t nColumn) {
+    return Descend(
+        tree,
+        [nColumn](const CTreeNode*, std::uint32_t nAt) {
+            return nColumn < nAt ? -1 : nColumn > nAt ? 1 : 0;
+        },
+        kPassed);
+}
+
+std::uint32_t PreOrderPlace(CSearchTree& tree, std::uint32_t nKey) {
+    // Before a node in pre-order come its ancestors, and the smaller subtree of each one the
+    // way down leaves for its greater side: the ranks from that subtree's first to the node's.
+    std::uint32_t nBefore = 0;
+    Descend(
+        tree,
+        [nKey](const CTreeNode* p, std::uint32_t) {
+            return nKey < p->m_nKey ? -1 : nKey > p->m_nKey ? 1 : 0;
+        },
+        [&nBefore](std::uint32_t nColumn, std::uint32_t nLow, bool bGreater) {
+            nBefore += 1 + (bGreater ? nColumn - nLow : 0);
+        });
+    return nBefore;
+}
 
 LineEnds LineBetween(double x, double y, double x2, double y2, double r) {
     const double dx = x2 - x, dy = y2 - y;

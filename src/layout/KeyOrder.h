@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+class CSearchTree;
 class CTreeNode;
 
 // The layout in key order: a node stands in column r, its rank among the tree's keys (the
@@ -21,6 +23,27 @@ struct OrderedPlace {
 // draws them), with the pending nodes on the heap, so that a tree of any depth is laid out.
 // The time grows with the nodes.
 template <typename Place> void WalkInKeyOrder(CTreeNode* pRoot, Place place);
+
+// The part of the picture a walk places: the columns nFirstColumn to nLastColumn and the rows
+// of depth 0 to nDeepest.
+struct Window {
+    std::uint32_t nFirstColumn, nLastColumn, nDeepest;
+};
+
+// As WalkInKeyOrder, but only for the nodes whose subtrees reach the window, in the same
+// order: a subtree with no node in its columns, or whose root lies below its rows, is passed
+// over whole, its ranks known from the counts the tree keeps. So the time grows with the
+// nodes in the window's columns and the depth, not with the tree. A node passed is placed
+// even where it stands outside the window, as its lines may cross it.
+template <typename Place> void WalkInKeyOrder(CSearchTree& tree, const Window& window, Place place);
+
+// The place of the node of nKey, found from the root with the counts the tree keeps, or none
+// for a key not in the tree.
+std::optional<OrderedPlace> PlaceOfKey(CSearchTree& tree, std::uint32_t nKey);
+// The place of the node in column nColumn (its rank), or none past the last column.
+std::optional<OrderedPlace> PlaceInColumn(CSearchTree& tree, std::uint32_t nColumn);
+// Where pNode's key stands in the tree's pre-order, found from the root with the counts.
+std::uint32_t PreOrderPlace(CSearchTree& tree, std::uint32_t nKey);
 
 // Where the line from a circle centred at (x, y) to one centred at (x2, y2), both of radius r,
 // starts and ends: on the two circles, along the line between their centres. The end is one

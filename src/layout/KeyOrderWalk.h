@@ -2,6 +2,7 @@
 
 // The walk of WalkInKeyOrder, a template, so that its calls inline; included by KeyOrder.h.
 
+#include "tree/SearchTree.h"
 #include "tree/TreeNode.h"
 
 #include <vector>
@@ -44,6 +45,53 @@ template <typename Place> void WalkInKeyOrder(CTreeNode* pRoot, Place place) {
         pending.pop_back();
         place(done);
         nLast = done.nColumn;
+    }
+}
+
+template <typename Place>
+void WalkInKeyOrder(CSearchTree& tree, const Window& window, Place place) {
+    if (tree.m_pRoot == nullptr || !tree.KeepCounts())
+        return;
+    // A node's subtree holds the ranks nLow to nHigh; its own is nColumn.
+    struct Pending {
+        CTreeNode* pNode;
+        std::uint32_t nDepth, nLow, nHigh, nColumn;
+        unsigned char stage = 0; // 0 entered, 1 smaller walked, 2 greater walked
+    };
+    const auto reaches = [&window](std::uint32_t nDepth, std::uint32_t nLow, std::uint32_t nHigh) {
+        return nDepth <= window.nDeepest && nLow <= window.nLastColumn &&
+               nHigh >= window.nFirstColumn;
+    };
+    std::vector<Pending> pending;
+    const std::uint32_t nRootColumn = CSearchTree::Facing(tree.m_pRoot) + 1;
+    if (reaches(0, 1, tree.m_nNodes))
+        pending.push_back({tree.m_pRoot, 0, 1, tree.m_nNodes, nRootColumn});
+    while (!pending.empty()) {
+        Pending& top = pending.back();
+        CTreeNode* pSmaller = top.pNode->m_pSmaller;
+        CTreeNode* pGreater = top.pNode->m_pGreater;
+        if (top.stage == 0) {
+            top.stage = 1;
+            if (pSmaller != nullptr && reaches(top.nDepth + 1, top.nLow, top.nColumn - 1)) {
+                pending.push_back({pSmaller, top.nDepth + 1, top.nLow, top.nColumn - 1,
+                                   top.nColumn - 1 - CSearchTree::Facing(pSmaller)});
+                continue;
+            }
+        }
+        if (top.stage == 1) {
+            top.stage = 2;
+            if (pGreater != nullptr && reaches(top.nDepth + 1, top.nColumn + 1, top.nHigh)) {
+                pending.push_back({pGreater, top.nDepth + 1, top.nColumn + 1, top.nHigh,
+                                   top.nColumn + 1 + CSearchTree::Facing(pGreater)});
+                continue;
+            }
+        }
+        const OrderedPlace done{
+            top.pNode, top.nColumn, top.nDepth,
+            pSmaller != nullptr ? top.nColumn - 1 - CSearchTree::Facing(pSmaller) : 0,
+            pGreater != nullptr ? top.nColumn + 1 + CSearchTree::Facing(pGreater) : 0};
+        pending.pop_back();
+        place(done);
     }
 }
 

@@ -30,6 +30,8 @@ void PlaceOf(const CSearchTree& tree, const CTreeNode* pNode, CTreeNode*& pParen
 void RemoveMarked(CSearchTree& tree, CTreeNode* pNode, std::vector<std::uint32_t>* pRemoved) {
     if (pNode == nullptr)
         return;
+    // The removals come many in a row; the tree counts again when next asked.
+    tree.ForgetCounts();
     // Where the walk starts in the tree: its parent and its depth.
     CTreeNode* pTopParent = nullptr;
     std::uint32_t nTopDepth = 0;

@@ -16,11 +16,16 @@ enum : std::uint32_t {
 };
 
 // What a node of the dialog's tree carries besides its key: the heights (in nodes) of its two
-// subtrees, written by the longest-path search, and the mark that the picture shows.
+// subtrees, written by the longest-path search, the mark that the picture shows, and a count
+// of keys below it from which the tree finds ranks.
 struct NodeInfo {
     std::uint32_t nSmallerHeight;
     std::uint32_t nGreaterHeight;
     std::uint32_t nMark;
+    // Once the tree keeps its counts: how many keys the node's subtree holds on the side that
+    // faces its parent (for a smaller child its greater side, for a greater child its smaller
+    // side, for the root its smaller side). It takes the block's spare room.
+    std::uint32_t nFacing = 0;
 
     // Payloads come from a pool of their own, apart from the nodes.
     static void* operator new(std::size_t nBytes) { return nodepool::Allocate(nBytes); }
@@ -28,3 +33,4 @@ struct NodeInfo {
         nodepool::Release(p, nBytes);
     }
 };
+static_assert(sizeof(NodeInfo) == 16);

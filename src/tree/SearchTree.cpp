@@ -21,7 +21,7 @@ std::uint64_t CSearchTree::NewShape() {
     return ++s_nShapes;
 }
 
-CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey) {
+CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey, std::uint32_t nDepth) {
     CTreeNode* pNode = CreateNode(nKey);
     ++m_nKeys;
     m_nShape = NewShape();
@@ -29,6 +29,10 @@ CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey) {
         pParent->m_pGreater = pNode;
     else
         pParent->m_pSmaller = pNode;
+    if (m_bCounted)
+        CountLinked(pParent, pNode);
+    if (nDepth > m_nHeight)
+        m_nHeight = nDepth;
     return pNode;
 }
 
@@ -47,7 +51,7 @@ CTreeNode* CSearchTree::InsertAtEnd(End& end, std::uint32_t nKey) {
         end.pNode->Count();
         return end.pNode;
     }
-    end = End{LinkNewChild(end.pNode, nKey), end.nDepth + 1};
+    end = End{LinkNewChild(end.pNode, nKey, end.nDepth + 1), end.nDepth + 1};
     m_nDepth = end.nDepth;
     return end.pNode;
 }
@@ -58,6 +62,8 @@ CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {
         m_pRoot = CreateNode(nKey);
         m_nShape = NewShape();
         ++m_nKeys;
+        m_nHeight = 0;
+        m_bHeightKnown = true;
         m_least = m_greatest = End{m_pRoot, 0};
         return m_pRoot;
     }
@@ -83,6 +89,9 @@ void CSearchTree::DestroySubtree(CTreeNode* pNode) {
     const bool bWasRoot = pNode == m_pRoot;
     m_least = m_greatest = End{};
     m_nShape = NewShape();
+    m_bCounted = false;
+    m_bHeightKnown = bWasRoot;
+    m_nHeight = 0;
     // Down each greater side, every node waits with the smaller subtree still to go before it;
     // the waiting nodes live on the heap, so that a tree of any depth is destroyed. A node goes
     // as soon as its children have, while it is still in the cache, and its payload is fetched
@@ -121,4 +130,7 @@ void CSearchTree::Swap(CSearchTree& other) noexcept {
     std::swap(m_least, other.m_least);
     std::swap(m_greatest, other.m_greatest);
     std::swap(m_nShape, other.m_nShape);
+    std::swap(m_bCounted, other.m_bCounted);
+    std::swap(m_bHeightKnown, other.m_bHeightKnown);
+    std::swap(m_nHeight, other.m_nHeight);
 }

@@ -51,6 +51,27 @@ public:
 
     // A shape number not given before, for a tree whose links are set from outside.
     static std::uint64_t NewShape();
+    // Told by whoever set the tree's links from outside: a new shape, and the counts and the
+    // height to be found again.
+    void LinkedFromOutside();
+
+    // Counts every subtree, once, and keeps the counts through each insert and removal from
+    // then on, at a cost that grows with the depth of the node inserted or removed (an insert
+    // at either end of the tree costs one step): the facing counts of the nodes' payloads,
+    // from which a walk down from the root knows the rank of each node it passes and the range
+    // of ranks below it. False, counting nothing, for a tree whose nodes carry no payload.
+    // A tree whose links are set from outside (or that forgets them) counts again when asked.
+    bool KeepCounts();
+    bool KeepsCounts() const { return m_bCounted; }
+    // Stops keeping the counts, as before many removals in a row, each of which would walk to
+    // its node from the root.
+    void ForgetCounts() { m_bCounted = false; }
+    // The count of pNode's payload: see NodeInfo::nFacing.
+    static std::uint32_t Facing(const CTreeNode* pNode);
+    // The depth of the deepest node (0 for an empty tree). Raised by each insert; a removal
+    // that may have lowered it (one whose node, or the subtree that moves up in its place,
+    // may reach that depth) has it found again by a walk the next time it is asked for.
+    std::uint32_t Height();
 
     std::uint32_t m_nMaxDepth = 0; // greatest depth Insert has returned a node at
     std::uint32_t m_nDepth = 0;    // depth counter of the current walk; scratch
@@ -64,9 +85,23 @@ public:
     CTreeNode* m_pParent = nullptr; // last node passed by the current walk; owns nothing
 
 private:
-    // Makes a node for nKey and links it under pParent on its side. Kept out of Locate, so
-    // that the search itself saves no registers.
-    [[gnu::noinline]] CTreeNode* LinkNewChild(CTreeNode* pParent, std::uint32_t nKey);
+    // Makes a node for nKey and links it under pParent on its side, at nDepth. Kept out of
+    // Locate, so that the search itself saves no registers.
+    [[gnu::noinline]] CTreeNode* LinkNewChild(CTreeNode* pParent, std::uint32_t nKey,
+                                              std::uint32_t nDepth);
+    // The counts of the nodes above pNode, just linked under pParent, made true again.
+    void CountLinked(const CTreeNode* pParent, const CTreeNode* pNode);
+    // Adds nDelta to the count of each node on the way from the root to the node of nKey whose
+    // facing side that node is on; with pnDepth and pnSize, the node's depth and the size of
+    // its subtree before the change.
+    void CountOnTheWay(std::uint32_t nKey, int nDelta, std::uint32_t* pnDepth = nullptr,
+                       std::uint32_t* pnSize = nullptr);
+    // Before pGone, held by pHolder (null: by pNode), is unlinked for the removal of pNode's
+    // key: the counts made true for the tree after it, and whether the height is still known.
+    void KeepCountsOnRemoval(const CTreeNode* pNode, const CTreeNode* pGone,
+                             const CTreeNode* pHolder);
+    // Counts every subtree (with payloads) and finds the height, in one walk.
+    void Survey(bool bCount);
 
     // One end of the tree: the node of its least or greatest key, and that node's depth.
     struct End {
@@ -80,6 +115,9 @@ private:
     CTreeNode* InsertAtEnd(End& end, std::uint32_t nKey);
 
     End m_least, m_greatest;
+    bool m_bCounted = false;    // the payloads' counts are kept
+    bool m_bHeightKnown = true; // m_nHeight is the depth of the deepest node
+    std::uint32_t m_nHeight = 0;
 };
 
 // Inline, as every Find, Delete and Insert walks through it.
@@ -105,5 +143,5 @@ inline CTreeNode* CSearchTree::Locate(bool bCreate, CTreeNode* pStart, std::uint
         pNode->Count();
         return pNode;
     }
-    return LinkNewChild(pParent, nKey);
+    return LinkNewChild(pParent, nKey, nDepth);
 }

@@ -46,5 +46,5 @@ void RestoreSnapshot(CSearchTree& tree, const TreeSnapshot& snapshot) {
         way.push_back(pNode);
     }
     tree.m_nMaxDepth = snapshot.nMaxDepth;
-    tree.m_nShape = CSearchTree::NewShape();
+    tree.LinkedFromOutside();
 }

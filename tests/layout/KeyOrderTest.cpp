@@ -2,6 +2,7 @@
 #include "support/TreeChecks.h"
 
 #include "tree/DisplayTree.h"
+#include "tree/TreeSnapshot.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <tuple>
 #include <vector>
 
 using treecheck::InsertAll;
@@ -120,6 +122,90 @@ TEST(KeyOrder, EveryKeyIsLeftOfEveryGreaterOne) {
     });
     EXPECT_EQ(nPlaced, 200000u);
     EXPECT_EQ(nDeepest, 199999u);
+}
+
+// A walk of a window places, in the whole walk's order, every node whose subtree has a node
+// in the window's columns and whose depth is within its rows, and no other; each node found
+// by its key and by its column has its place, and its pre-order place is the walk's. Over
+// random trees that grow and shrink with the counts kept, and a long chain.
+TEST(KeyOrder, AWindowPlacesTheNodesThatReachIt) {
+    std::mt19937 random(51);
+    CDisplayTree tree;
+    ASSERT_TRUE(tree.KeepCounts());
+    for (int nRound = 0; nRound < 300; ++nRound) {
+        for (int i = 0; i < 8; ++i) {
+            const std::uint32_t nKey = random() % 120;
+            if (random() % 3 == 0) {
+                tree.m_pParent = nullptr;
+                tree.Remove(tree.Locate(false, tree.m_pRoot, nKey));
+            } else {
+                tree.Insert(nKey);
+            }
+        }
+        // The whole walk's places, in its order, each with its subtree's columns.
+        struct Walked {
+            layout::OrderedPlace place;
+            std::uint32_t nLow, nHigh;
+        };
+        std::vector<Walked> all;
+        std::map<const CTreeNode*, std::pair<std::uint32_t, std::uint32_t>> spans;
+        layout::WalkInKeyOrder(tree.m_pRoot, [&](const layout::OrderedPlace& place) {
+            const CTreeNode* p = place.pNode;
+            const std::uint32_t nLow =
+                p->m_pSmaller ? spans.at(p->m_pSmaller).first : place.nColumn;
+            const std::uint32_t nHigh =
+                p->m_pGreater ? spans.at(p->m_pGreater).second : place.nColumn;
+            spans[p] = {nLow, nHigh};
+            all.push_back({place, nLow, nHigh});
+        });
+        std::vector<std::uint32_t> preOrder;
+        WalkPreOrder(tree.m_pRoot, [&](const CTreeNode* p) { preOrder.push_back(p->m_nKey); });
+        for (std::uint32_t i = 0; i < preOrder.size(); ++i)
+            ASSERT_EQ(layout::PreOrderPlace(tree, preOrder[i]), i);
+        for (const Walked& w : all) {
+            const auto byKey = layout::PlaceOfKey(tree, w.place.pNode->m_nKey);
+            const auto byColumn = layout::PlaceInColumn(tree, w.place.nColumn);
+            ASSERT_TRUE(byKey && byColumn);
+            for (const auto& found : {*byKey, *byColumn}) {
+                EXPECT_EQ(found.pNode, w.place.pNode);
+                EXPECT_EQ(
+                    std::tie(found.nColumn, found.nDepth, found.nSmaller, found.nGreater),
+                    std::tie(w.place.nColumn, w.place.nDepth, w.place.nSmaller, w.place.nGreater));
+            }
+        }
+        EXPECT_FALSE(layout::PlaceOfKey(tree, 1000));
+        EXPECT_FALSE(layout::PlaceInColumn(tree, tree.m_nNodes + 1));
+        for (int nWindow = 0; nWindow < 10; ++nWindow) {
+            const std::uint32_t a = random() % 130, b = random() % 130;
+            const layout::Window window{std::min(a, b), std::max(a, b),
+                                        static_cast<std::uint32_t>(random() % 14)};
+            std::vector<const CTreeNode*> expected, got;
+            for (const Walked& w : all)
+                if (w.nLow <= window.nLastColumn && w.nHigh >= window.nFirstColumn &&
+                    w.place.nDepth <= window.nDeepest)
+                    expected.push_back(w.place.pNode);
+            layout::WalkInKeyOrder(tree, window, [&](const layout::OrderedPlace& place) {
+                got.push_back(place.pNode);
+                const Walked& w = *std::find_if(all.begin(), all.end(), [&](const Walked& x) {
+                    return x.place.pNode == place.pNode;
+                });
+                EXPECT_EQ(
+                    std::tie(place.nColumn, place.nDepth, place.nSmaller, place.nGreater),
+                    std::tie(w.place.nColumn, w.place.nDepth, w.place.nSmaller, w.place.nGreater));
+            });
+            ASSERT_EQ(got, expected) << "round " << nRound;
+        }
+    }
+    // Down a chain of 200,000 keys, a window of ten columns near its top places ten nodes.
+    CDisplayTree chain;
+    for (std::uint32_t k = 0; k < 200000; ++k)
+        chain.Insert(k);
+    std::uint32_t nPlaced = 0;
+    layout::WalkInKeyOrder(chain, {3, 12, 1000000}, [&](const layout::OrderedPlace& place) {
+        EXPECT_EQ(place.nColumn, place.nDepth + 1);
+        ++nPlaced;
+    });
+    EXPECT_EQ(nPlaced, 12u);
 }
 
 // A line starts on its parent's circle and ends one pixel past its child's, along the line

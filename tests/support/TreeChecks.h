@@ -90,6 +90,20 @@ inline std::uint32_t Height(const CTreeNode* pNode) {
     return 1 + std::max(Height(pNode->m_pSmaller), Height(pNode->m_pGreater));
 }
 
+// Checks the count a tree keeping its counts holds in each node against the sizes of the
+// node's subtrees: of the side facing its parent (the root's smaller side). Returns the size
+// of pNode's subtree.
+enum class Side { Root, Smaller, Greater };
+inline std::uint32_t ExpectFacingCounts(const CTreeNode* pNode, Side side = Side::Root) {
+    if (pNode == nullptr)
+        return 0;
+    const std::uint32_t nSmaller = ExpectFacingCounts(pNode->m_pSmaller, Side::Smaller);
+    const std::uint32_t nGreater = ExpectFacingCounts(pNode->m_pGreater, Side::Greater);
+    EXPECT_EQ(CSearchTree::Facing(pNode), side == Side::Smaller ? nGreater : nSmaller)
+        << "the count of " << pNode->m_nKey;
+    return nSmaller + nGreater + 1;
+}
+
 namespace detail {
 inline void Walk(const CSearchTree& tree, const CTreeNode* pNode, std::uint32_t nDepth,
                  const std::uint32_t* pLow, const std::uint32_t* pHigh, bool bPayload,

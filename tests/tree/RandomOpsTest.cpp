@@ -1,4 +1,5 @@
 #include "support/TreeChecks.h"
+#include "tree/TreeSnapshot.h"
 
 #include <map>
 #include <random>
@@ -35,7 +36,9 @@ void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps,
         return nKey;
     };
 
+    // The tree keeps its counts from the start, and again after each time it forgot them.
     CDisplayTree tree;
+    ASSERT_TRUE(tree.KeepCounts());
     // The same operations by plain walks from the root: the tree's shape must be this one's.
     CDisplayTree walked;
     std::map<std::uint32_t, std::uint32_t> model;
@@ -76,6 +79,24 @@ void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps,
             break;
         }
         }
+        // Now and then the tree is put back from a copy of itself, as an undo does, or
+        // forgets its counts, as before many removals; it counts again later.
+        if (rng() % 50 == 0) {
+            RestoreSnapshot(tree, TakeSnapshot(tree));
+            if (!tree.KeepsCounts() && rng() % 2 == 0) {
+                ASSERT_TRUE(tree.KeepCounts());
+            }
+        } else if (rng() % 50 == 0) {
+            tree.ForgetCounts();
+        } else if (!tree.KeepsCounts() && rng() % 10 == 0) {
+            ASSERT_TRUE(tree.KeepCounts());
+        }
+        if (tree.KeepsCounts()) {
+            treecheck::ExpectFacingCounts(tree.m_pRoot);
+        }
+        const std::uint32_t nHeight = treecheck::Height(tree.m_pRoot);
+        ASSERT_EQ(tree.Height(), nHeight > 0 ? nHeight - 1 : 0) << "step " << nStep;
+        ASSERT_EQ(walked.Height(), tree.Height()) << "step " << nStep;
         ASSERT_EQ(treecheck::Counts(tree), model) << "step " << nStep;
         ASSERT_EQ(treecheck::Shape(tree.m_pRoot), treecheck::Shape(walked.m_pRoot))
             << "step " << nStep;
