@@ -21,8 +21,8 @@ namespace {
 // Walks down from the root with each node's rank, to the node for which toward gives 0: it
 // gives -1 for the smaller side, 1 for the greater; at each step passed also calls passed.
 template <typename Toward, typename Passed>
-std::optional<OrderedPlace> Descend(CSearchTree& tree, Toward toward, Passed passed) {
-    if (tree.m_pRoot == nullptr || !tree.KeepCounts())
+std::optional<OrderedPlace> Descend(const CSearchTree& tree, Toward toward, Passed passed) {
+    if (tree.m_pRoot == nullptr || !tree.KeepsCounts())
         return std::nullopt;
     CTreeNode* p = tree.m_pRoot;
     std::uint32_t nDepth = 0, nLow = 1, nColumn = CSearchTree::Facing(p) + 1;
@@ -54,7 +54,7 @@ const auto kPassed = [](std::uint32_t, std::uint32_t, bool) {};
 
 } // namespace
 
-std::optional<OrderedPlace> PlaceOfKey(CSearchTree& tree, std::uint32_t nKey) {
+std::optional<OrderedPlace> PlaceOfKey(const CSearchTree& tree, std::uint32_t nKey) {
     return Descend(
         tree,
         [nKey](const CTreeNode* p, std::uint32_t) {
@@ -63,7 +63,7 @@ std::optional<OrderedPlace> PlaceOfKey(CSearchTree& tree, std::uint32_t nKey) {
         kPassed);
 }
 
-std::optional<OrderedPlace> PlaceInColumn(CSearchTree& tree, std::uint32_t nColumn) {
+std::optional<OrderedPlace> PlaceInColumn(const CSearchTree& tree, std::uint32_t nColumn) {
     return Descend(
         tree,
         [nColumn](const CTreeNode*, std::uint32_t nAt) {
@@ -72,7 +72,7 @@ std::optional<OrderedPlace> PlaceInColumn(CSearchTree& tree, std::uint32_t nColu
         kPassed);
 }
 
-std::uint32_t PreOrderPlace(CSearchTree& tree, std::uint32_t nKey) {
+std::uint32_t PreOrderPlace(const CSearchTree& tree, std::uint32_t nKey) {
     // Before a node in pre-order come its ancestors, and the smaller subtree of each one the
     // way down leaves for its greater side: the ranks from that subtree's first to the node's.
     std::uint32_t nBefore = 0;

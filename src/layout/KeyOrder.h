@@ -32,18 +32,21 @@ struct Window {
 
 // As WalkInKeyOrder, but only for the nodes whose subtrees reach the window, in the same
 // order: a subtree with no node in its columns, or whose root lies below its rows, is passed
-// over whole, its ranks known from the counts the tree keeps. So the time grows with the
+// over whole, its ranks known from the counts the tree keeps (none is placed in a tree that
+// keeps none). So the time grows with the
 // nodes in the window's columns and the depth, not with the tree. A node passed is placed
 // even where it stands outside the window, as its lines may cross it.
-template <typename Place> void WalkInKeyOrder(CSearchTree& tree, const Window& window, Place place);
+template <typename Place>
+void WalkInKeyOrder(const CSearchTree& tree, const Window& window, Place place);
 
 // The place of the node of nKey, found from the root with the counts the tree keeps, or none
-// for a key not in the tree.
-std::optional<OrderedPlace> PlaceOfKey(CSearchTree& tree, std::uint32_t nKey);
+// for a key not in the tree (or a tree that keeps no counts).
+std::optional<OrderedPlace> PlaceOfKey(const CSearchTree& tree, std::uint32_t nKey);
 // The place of the node in column nColumn (its rank), or none past the last column.
-std::optional<OrderedPlace> PlaceInColumn(CSearchTree& tree, std::uint32_t nColumn);
-// Where pNode's key stands in the tree's pre-order, found from the root with the counts.
-std::uint32_t PreOrderPlace(CSearchTree& tree, std::uint32_t nKey);
+std::optional<OrderedPlace> PlaceInColumn(const CSearchTree& tree, std::uint32_t nColumn);
+// Where the node of nKey, which is in the tree, stands in the tree's pre-order, found from the
+// root with the counts.
+std::uint32_t PreOrderPlace(const CSearchTree& tree, std::uint32_t nKey);
 
 // Where the line from a circle centred at (x, y) to one centred at (x2, y2), both of radius r,
 // starts and ends: on the two circles, along the line between their centres. The end is one

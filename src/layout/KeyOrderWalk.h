@@ -49,8 +49,8 @@ template <typename Place> void WalkInKeyOrder(CTreeNode* pRoot, Place place) {
 }
 
 template <typename Place>
-void WalkInKeyOrder(CSearchTree& tree, const Window& window, Place place) {
-    if (tree.m_pRoot == nullptr || !tree.KeepCounts())
+void WalkInKeyOrder(const CSearchTree& tree, const Window& window, Place place) {
+    if (tree.m_pRoot == nullptr || !tree.KeepsCounts())
         return;
     // A node's subtree holds the ranks nLow to nHigh; its own is nColumn.
     struct Pending {

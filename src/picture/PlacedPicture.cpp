@@ -1,3 +1,4 @@
+#include "layout/KeyOrder.h"
 #include "platform/PictureExport.h"
 #include "platform/PictureView.h"
 #include "window/MainDlg.h"
@@ -29,6 +30,12 @@ void CMainDlg::RecordWholePicture() {
     if (!m_bUnrecorded)
         return;
     m_bUnrecorded = FALSE;
+    // Every node's place, where the redraw kept only those that reach the canvas.
+    if (m_bCulled) {
+        constexpr LONG kAll = std::numeric_limits<LONG>::max();
+        m_placed = PlacesInKeyOrder(RECT{0, 0, kAll, kAll});
+        m_bCulled = FALSE;
+    }
     // The same calls as the walk would make, every node drawn.
     RecordPicture(m_dcCanvas.m_hDC, TRUE);
     m_dcCanvas.FillSolidRect(0, 0, m_rcSeen.right, m_rcSeen.bottom, m_crBack);
@@ -54,9 +61,15 @@ void CMainDlg::PaintViewFromPlaces(HDC hdc, const RECT& rcView, double x, double
     CBitmap bmp;
     CDC dc;
     StartPartRecord(bmp, dc);
-    for (const PlacedNode& node : m_placed)
-        if (!Unseen(Reach(node), rcSeen))
-            DrawPlaced(dc, node);
+    const auto draw = [&](const std::vector<PlacedNode>& places) {
+        for (const PlacedNode& node : places)
+            if (!Unseen(Reach(node), rcSeen))
+                DrawPlaced(dc, node);
+    };
+    if (m_bCulled)
+        draw(PlacesInKeyOrder(rcSeen));
+    else
+        draw(m_placed);
     PlayPicture(hdc, rcView, dc.m_hDC, x, y, k);
 }
 
@@ -69,7 +82,24 @@ RECT CMainDlg::PlacedPictureRect() const {
     constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
     std::int64_t left = kNone, top = kNone, right = -kNone, bottom = -kNone;
     const std::int64_t r = m_nRadius;
-    for (const PlacedNode& node : m_placed) {
+    // In key order, where only the canvas's nodes are kept, the edges are those of the least
+    // and the greatest key's nodes, the root's and the deepest row's, whose label reaches as
+    // far down as any: the least node's copied there, without its lines.
+    std::vector<PlacedNode> edges;
+    if (m_bCulled) {
+        for (const std::uint32_t nColumn :
+             {UINT{1}, UINT{m_tree.m_nNodes}, CSearchTree::Facing(m_tree.m_pRoot) + 1})
+            if (const auto place = layout::PlaceInColumn(m_tree, nColumn))
+                edges.push_back(PlacedInKeyOrder(*place));
+        if (!edges.empty()) {
+            PlacedNode deepest = edges.front();
+            deepest.nDepth = m_nCulledHeight;
+            deepest.bSmaller = deepest.bGreater = false;
+            edges.push_back(deepest);
+        }
+    }
+    const std::vector<PlacedNode>& placed = m_bCulled ? edges : m_placed;
+    for (const PlacedNode& node : placed) {
         const std::int64_t cx = UINT{m_nStep * node.nColumn},
                            cy = UINT{m_nStep * (node.nDepth + 1)};
         left = std::min(left, cx - r);
@@ -80,7 +110,7 @@ RECT CMainDlg::PlacedPictureRect() const {
     CBitmap bmp;
     CDC dc;
     StartPartRecord(bmp, dc);
-    for (const PlacedNode& node : m_placed) {
+    for (const PlacedNode& node : placed) {
         const NodeReach reach = Reach(node);
         if (reach.bFar || reach.left <= left || reach.top <= top || reach.right >= right ||
             reach.bottom >= bottom)

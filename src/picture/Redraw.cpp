@@ -59,7 +59,9 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     // The walk keeps each node's place, in its order, so that the picture can be drawn
     // again without it.
     m_placed.clear();
-    m_placed.reserve(m_tree.m_nNodes);
+    m_bCulled = m_layout == Layout::KeyOrder && bSkipsUnseen && m_onlyLit && m_tree.KeepCounts();
+    if (!m_bCulled)
+        m_placed.reserve(m_tree.m_nNodes);
     m_pPlaced = &m_placed;
 
     // The walk reads ahead in the order the last one entered its nodes, and leaves its own.
@@ -85,6 +87,7 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_pPlaced = nullptr;
     m_bSkipsUnseen = FALSE;
     m_pLevels = nullptr;
+    m_onlyLit.reset(); // told for one redraw
 }
 
 void CMainDlg::InvalidateView(RECT rcFrame) {

@@ -44,6 +44,15 @@ void CSearchTree::FindEnds() {
         m_greatest = End{m_greatest.pNode->m_pGreater, m_greatest.nDepth + 1};
 }
 
+const CTreeNode* CSearchTree::Greatest() {
+    if (m_pRoot == nullptr)
+        return nullptr;
+    if (m_greatest.pNode == nullptr || m_greatest.pNode->m_pGreater != nullptr ||
+        m_least.pNode->m_pSmaller != nullptr)
+        FindEnds();
+    return m_greatest.pNode;
+}
+
 CTreeNode* CSearchTree::InsertAtEnd(End& end, std::uint32_t nKey) {
     if (end.pNode->m_nKey == nKey) {
         m_nDepth = end.nDepth;

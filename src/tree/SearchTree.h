@@ -72,6 +72,9 @@ public:
     // that may have lowered it (one whose node, or the subtree that moves up in its place,
     // may reach that depth) has it found again by a walk the next time it is asked for.
     std::uint32_t Height();
+    // The node of the greatest key, null for an empty tree: known after an insert, found again
+    // down the greater side after a removal.
+    const CTreeNode* Greatest();
 
     std::uint32_t m_nMaxDepth = 0; // greatest depth Insert has returned a node at
     std::uint32_t m_nDepth = 0;    // depth counter of the current walk; scratch

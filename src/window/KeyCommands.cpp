@@ -1,4 +1,5 @@
 #include "files/KeyReading.h"
+#include "layout/KeyOrder.h"
 #include "platform/Translate.h"
 #include "tree/NodeInfo.h"
 #include "tree/TreeNode.h"
@@ -31,7 +32,7 @@ void CMainDlg::OnAdd() {
         commandSteps = steps::SearchSteps(steps::Command::Add, m_tree.m_pRoot, nKey);
     // The step's text is its format and its key, kept without a copy.
     CStepText what(AfxTranslate("Undo", "добавление %1"), nKey);
-    if (!m_bShowSteps && m_layout == Layout::Compact) {
+    if (!m_bShowSteps && (m_layout == Layout::Compact || m_tree.KeepCounts())) {
         AddKeptAtItsNode(nKey, std::move(what));
     } else {
         Undoable(std::move(what), [&] {
@@ -68,14 +69,18 @@ void CMainDlg::AddKeptAtItsNode(std::uint32_t nKey, CStepText what) {
     m_tree.m_pParent = nullptr;
     CTreeNode* pNode = m_tree.Insert(nKey);
     pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+    m_onlyLit = OnlyLit{true, nKey};
     Redraw(50, 20);
     const TreeSnapshot::Node now = Kept(pNode);
     // A count already at its largest, unmarked, is no change.
     if (was == now && before.nMaxDepth == m_tree.m_nMaxDepth)
         return;
     m_strAnnounced.clear();
-    // The compact walk has just entered the tree's nodes in pre-order.
-    const auto nAt = static_cast<std::uint32_t>(PlaceIn(m_walkOrder, pNode, 0));
+    // The compact walk has just entered the tree's nodes in pre-order; in key order the
+    // counts tell the node's place in it.
+    const auto nAt = m_layout == Layout::KeyOrder
+                         ? layout::PreOrderPlace(m_tree, nKey)
+                         : static_cast<std::uint32_t>(PlaceIn(m_walkOrder, pNode, 0));
     m_history.Add(std::move(what), StateChange::AtOneNode(nAt, was ? &*was : nullptr, now, before,
                                                           {m_tree.m_nMaxDepth, m_bLit, m_nLitKey}));
     UpdateFacts();
@@ -92,14 +97,18 @@ void CMainDlg::OnFind() {
         // Lit, a node leaves the path; the history hears of it, as no step keeps it.
         if (pNode->m_pInfo->nMark == MARK_PATH) {
             std::uint32_t nIndex = 0, nFound = 0;
-            WalkPreOrder(m_tree.m_pRoot, [&](const CTreeNode* p) {
-                if (p == pNode)
-                    nFound = nIndex;
-                ++nIndex;
-            });
+            if (m_tree.KeepsCounts())
+                nFound = layout::PreOrderPlace(m_tree, nKey);
+            else
+                WalkPreOrder(m_tree.m_pRoot, [&](const CTreeNode* p) {
+                    if (p == pNode)
+                        nFound = nIndex;
+                    ++nIndex;
+                });
             m_history.AmendMark(nFound, MARK_PATH);
         }
         pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+        m_onlyLit = OnlyLit{true, nKey};
         Redraw(50, 20);
         BringLitIntoView();
     }
@@ -125,26 +134,32 @@ void CMainDlg::OnDelete() {
 }
 
 BOOL CMainDlg::DeleteKeptAtItsNodes(std::uint32_t nKey, CStepText& what) {
-    if (m_nOrderShape != m_tree.m_nShape)
+    // The places in pre-order come from the counts in key order, else from the last walk.
+    const bool bCounted = m_layout == Layout::KeyOrder && m_tree.KeepCounts();
+    if (!bCounted && m_nOrderShape != m_tree.m_nShape)
         return FALSE;
     m_tree.m_pParent = nullptr;
     CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, nKey);
     if (pNode == nullptr)
         return TRUE; // nothing to delete, and no step
-    const std::size_t nAt = PlaceIn(m_walkOrder, pNode, 0);
+    const std::size_t nAt =
+        bCounted ? layout::PreOrderPlace(m_tree, nKey) : PlaceIn(m_walkOrder, pNode, 0);
     // The node whose key takes the deleted one's, when its last count goes. In pre-order the
     // deleted node keeps its place with that key, and that node's place goes, the others following
     // it one place earlier.
     const CTreeNode* pGone = pNode->m_nCount == 1 ? CSearchTree::Replacement(pNode) : pNode;
-    const std::size_t nGone = PlaceIn(m_walkOrder, pGone, nAt);
-    if (nGone == m_walkOrder.size())
+    const std::size_t nGone =
+        bCounted ? layout::PreOrderPlace(m_tree, pGone->m_nKey) : PlaceIn(m_walkOrder, pGone, nAt);
+    if (nGone == m_walkOrder.size() && !bCounted)
         return FALSE;
     const TreeSnapshot::Node was = Kept(pNode), gone = Kept(pGone);
     const StateChange::Around before{m_tree.m_nMaxDepth, m_bLit, m_nLitKey};
     const std::uint8_t nRemoved = m_tree.Remove(pNode);
     StateChange change;
-    if (nRemoved == 2)
+    if (nRemoved == 2) {
+        m_onlyLit = OnlyLit{false, 0};
         Redraw(50, 20);
+    }
     const StateChange::Around now{m_tree.m_nMaxDepth, m_bLit, m_nLitKey};
     const auto at = [](std::size_t n) { return static_cast<std::uint32_t>(n); };
     if (nRemoved == 1) { // only the count went down

@@ -17,6 +17,9 @@
 #include <vector>
 
 class CTreeNode;
+namespace layout {
+struct OrderedPlace;
+}
 
 // The program's one window: the dialog that holds the tree, the off-screen canvas the tree
 // is drawn on, and the scroll state of the view that shows part of the canvas. Its fields
@@ -109,6 +112,11 @@ public:
     std::uint32_t m_nLitKey = 0;
     POINT m_ptLit{0, 0};  // and drew it centred here on the canvas
     POINT m_ptRoot{0, 0}; // where the last redraw drew the root
+    // The last redraw drew the tree in key order from the nodes that reach the canvas, and
+    // kept only their places: elsewhere, the picture is the tree's as it stands (which every
+    // command redraws), with the node of m_nLitKey lit, and is drawn from it when asked.
+    BOOL m_bCulled = FALSE;
+    UINT m_nCulledHeight = 0; // the depth of its deepest row then
     // How far right and down the last redraw's circles and label cells reach (past the last
     // pixel), and the content the scroll bars range over now.
     std::int64_t m_nPictureRight = 0, m_nPictureBottom = 0;
@@ -388,8 +396,23 @@ private:
     std::vector<UINT> m_levels;
     UINT PlaceAndDraw(UINT nDepth, const Finishing& node);
     // The walk of the layout in key order: each node placed in its key's column and drawn.
+    // Told which node alone may be lit, it draws the canvas from the nodes that reach it.
     void DrawInKeyOrder();
+    // The places in key order of the nodes whose subtrees can reach the part rcSeen of the
+    // picture, in the walk's order, each as the last redraw drew it, from the tree as it
+    // stands; the tree keeps its counts.
+    std::vector<PlacedNode> PlacesInKeyOrder(const RECT& rcSeen) const;
+    PlacedNode PlacedInKeyOrder(const layout::OrderedPlace& place) const;
     Layout m_layout = Layout::Compact;
+    // Told by Add, Find and Delete just before their redraw: the only node whose mark lasts one
+    // redraw is that of nKey, if bLit, else there is none. The next redraw in key order may then
+    // draw the canvas from the nodes that reach it alone.
+    struct OnlyLit {
+        bool bLit;
+        std::uint32_t nKey;
+    };
+    std::optional<OnlyLit> m_onlyLit;
+
     // A context that records the calls drawn on it, over a bitmap of one pixel, its record
     // begun on the canvas's colour: for a part of the picture drawn from the kept places.
     // The bitmap is to outlive the context.

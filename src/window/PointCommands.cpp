@@ -1,4 +1,8 @@
+#include "layout/KeyOrder.h"
+#include "tree/TreeNode.h"
 #include "window/MainDlg.h"
+
+#include <algorithm>
 
 #include <string>
 
@@ -21,6 +25,18 @@ std::optional<std::uint32_t> CMainDlg::NodeAt(POINT pt) const {
     if (m_nStep == 0 || cx < 0 || cy < 0)
         return std::nullopt;
     const double r = m_nRadius;
+    // Drawn in key order from the canvas's nodes, the picture is the tree's: only the node in
+    // the column nearest the point can hold it, circles being narrower than a column.
+    if (m_bCulled) {
+        const auto nColumn = static_cast<std::uint32_t>(std::min(cx / m_nStep + 0.5, 4e9));
+        if (const auto place = layout::PlaceInColumn(m_tree, nColumn)) {
+            const double dx = cx - double(m_nStep) * place->nColumn;
+            const double dy = cy - double(m_nStep) * (place->nDepth + 1);
+            if (dx * dx + dy * dy <= r * r)
+                return place->pNode->m_nKey;
+        }
+        return std::nullopt;
+    }
     // The places the last walk kept, the picture drawn: the node whose circle holds the point.
     for (const PlacedNode& node : m_placed) {
         const double dx = cx - double(m_nStep) * node.nColumn;

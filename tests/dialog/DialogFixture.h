@@ -41,6 +41,7 @@ public:
         EXPECT_LE(nDepth, m_tree.m_nMaxDepth);
         return CMainDlg::DrawSubtree(nDepth, nColumn, pNode);
     }
+    using CMainDlg::NodeAt;
     // Protected handlers, reached the way the message map reaches them.
     void Scroll(UINT message, UINT code, UINT pos = 0) {
         HWND bar = (message == WM_HSCROLL ? m_wndHScroll : m_wndVScroll).m_hWnd;

@@ -472,6 +472,97 @@ TEST_F(PictureTest, KeyOrderIsChosenAndDrawnAsItsExport) {
     EXPECT_EQ(Canvas().copy(), compact);
 }
 
+// In key order, Add, Find and Delete draw the canvas from the nodes that reach it, and a
+// view beyond it, or zoomed, from the nodes that reach the view. Over random commands on a
+// tree wider and deeper than the canvas, scrolled anywhere, with undo, redo and a marked
+// path among them, the view's pixels, the picture's reach, the lit node, the root and the
+// node under a point are those of the whole walk of the same tree in another window.
+TEST_F(PictureTest, KeyOrderDrawsWhatReachesTheViewAsTheWholeWalkDoes) {
+    dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_LAYOUT_ORDER, BN_CLICKED), 0);
+    CTestDlg whole;
+    ASSERT_TRUE(whole.Create(IDD_MAIN));
+    whole.SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_LAYOUT_ORDER, BN_CLICKED), 0);
+    const QRect view(118, 22, 352, 188);
+    std::mt19937 random(53);
+    int nCulled = 0;
+    for (int nRound = 0; nRound < 160; ++nRound) {
+        // Keys of up to ten digits now and then, whose labels are wider than a circle.
+        const std::uint32_t nKey =
+            random() % 8 == 0 ? 4294967295u - random() % 400 : random() % 400;
+        const int nCommand = static_cast<int>(random() % 20);
+        if (nCommand < 10 || dlg->m_tree.m_nNodes < 60)
+            Command(IDC_ADD, QString::number(nKey));
+        else if (nCommand < 14)
+            Command(IDC_FIND, QString::number(nKey));
+        else if (nCommand < 18)
+            Command(IDC_DELETE, QString::number(nKey));
+        else if (nCommand == 18)
+            dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(random() % 2 ? ID_EDIT_UNDO : ID_EDIT_REDO, 0),
+                              0);
+        else
+            Click(IDC_SOLVE);
+        nCulled += dlg->m_bCulled;
+        const auto zoomed = [&](CTestDlg& d, bool bOut) {
+            d.SendMessageA(WM_COMMAND, MAKEWPARAM(bOut ? ID_VIEW_ZOOM_OUT : ID_VIEW_ZOOM_IN, 0), 0);
+        };
+        const bool bZoomed = random() % 6 == 0;
+        if (bZoomed)
+            zoomed(*dlg, true);
+        // Anywhere in the scroll bars' ranges, often at an end.
+        for (const int nBar : {IDC_HSCROLL, IDC_VSCROLL}) {
+            const int nMax = Bar(nBar)->maximum();
+            const int nPos = random() % 4 == 0 ? nMax : static_cast<int>(random() % (nMax + 1));
+            dlg->Scroll(nBar == IDC_HSCROLL ? WM_HSCROLL : WM_VSCROLL, SB_THUMBTRACK,
+                        static_cast<UINT>(nPos));
+        }
+
+        RestoreSnapshot(whole.m_tree, TakeSnapshot(dlg->m_tree));
+        if (dlg->m_bLit)
+            whole.m_tree.Locate(false, whole.m_tree.m_pRoot, dlg->m_nLitKey)->m_pInfo->nMark =
+                MARK_HIGHLIGHT;
+        whole.m_tree.m_pParent = nullptr;
+        whole.m_nHPos = whole.m_nVPos = 0;
+        whole.Redraw(50, 20);
+        ASSERT_FALSE(whole.m_bCulled);
+        if (bZoomed)
+            zoomed(whole, true);
+        whole.Scroll(WM_HSCROLL, SB_THUMBTRACK, static_cast<UINT>(dlg->m_nHPos));
+        whole.Scroll(WM_VSCROLL, SB_THUMBTRACK, static_cast<UINT>(dlg->m_nVPos));
+        ASSERT_EQ(std::tie(whole.m_nHPos, whole.m_nVPos), std::tie(dlg->m_nHPos, dlg->m_nVPos));
+        EXPECT_EQ(std::tie(whole.m_nPictureRight, whole.m_nPictureBottom),
+                  std::tie(dlg->m_nPictureRight, dlg->m_nPictureBottom));
+        EXPECT_EQ(std::tie(whole.m_bLit, whole.m_nLitKey, whole.m_ptLit.x, whole.m_ptLit.y),
+                  std::tie(dlg->m_bLit, dlg->m_nLitKey, dlg->m_ptLit.x, dlg->m_ptLit.y));
+        EXPECT_EQ(std::tie(whole.m_ptRoot.x, whole.m_ptRoot.y),
+                  std::tie(dlg->m_ptRoot.x, dlg->m_ptRoot.y));
+        const RECT rcWhole = whole.PictureRect(), rcCulled = dlg->PictureRect();
+        EXPECT_EQ(std::tie(rcWhole.left, rcWhole.top, rcWhole.right, rcWhole.bottom),
+                  std::tie(rcCulled.left, rcCulled.top, rcCulled.right, rcCulled.bottom));
+        ASSERT_EQ(whole.m_hWnd->host->Surface()->grab(view).toImage(),
+                  dlg->m_hWnd->host->Surface()->grab(view).toImage())
+            << "round " << nRound;
+        for (int i = 0; i < 40; ++i) {
+            const POINT pt{static_cast<LONG>(118 + random() % 352),
+                           static_cast<LONG>(22 + random() % 188)};
+            ASSERT_EQ(whole.NodeAt(pt), dlg->NodeAt(pt)) << pt.x << "," << pt.y;
+        }
+        if (bZoomed) {
+            zoomed(*dlg, false);
+            zoomed(whole, false);
+        }
+    }
+    EXPECT_GT(nCulled, 100);
+    // The whole picture, asked for, is the whole walk's.
+    EXPECT_EQ(dlg->m_tree.m_nNodes, whole.m_tree.m_nNodes);
+    QTemporaryDir dir;
+    WriteError error;
+    const std::string culled = dir.filePath("culled.png").toStdString(),
+                      walked = dir.filePath("walked.png").toStdString();
+    ASSERT_TRUE(dlg->SavePicture(culled.c_str(), *PictureFormatOf(culled.c_str()), &error));
+    ASSERT_TRUE(whole.SavePicture(walked.c_str(), *PictureFormatOf(walked.c_str()), &error));
+    EXPECT_EQ(QImage(QString::fromStdString(culled)), QImage(QString::fromStdString(walked)));
+}
+
 } // namespace
 
 namespace {

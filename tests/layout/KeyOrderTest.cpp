@@ -200,6 +200,7 @@ TEST(KeyOrder, AWindowPlacesTheNodesThatReachIt) {
     CDisplayTree chain;
     for (std::uint32_t k = 0; k < 200000; ++k)
         chain.Insert(k);
+    ASSERT_TRUE(chain.KeepCounts());
     std::uint32_t nPlaced = 0;
     layout::WalkInKeyOrder(chain, {3, 12, 1000000}, [&](const layout::OrderedPlace& place) {
         EXPECT_EQ(place.nColumn, place.nDepth + 1);
