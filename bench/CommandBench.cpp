@@ -19,8 +19,18 @@
 
 namespace {
 
-// A dialog with n random keys, or the rising chain 0, 1, ..., n - 1.
-std::shared_ptr<CMainDlg> DialogWithKeys(long n, bool bChain = false) {
+using Layout = CMainDlg::Layout;
+
+// Redraws the window as a command's redraw does, none of its nodes lit.
+void RedrawUnlit(CMainDlg& dlg) {
+    dlg.m_onlyLit = CMainDlg::OnlyLit{false, 0};
+    dlg.Redraw(50, 20);
+}
+
+// A dialog with n random keys, or the rising chain 0, 1, ..., n - 1, in the layout, its tree
+// counted in key order as the first command there counts it.
+std::shared_ptr<CMainDlg> DialogWithKeys(long n, bool bChain = false,
+                                         Layout layout = Layout::Compact) {
     auto dlg = std::make_shared<CMainDlg>(dialogshape::kXScale, dialogshape::kYScale,
                                           dialogshape::kBack, dialogshape::kScrollView, nullptr);
     dlg->Create(IDD_MAIN);
@@ -28,7 +38,10 @@ std::shared_ptr<CMainDlg> DialogWithKeys(long n, bool bChain = false) {
     std::mt19937 rng(5);
     for (long i = 0; i < n; ++i)
         dlg->m_tree.Insert(bChain ? static_cast<std::uint32_t>(i) : rng());
-    dlg->Redraw(50, 20);
+    dlg->SetLayout(layout, FALSE);
+    if (layout == Layout::KeyOrder)
+        dlg->m_tree.KeepCounts();
+    RedrawUnlit(*dlg);
     QApplication::processEvents();
     return dlg;
 }
@@ -43,9 +56,9 @@ enum class Kind { Add, Find, Delete };
 
 // The command on a tree of n random keys that stays of n keys: an Add's key is taken out
 // again, a deleted one put back, before the next run (untimed).
-WorkloadMaker Commands(Kind kind, long n, bool bChain = false) {
+WorkloadMaker Commands(Kind kind, long n, bool bChain = false, Layout layout = Layout::Compact) {
     return [=]() -> std::optional<Workload> {
-        std::shared_ptr<CMainDlg> dlg = DialogWithKeys(n, bChain);
+        std::shared_ptr<CMainDlg> dlg = DialogWithKeys(n, bChain, layout);
         auto rng = std::make_shared<std::mt19937>(11);
         auto nKey = std::make_shared<std::uint32_t>(0);
         auto bPending = std::make_shared<bool>(false);
@@ -60,7 +73,7 @@ WorkloadMaker Commands(Kind kind, long n, bool bChain = false) {
             }
             // The window as a command leaves it: drawn from the tree it shows.
             if (*bPending && kind != Kind::Find)
-                dlg->Redraw(50, 20);
+                RedrawUnlit(*dlg);
             // Find and Delete take a key of the tree: the root's, or one on its way down.
             *nKey = (*rng)();
             if (kind != Kind::Add) {
@@ -141,6 +154,17 @@ void BM_FactsOpenAt1000000(benchmark::State& state) {
 }
 BENCHMARK(BM_FactsOpenAt1000000)->Iterations(5);
 
+// The redraw in key order that a command or a new canvas makes, on a tree of n keys.
+WorkloadMaker Redraws(long n, bool bChain) {
+    return [=]() -> std::optional<Workload> {
+        std::shared_ptr<CMainDlg> dlg = DialogWithKeys(n, bChain, Layout::KeyOrder);
+        return Workload{[dlg] {
+            RedrawUnlit(*dlg);
+            QCoreApplication::sendPostedEvents(probe::Widget(*dlg), QEvent::UpdateRequest);
+        }};
+    };
+}
+
 // The floor of a command on a tree of n keys: the bare layout walk of a plain tree of the same
 // shape, which every redraw of the compact picture must make.
 WorkloadMaker BareWalks(long n, bool bChain) {
@@ -158,6 +182,19 @@ WorkloadMaker BareWalks(long n, bool bChain) {
                 RegisterPair(name + at, Commands(kind, n, bChain), "LayoutWalk" + at,
                              BareWalks(n, bChain), 1.6);
             }
+    // In key order a command costs what it shows and the depth, not the tree: at 1,000,000
+    // keys against the same command at 1,000.
+    for (const auto& [kind, name] : kinds)
+        for (bool bChain : {false, true}) {
+            const std::string at = std::string(bChain ? "InOrder/chain/" : "InOrder/");
+            RegisterPair(name + at + "1000000", Commands(kind, 1000000, bChain, Layout::KeyOrder),
+                         name + at + "1000", Commands(kind, 1000, bChain, Layout::KeyOrder), 2);
+        }
+    for (bool bChain : {false, true}) {
+        const std::string at = std::string(bChain ? "RedrawInOrder/chain/" : "RedrawInOrder/");
+        RegisterPair(at + "1000000", Redraws(1000000, bChain), at + "1000", Redraws(1000, bChain),
+                     2);
+    }
     return true;
 }();
 

@@ -34,5 +34,7 @@ void CMainDlg::RebuildCanvas(BYTE bFirst) {
     m_wndVScroll.SetScrollRange(0, cy - (rcView.bottom - rcView.top), TRUE);
     // Such a view takes its ranges and offsets afresh.
     m_rcScrolled = bReached ? RECT{0, 0, -1, -1} : RECT{0, 0, cx, cy};
+    // Every redraw has drawn its lit node, and none is lit now.
+    m_onlyLit = OnlyLit{false, 0};
     Redraw(50, 20);
 }

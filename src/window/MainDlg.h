@@ -112,6 +112,14 @@ public:
     std::uint32_t m_nLitKey = 0;
     POINT m_ptLit{0, 0};  // and drew it centred here on the canvas
     POINT m_ptRoot{0, 0}; // where the last redraw drew the root
+    // Told by a command just before its redraw (Add, Find, Delete, undo, a new canvas): the
+    // only node whose mark lasts one redraw is that of nKey, if bLit, else there is none. That
+    // redraw in key order may then draw the canvas from the nodes that reach it alone.
+    struct OnlyLit {
+        bool bLit;
+        std::uint32_t nKey;
+    };
+    std::optional<OnlyLit> m_onlyLit;
     // The last redraw drew the tree in key order from the nodes that reach the canvas, and
     // kept only their places: elsewhere, the picture is the tree's as it stands (which every
     // command redraws), with the node of m_nLitKey lit, and is drawn from it when asked.
@@ -404,14 +412,6 @@ private:
     std::vector<PlacedNode> PlacesInKeyOrder(const RECT& rcSeen) const;
     PlacedNode PlacedInKeyOrder(const layout::OrderedPlace& place) const;
     Layout m_layout = Layout::Compact;
-    // Told by Add, Find and Delete just before their redraw: the only node whose mark lasts one
-    // redraw is that of nKey, if bLit, else there is none. The next redraw in key order may then
-    // draw the canvas from the nodes that reach it alone.
-    struct OnlyLit {
-        bool bLit;
-        std::uint32_t nKey;
-    };
-    std::optional<OnlyLit> m_onlyLit;
 
     // A context that records the calls drawn on it, over a bitmap of one pixel, its record
     // begun on the canvas's colour: for a part of the picture drawn from the kept places.

@@ -23,9 +23,12 @@ void CMainDlg::KeepStep(CStepText what, WindowState before) {
 }
 
 void CMainDlg::RedrawLit(bool bLit, std::uint32_t nLitKey) {
+    m_onlyLit = OnlyLit{false, 0};
     if (bLit) {
-        if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, nLitKey))
+        if (CTreeNode* pNode = m_tree.Locate(false, m_tree.m_pRoot, nLitKey)) {
             pNode->m_pInfo->nMark = MARK_HIGHLIGHT;
+            m_onlyLit = OnlyLit{true, nLitKey};
+        }
         m_tree.m_pParent = nullptr;
     }
     Redraw(50, 20);
