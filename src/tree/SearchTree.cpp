@@ -29,10 +29,12 @@ CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey, std
         pParent->m_pGreater = pNode;
     else
         pParent->m_pSmaller = pNode;
-    if (m_bCounted)
+    if (m_bCounted) {
         CountLinked(pParent, pNode);
-    if (nDepth > m_nHeight)
-        m_nHeight = nDepth;
+        if (nDepth >= m_levels.size())
+            m_levels.resize(nDepth + std::size_t{1}, 0);
+        ++m_levels[nDepth];
+    }
     return pNode;
 }
 
@@ -47,8 +49,7 @@ void CSearchTree::FindEnds() {
 const CTreeNode* CSearchTree::Greatest() {
     if (m_pRoot == nullptr)
         return nullptr;
-    if (m_greatest.pNode == nullptr || m_greatest.pNode->m_pGreater != nullptr ||
-        m_least.pNode->m_pSmaller != nullptr)
+    if (!EndsKnown())
         FindEnds();
     return m_greatest.pNode;
 }
@@ -71,13 +72,12 @@ CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {
         m_pRoot = CreateNode(nKey);
         m_nShape = NewShape();
         ++m_nKeys;
-        m_nHeight = 0;
-        m_bHeightKnown = true;
+        if (m_bCounted)
+            m_levels.assign(1, 1);
         m_least = m_greatest = End{m_pRoot, 0};
         return m_pRoot;
     }
-    if (m_least.pNode == nullptr || m_least.pNode->m_pSmaller != nullptr ||
-        m_greatest.pNode->m_pGreater != nullptr)
+    if (!EndsKnown())
         FindEnds();
     CTreeNode* pNode = nullptr;
     if (nKey >= m_greatest.pNode->m_nKey)
@@ -99,8 +99,6 @@ void CSearchTree::DestroySubtree(CTreeNode* pNode) {
     m_least = m_greatest = End{};
     m_nShape = NewShape();
     m_bCounted = false;
-    m_bHeightKnown = bWasRoot;
-    m_nHeight = 0;
     // Down each greater side, every node waits with the smaller subtree still to go before it;
     // the waiting nodes live on the heap, so that a tree of any depth is destroyed. A node goes
     // as soon as its children have, while it is still in the cache, and its payload is fetched
@@ -140,6 +138,5 @@ void CSearchTree::Swap(CSearchTree& other) noexcept {
     std::swap(m_greatest, other.m_greatest);
     std::swap(m_nShape, other.m_nShape);
     std::swap(m_bCounted, other.m_bCounted);
-    std::swap(m_bHeightKnown, other.m_bHeightKnown);
-    std::swap(m_nHeight, other.m_nHeight);
+    m_levels.swap(other.m_levels);
 }

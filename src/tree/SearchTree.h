@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "tree/TreeNode.h"
 
@@ -68,9 +69,8 @@ public:
     void ForgetCounts() { m_bCounted = false; }
     // The count of pNode's payload: see NodeInfo::nFacing.
     static std::uint32_t Facing(const CTreeNode* pNode);
-    // The depth of the deepest node (0 for an empty tree). Raised by each insert; a removal
-    // that may have lowered it (one whose node, or the subtree that moves up in its place,
-    // may reach that depth) has it found again by a walk the next time it is asked for.
+    // The depth of the deepest node (0 for an empty tree): with the counts, from the number of
+    // nodes kept for each depth, else found by a walk.
     std::uint32_t Height();
     // The node of the greatest key, null for an empty tree: known after an insert, found again
     // down the greater side after a removal.
@@ -94,23 +94,34 @@ private:
                                               std::uint32_t nDepth);
     // The counts of the nodes above pNode, just linked under pParent, made true again.
     void CountLinked(const CTreeNode* pParent, const CTreeNode* pNode);
+    // The way from the root to a node: its depth, the size of its subtree, and whether every
+    // step went to the greater side (the way down the tree's right edge) or the smaller one.
+    struct Way {
+        std::uint32_t nDepth = 0, nSize = 0;
+        bool bAllGreater = true, bAllSmaller = true;
+    };
     // Adds nDelta to the count of each node on the way from the root to the node of nKey whose
-    // facing side that node is on; with pnDepth and pnSize, the node's depth and the size of
-    // its subtree before the change.
-    void CountOnTheWay(std::uint32_t nKey, int nDelta, std::uint32_t* pnDepth = nullptr,
-                       std::uint32_t* pnSize = nullptr);
+    // facing side that node is on, and tells the way as it was before.
+    Way CountOnTheWay(std::uint32_t nKey, int nDelta);
     // Before pGone, held by pHolder (null: by pNode), is unlinked for the removal of pNode's
-    // key: the counts made true for the tree after it, and whether the height is still known.
-    void KeepCountsOnRemoval(const CTreeNode* pNode, const CTreeNode* pGone,
-                             const CTreeNode* pHolder);
-    // Counts every subtree (with payloads) and finds the height, in one walk.
-    void Survey(bool bCount);
+    // key: the counts, the nodes at each depth and the ends made true for the tree after it.
+    void KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone, const CTreeNode* pHolder);
+    // The subtree at pNode, at depth nDepth, moved one level up in the count of each depth.
+    void LiftLevels(const CTreeNode* pNode, std::uint32_t nDepth);
+    // Finds the height in a walk and returns it; with bCount, counts every subtree (the nodes
+    // carry payloads) and the nodes at each depth too.
+    std::uint32_t Survey(bool bCount);
 
     // One end of the tree: the node of its least or greatest key, and that node's depth.
     struct End {
         CTreeNode* pNode = nullptr;
         std::uint32_t nDepth = 0;
     };
+    // Whether both ends are known, and still ends.
+    bool EndsKnown() const {
+        return m_least.pNode != nullptr && m_greatest.pNode != nullptr &&
+               m_least.pNode->m_pSmaller == nullptr && m_greatest.pNode->m_pGreater == nullptr;
+    }
     // Both ends, found from the root when they are not known (after a removal, say) or no
     // longer ends (a node linked below one from outside).
     void FindEnds();
@@ -118,9 +129,9 @@ private:
     CTreeNode* InsertAtEnd(End& end, std::uint32_t nKey);
 
     End m_least, m_greatest;
-    bool m_bCounted = false;    // the payloads' counts are kept
-    bool m_bHeightKnown = true; // m_nHeight is the depth of the deepest node
-    std::uint32_t m_nHeight = 0;
+    bool m_bCounted = false; // the payloads' counts are kept, and m_levels
+    // With the counts: how many nodes stand at each depth, the last one not 0.
+    std::vector<std::uint32_t> m_levels;
 };
 
 // Inline, as every Find, Delete and Insert walks through it.

@@ -18,7 +18,6 @@ void CSearchTree::LinkedFromOutside() {
     m_nShape = NewShape();
     m_least = m_greatest = End{};
     m_bCounted = false;
-    m_bHeightKnown = false;
 }
 
 bool CSearchTree::KeepCounts() {
@@ -31,12 +30,14 @@ bool CSearchTree::KeepCounts() {
 }
 
 std::uint32_t CSearchTree::Height() {
-    if (!m_bHeightKnown)
-        Survey(m_bCounted);
-    return m_nHeight;
+    if (!m_bCounted)
+        return Survey(false);
+    return m_levels.empty() ? 0 : static_cast<std::uint32_t>(m_levels.size() - 1);
 }
 
-void CSearchTree::Survey(bool bCount) {
+std::uint32_t CSearchTree::Survey(bool bCount) {
+    if (bCount)
+        m_levels.clear();
     // Each node after its subtrees, with the pending nodes on the heap, so that a tree of any
     // depth is counted.
     struct Pending {
@@ -54,6 +55,11 @@ void CSearchTree::Survey(bool bCount) {
         Pending& top = pending.back();
         nHeight = std::max(nHeight, top.nDepth);
         if (top.stage == 0) {
+            if (bCount) {
+                if (top.nDepth >= m_levels.size())
+                    m_levels.resize(top.nDepth + std::size_t{1}, 0);
+                ++m_levels[top.nDepth];
+            }
             top.stage = 1;
             nLast = 0;
             if (CTreeNode* pSmaller = top.pNode->m_pSmaller) {
@@ -75,9 +81,8 @@ void CSearchTree::Survey(bool bCount) {
         nLast += top.nSmaller + 1;
         pending.pop_back();
     }
-    m_nHeight = nHeight;
-    m_bHeightKnown = true;
     m_bCounted = m_bCounted || bCount;
+    return nHeight;
 }
 
 void CSearchTree::CountLinked(const CTreeNode* pParent, const CTreeNode* pNode) {
@@ -92,12 +97,12 @@ void CSearchTree::CountLinked(const CTreeNode* pParent, const CTreeNode* pNode) 
     CountOnTheWay(pNode->m_nKey, 1);
 }
 
-void CSearchTree::CountOnTheWay(std::uint32_t nKey, int nDelta, std::uint32_t* pnDepth,
-                                std::uint32_t* pnSize) {
+CSearchTree::Way CSearchTree::CountOnTheWay(std::uint32_t nKey, int nDelta) {
     // The ranks below the node passed lie in [nLow, nHigh], its own is nRank.
+    Way way;
     CTreeNode* p = m_pRoot;
     bool bFacesSmaller = true;
-    std::uint32_t nDepth = 0, nLow = 1, nHigh = m_nNodes, nRank = Facing(p) + 1;
+    std::uint32_t nLow = 1, nHigh = m_nNodes, nRank = Facing(p) + 1;
     while (p->m_nKey != nKey) {
         const bool bSmaller = nKey < p->m_nKey;
         if (bSmaller == bFacesSmaller)
@@ -111,10 +116,23 @@ void CSearchTree::CountOnTheWay(std::uint32_t nKey, int nDelta, std::uint32_t* p
             nRank = nLow + Facing(p);
         }
         bFacesSmaller = !bSmaller;
-        ++nDepth;
+        way.bAllGreater = way.bAllGreater && !bSmaller;
+        way.bAllSmaller = way.bAllSmaller && bSmaller;
+        ++way.nDepth;
     }
-    if (pnDepth != nullptr)
-        *pnDepth = nDepth;
-    if (pnSize != nullptr)
-        *pnSize = nHigh - nLow + 1;
+    way.nSize = nHigh - nLow + 1;
+    return way;
+}
+
+void CSearchTree::LiftLevels(const CTreeNode* pNode, std::uint32_t nDepth) {
+    std::vector<std::pair<const CTreeNode*, std::uint32_t>> pending{{pNode, nDepth}};
+    while (!pending.empty()) {
+        const auto [p, nAt] = pending.back();
+        pending.pop_back();
+        --m_levels[nAt];
+        ++m_levels[nAt - 1];
+        for (const CTreeNode* pChild : {p->m_pSmaller, p->m_pGreater})
+            if (pChild != nullptr)
+                pending.push_back({pChild, nAt + 1});
+    }
 }

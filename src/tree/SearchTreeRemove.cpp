@@ -36,26 +36,55 @@ CTreeNode* CSearchTree::Replacement(CTreeNode* pNode, CTreeNode** ppHolder) {
     return pReplacement;
 }
 
-void CSearchTree::KeepCountsOnRemoval(const CTreeNode* pNode, const CTreeNode* pGone,
+void CSearchTree::KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone,
                                       const CTreeNode* pHolder) {
     if (!m_bCounted) {
-        m_bHeightKnown = false;
+        m_least = m_greatest = End{}; // found again by the next insert
         return;
     }
-    std::uint32_t nDepth = 0, nSize = 0;
-    CountOnTheWay(pGone->m_nKey, -1, &nDepth, &nSize);
-    // The node that goes has one child at most, whose subtree moves up into its place: the
-    // deepest node may be in it, or be the node itself.
-    if (nDepth + (nSize - 1) >= m_nHeight)
-        m_bHeightKnown = false;
+    const Way way = CountOnTheWay(pGone->m_nKey, -1);
+    const bool bGreaterSide = pNode->m_pGreater != nullptr;
+    // The node that goes has one child at most, whose subtree moves up into its place.
+    CTreeNode* pChild = pGone == pNode        ? nullptr
+                              : bGreaterSide ? pGone->m_pGreater
+                                             : pGone->m_pSmaller;
+    // Down the right edge to the node that goes, and its greater child there, the greatest
+    // key's node moves up with that child; so does the least key's down the left edge.
+    const bool bLiftsEnd = pChild != nullptr && pHolder == nullptr &&
+                           (bGreaterSide ? way.bAllGreater : way.bAllSmaller);
+    End& lifted = bGreaterSide ? m_greatest : m_least;
+    --m_levels[way.nDepth];
+    if (pChild != nullptr) {
+        // A subtree that holds the end and as many nodes as levels down to it is the way
+        // there, a node a level: lifted, the deepest of its levels loses one.
+        const std::uint32_t nChildDepth = way.nDepth + 1, nBottom = nChildDepth + (way.nSize - 2);
+        if (bLiftsEnd && lifted.pNode != nullptr && lifted.nDepth == nBottom) {
+            ++m_levels[way.nDepth];
+            --m_levels[nBottom];
+        } else {
+            LiftLevels(pChild, nChildDepth);
+        }
+    }
+    while (!m_levels.empty() && m_levels.back() == 0)
+        m_levels.pop_back();
+
+    // The ends: one that goes as a leaf is found again; the node that goes, an end, leaves its
+    // key and place to the deleted node just above it; an end in the subtree lifted moves up.
+    for (End* pEnd : {&m_least, &m_greatest}) {
+        if (pEnd->pNode == nullptr)
+            continue;
+        if (pEnd->pNode == pGone)
+            *pEnd = pGone == pNode ? End{} : End{pNode, pEnd->nDepth - 1};
+        else if (bLiftsEnd && pEnd == &lifted)
+            --pEnd->nDepth;
+    }
+
     // A child that moves from one side of its parent to the other faces the other side of
     // its own: the greater child of a smaller child, or the smaller child of a greater one,
     // whose parent's count is its subtree's size.
-    if (pHolder == nullptr)
+    if (pHolder == nullptr || pChild == nullptr)
         return;
-    CTreeNode* pChild = pNode->m_pGreater != nullptr ? pGone->m_pGreater : pGone->m_pSmaller;
-    if (pChild != nullptr)
-        pChild->m_pInfo->nFacing = Facing(pGone) - 1 - Facing(pChild);
+    pChild->m_pInfo->nFacing = Facing(pGone) - 1 - Facing(pChild);
 }
 
 std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
@@ -105,6 +134,5 @@ std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {
     --m_nNodes;
     m_nShape = NewShape();
     m_pParent = nullptr;
-    m_least = m_greatest = End{}; // found again by the next insert
     return 2;
 }
