@@ -54,7 +54,32 @@ const auto kPassed = [](std::uint32_t, std::uint32_t, bool) {};
 
 } // namespace
 
+namespace {
+
+// The place of the node of nKey when it is an end the tree knows: the least key's in the first
+// column, the greatest key's in the last.
+std::optional<OrderedPlace> PlaceAtEnd(const CSearchTree& tree, std::uint32_t nKey) {
+    for (const bool bGreatest : {false, true}) {
+        const CSearchTree::EndNode end = tree.KnownEnd(bGreatest);
+        if (end.pNode == nullptr || end.pNode->m_nKey != nKey)
+            continue;
+        CTreeNode* p = const_cast<CTreeNode*>(end.pNode);
+        const std::uint32_t nColumn = bGreatest ? tree.m_nNodes : 1;
+        return OrderedPlace{
+            p, nColumn, end.nDepth,
+            p->m_pSmaller != nullptr ? nColumn - 1 - CSearchTree::Facing(p->m_pSmaller) : 0,
+            p->m_pGreater != nullptr ? nColumn + 1 + CSearchTree::Facing(p->m_pGreater) : 0};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<OrderedPlace> PlaceOfKey(const CSearchTree& tree, std::uint32_t nKey) {
+    if (!tree.KeepsCounts())
+        return std::nullopt;
+    if (const std::optional<OrderedPlace> end = PlaceAtEnd(tree, nKey))
+        return end;
     return Descend(
         tree,
         [nKey](const CTreeNode* p, std::uint32_t) {
@@ -75,6 +100,12 @@ std::optional<OrderedPlace> PlaceInColumn(const CSearchTree& tree, std::uint32_t
 std::uint32_t PreOrderPlace(const CSearchTree& tree, std::uint32_t nKey) {
     // Before a node in pre-order come its ancestors, and the smaller subtree of each one the
     // way down leaves for its greater side: the ranks from that subtree's first to the node's.
+    // The least key comes after the way down to it alone, the greatest before its own smaller
+    // subtree alone.
+    if (tree.KeepsCounts())
+        if (const std::optional<OrderedPlace> end = PlaceAtEnd(tree, nKey))
+            return end->nColumn == 1 ? end->nDepth
+                                     : tree.m_nNodes - 1 - CSearchTree::Facing(end->pNode);
     std::uint32_t nBefore = 0;
     Descend(
         tree,

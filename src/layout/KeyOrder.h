@@ -25,17 +25,18 @@ struct OrderedPlace {
 template <typename Place> void WalkInKeyOrder(CTreeNode* pRoot, Place place);
 
 // The part of the picture a walk places: the columns nFirstColumn to nLastColumn and the rows
-// of depth 0 to nDeepest.
+// of depth nShallowest to nDeepest.
 struct Window {
-    std::uint32_t nFirstColumn, nLastColumn, nDeepest;
+    std::uint32_t nFirstColumn, nLastColumn, nDeepest, nShallowest = 0;
 };
 
 // As WalkInKeyOrder, but only for the nodes whose subtrees reach the window, in the same
 // order: a subtree with no node in its columns, or whose root lies below its rows, is passed
 // over whole, its ranks known from the counts the tree keeps (none is placed in a tree that
-// keeps none). So the time grows with the
-// nodes in the window's columns and the depth, not with the tree. A node passed is placed
-// even where it stands outside the window, as its lines may cross it.
+// keeps none). So the time grows with the nodes in the window's columns and the depth, not
+// with the tree. A node passed is placed even where it stands outside the window's columns, as
+// its lines may cross it, but not above its rows; the walk goes down through those without
+// keeping them where it need not come back, so that the way down a chain costs no room.
 template <typename Place>
 void WalkInKeyOrder(const CSearchTree& tree, const Window& window, Place place);
 

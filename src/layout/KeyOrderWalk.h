@@ -70,21 +70,43 @@ void WalkInKeyOrder(const CSearchTree& tree, const Window& window, Place place) 
         Pending& top = pending.back();
         CTreeNode* pSmaller = top.pNode->m_pSmaller;
         CTreeNode* pGreater = top.pNode->m_pGreater;
+        const auto smaller = [&top, pSmaller] {
+            return Pending{pSmaller, top.nDepth + 1, top.nLow, top.nColumn - 1,
+                           top.nColumn - 1 - CSearchTree::Facing(pSmaller)};
+        };
+        const auto greater = [&top, pGreater] {
+            return Pending{pGreater, top.nDepth + 1, top.nColumn + 1, top.nHigh,
+                           top.nColumn + 1 + CSearchTree::Facing(pGreater)};
+        };
         if (top.stage == 0) {
             top.stage = 1;
-            if (pSmaller != nullptr && reaches(top.nDepth + 1, top.nLow, top.nColumn - 1)) {
-                pending.push_back({pSmaller, top.nDepth + 1, top.nLow, top.nColumn - 1,
-                                   top.nColumn - 1 - CSearchTree::Facing(pSmaller)});
+            const bool bSmaller =
+                pSmaller != nullptr && reaches(top.nDepth + 1, top.nLow, top.nColumn - 1);
+            const bool bGreater =
+                pGreater != nullptr && reaches(top.nDepth + 1, top.nColumn + 1, top.nHigh);
+            // Above the rows, a node with one subtree to walk is left for it.
+            if (top.nDepth < window.nShallowest && !(bSmaller && bGreater)) {
+                if (bSmaller || bGreater)
+                    top = bSmaller ? smaller() : greater();
+                else
+                    pending.pop_back();
+                continue;
+            }
+            if (bSmaller) {
+                pending.push_back(smaller());
                 continue;
             }
         }
         if (top.stage == 1) {
             top.stage = 2;
             if (pGreater != nullptr && reaches(top.nDepth + 1, top.nColumn + 1, top.nHigh)) {
-                pending.push_back({pGreater, top.nDepth + 1, top.nColumn + 1, top.nHigh,
-                                   top.nColumn + 1 + CSearchTree::Facing(pGreater)});
+                pending.push_back(greater());
                 continue;
             }
+        }
+        if (top.nDepth < window.nShallowest) {
+            pending.pop_back();
+            continue;
         }
         const OrderedPlace done{
             top.pNode, top.nColumn, top.nDepth,

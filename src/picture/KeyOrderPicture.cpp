@@ -78,16 +78,16 @@ PlacedNode CMainDlg::PlacedInKeyOrder(const layout::OrderedPlace& place) const {
 std::vector<PlacedNode> CMainDlg::PlacesInKeyOrder(const RECT& rcSeen) const {
     // A subtree's nodes and lines lie within its columns, widened by one on each side (the
     // column a line to a missing child is measured to) and by a circle or label; below its
-    // root's row, less a circle or label.
+    // root's row, less a circle or label. A node reaches no further down than the next row.
     const std::int64_t nStep = m_nStep;
     const std::int64_t nHalfW = std::max<std::int64_t>(m_nRadius, m_nLabelHalfWidth) + 4;
     const std::int64_t nHalfH = std::max<std::int64_t>(m_nRadius, m_nLabelHalfHeight) + 4;
     const auto column = [](std::int64_t n) {
         return static_cast<std::uint32_t>(std::clamp<std::int64_t>(n, 0, UINT32_MAX));
     };
-    const layout::Window window{column((rcSeen.left - nHalfW) / nStep - 1),
-                                column((rcSeen.right + nHalfW) / nStep + 2),
-                                column((rcSeen.bottom + nHalfH) / nStep)};
+    const layout::Window window{
+        column((rcSeen.left - nHalfW) / nStep - 1), column((rcSeen.right + nHalfW) / nStep + 2),
+        column((rcSeen.bottom + nHalfH) / nStep), column((rcSeen.top - nHalfH) / nStep - 2)};
     std::vector<PlacedNode> places;
     layout::WalkInKeyOrder(m_tree, window, [&](const layout::OrderedPlace& place) {
         places.push_back(PlacedInKeyOrder(place));

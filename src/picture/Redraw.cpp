@@ -39,8 +39,12 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_bUnrecorded = bSkipsUnseen;
     m_bPlacedMeasured = false;
     RecordPicture(m_dcCanvas.m_hDC, !bSkipsUnseen);
-    // One frontier per depth; no node lies deeper than the tree's depth mark.
-    m_levels.assign(m_tree.m_nMaxDepth + std::size_t{1}, 0);
+    // One frontier per depth for the compact walk; no node lies deeper than the tree's depth
+    // mark.
+    if (m_layout == Layout::Compact)
+        m_levels.assign(m_tree.m_nMaxDepth + std::size_t{1}, 0);
+    else
+        m_levels.clear();
     m_pLevels = m_levels.data();
     m_rcSeen = RECT{0, 0, m_nXScale * m_rcClient.right, m_nYScale * m_rcClient.bottom};
     m_bLit = false;

@@ -73,8 +73,20 @@ public:
     // nodes kept for each depth, else found by a walk.
     std::uint32_t Height();
     // The node of the greatest key, null for an empty tree: known after an insert, found again
-    // down the greater side after a removal.
+    // down the greater side after a removal that did not keep it.
     const CTreeNode* Greatest();
+    // The node of the least or the greatest key and its depth, where the tree knows them
+    // without a walk (null otherwise).
+    struct EndNode {
+        const CTreeNode* pNode;
+        std::uint32_t nDepth;
+    };
+    EndNode KnownEnd(bool bGreatest) const {
+        if (!EndsKnown())
+            return {nullptr, 0};
+        const End& end = bGreatest ? m_greatest : m_least;
+        return {end.pNode, end.nDepth};
+    }
 
     std::uint32_t m_nMaxDepth = 0; // greatest depth Insert has returned a node at
     std::uint32_t m_nDepth = 0;    // depth counter of the current walk; scratch
@@ -99,6 +111,7 @@ private:
     struct Way {
         std::uint32_t nDepth = 0, nSize = 0;
         bool bAllGreater = true, bAllSmaller = true;
+        CTreeNode* pParent = nullptr; // the last node passed
     };
     // Adds nDelta to the count of each node on the way from the root to the node of nKey whose
     // facing side that node is on, and tells the way as it was before.

@@ -107,6 +107,7 @@ CSearchTree::Way CSearchTree::CountOnTheWay(std::uint32_t nKey, int nDelta) {
         const bool bSmaller = nKey < p->m_nKey;
         if (bSmaller == bFacesSmaller)
             p->m_pInfo->nFacing += static_cast<std::uint32_t>(nDelta);
+        way.pParent = p;
         p = bSmaller ? p->m_pSmaller : p->m_pGreater;
         if (bSmaller) {
             nHigh = nRank - 1;

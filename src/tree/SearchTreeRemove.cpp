@@ -45,9 +45,9 @@ void CSearchTree::KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone,
     const Way way = CountOnTheWay(pGone->m_nKey, -1);
     const bool bGreaterSide = pNode->m_pGreater != nullptr;
     // The node that goes has one child at most, whose subtree moves up into its place.
-    CTreeNode* pChild = pGone == pNode        ? nullptr
-                              : bGreaterSide ? pGone->m_pGreater
-                                             : pGone->m_pSmaller;
+    CTreeNode* pChild = pGone == pNode ? nullptr
+                        : bGreaterSide ? pGone->m_pGreater
+                                       : pGone->m_pSmaller;
     // Down the right edge to the node that goes, and its greater child there, the greatest
     // key's node moves up with that child; so does the least key's down the left edge.
     const bool bLiftsEnd = pChild != nullptr && pHolder == nullptr &&
@@ -68,13 +68,16 @@ void CSearchTree::KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone,
     while (!m_levels.empty() && m_levels.back() == 0)
         m_levels.pop_back();
 
-    // The ends: one that goes as a leaf is found again; the node that goes, an end, leaves its
-    // key and place to the deleted node just above it; an end in the subtree lifted moves up.
+    // The ends: one that goes as a leaf leaves its parent the end; the node that goes, an end,
+    // leaves its key and place to the deleted node just above it; an end in the subtree lifted
+    // moves up.
     for (End* pEnd : {&m_least, &m_greatest}) {
         if (pEnd->pNode == nullptr)
             continue;
-        if (pEnd->pNode == pGone)
-            *pEnd = pGone == pNode ? End{} : End{pNode, pEnd->nDepth - 1};
+        if (pEnd->pNode == pGone && pGone == pNode)
+            *pEnd = way.pParent != nullptr ? End{way.pParent, pEnd->nDepth - 1} : End{};
+        else if (pEnd->pNode == pGone)
+            *pEnd = End{pNode, pEnd->nDepth - 1};
         else if (bLiftsEnd && pEnd == &lifted)
             --pEnd->nDepth;
     }

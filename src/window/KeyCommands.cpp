@@ -62,10 +62,14 @@ std::size_t PlaceIn(const WalkOrder& order, const CTreeNode* pNode, std::size_t 
 
 void CMainDlg::AddKeptAtItsNode(std::uint32_t nKey, CStepText what) {
     const StateChange::Around before{m_tree.m_nMaxDepth, m_bLit, m_nLitKey};
-    // The node as it was, when the key is there already.
+    // The node as it was, when the key is there already: not past either end of the tree.
     std::optional<TreeSnapshot::Node> was;
-    if (const CTreeNode* pOld = m_tree.Locate(false, m_tree.m_pRoot, nKey))
-        was = Kept(pOld);
+    const CSearchTree::EndNode least = m_tree.KnownEnd(false), greatest = m_tree.KnownEnd(true);
+    const bool bPastAnEnd =
+        least.pNode != nullptr && (nKey < least.pNode->m_nKey || nKey > greatest.pNode->m_nKey);
+    if (!bPastAnEnd)
+        if (const CTreeNode* pOld = m_tree.Locate(false, m_tree.m_pRoot, nKey))
+            was = Kept(pOld);
     m_tree.m_pParent = nullptr;
     CTreeNode* pNode = m_tree.Insert(nKey);
     pNode->m_pInfo->nMark = MARK_HIGHLIGHT;

@@ -177,13 +177,22 @@ TEST(KeyOrder, AWindowPlacesTheNodesThatReachIt) {
         EXPECT_FALSE(layout::PlaceInColumn(tree, tree.m_nNodes + 1));
         for (int nWindow = 0; nWindow < 10; ++nWindow) {
             const std::uint32_t a = random() % 130, b = random() % 130;
-            const layout::Window window{std::min(a, b), std::max(a, b),
-                                        static_cast<std::uint32_t>(random() % 14)};
+            const std::uint32_t c = random() % 14, d = random() % 3 == 0 ? 0 : random() % 14;
+            const layout::Window window{std::min(a, b), std::max(a, b), std::max(c, d),
+                                        std::min(c, d)};
             std::vector<const CTreeNode*> expected, got;
-            for (const Walked& w : all)
-                if (w.nLow <= window.nLastColumn && w.nHigh >= window.nFirstColumn &&
-                    w.place.nDepth <= window.nDeepest)
+            for (const Walked& w : all) {
+                // Its way down from the root reaches the window too.
+                bool bReached = true;
+                for (const Walked& up : all)
+                    if (up.nLow <= w.nLow && w.nHigh <= up.nHigh &&
+                        up.place.nDepth < w.place.nDepth)
+                        bReached = bReached && up.nLow <= window.nLastColumn &&
+                                   up.nHigh >= window.nFirstColumn;
+                if (bReached && w.nLow <= window.nLastColumn && w.nHigh >= window.nFirstColumn &&
+                    w.place.nDepth <= window.nDeepest && w.place.nDepth >= window.nShallowest)
                     expected.push_back(w.place.pNode);
+            }
             layout::WalkInKeyOrder(tree, window, [&](const layout::OrderedPlace& place) {
                 got.push_back(place.pNode);
                 const Walked& w = *std::find_if(all.begin(), all.end(), [&](const Walked& x) {
@@ -207,6 +216,18 @@ TEST(KeyOrder, AWindowPlacesTheNodesThatReachIt) {
         ++nPlaced;
     });
     EXPECT_EQ(nPlaced, 12u);
+    // Near its bottom, the rows above are passed without a place.
+    nPlaced = 0;
+    layout::WalkInKeyOrder(chain, {199990, 200000, 200000, 199995},
+                           [&](const layout::OrderedPlace& place) {
+                               EXPECT_GE(place.nDepth, 199995u);
+                               ++nPlaced;
+                           });
+    EXPECT_EQ(nPlaced, 5u);
+    // Its ends are placed without a walk down.
+    EXPECT_EQ(layout::PlaceOfKey(chain, 199999)->nDepth, 199999u);
+    EXPECT_EQ(layout::PreOrderPlace(chain, 199999), 199999u);
+    EXPECT_EQ(layout::PreOrderPlace(chain, 0), 0u);
 }
 
 // A line starts on its parent's circle and ends one pixel past its child's, along the line
