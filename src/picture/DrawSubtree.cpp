@@ -22,14 +22,6 @@ int Truncated(double v) {
     return static_cast<int>(v);
 }
 
-// How many digits the key's label has.
-int Digits(std::uint32_t nKey) {
-    int n = 1;
-    for (std::uint64_t nBound = 10; nKey >= nBound; nBound *= 10)
-        ++n;
-    return n;
-}
-
 } // namespace
 
 // Called from outside, DrawSubtree walks the whole subtree. It makes the walk a function
@@ -154,7 +146,7 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
     // Past the last pixel its circle and label cell may set; its lines end in its
     // children's circles.
     const std::int64_t nRadius = m_nRadius;
-    const int nLen = Digits(pNode->m_nKey);
+    const int nLen = nodestyle::LabelDigits(pNode->m_nKey);
     m_nPictureRight = std::max(
         m_nPictureRight, cx + std::max<std::int64_t>(nRadius, (nLen * m_nDigitWidth + 1) / 2 + 1));
     m_nPictureBottom = std::max(m_nPictureBottom,

@@ -1,21 +1,10 @@
 #include "layout/KeyOrder.h"
+#include "picture/NodeStyle.h"
 #include "tree/NodeInfo.h"
 #include "window/MainDlg.h"
 
 #include <algorithm>
 #include <cstdint>
-
-namespace {
-
-// How many digits the key's label has.
-int Digits(std::uint32_t nKey) {
-    int n = 1;
-    for (std::uint64_t nBound = 10; nKey >= nBound; nBound *= 10)
-        ++n;
-    return n;
-}
-
-} // namespace
 
 // The picture in key order: the layout's walk places each node, and the dialog draws it as
 // the compact walk's nodes are drawn, with its lines to its children's columns.
@@ -50,7 +39,7 @@ void CMainDlg::DrawInKeyOrder() {
                      static_cast<LONG>(m_nStep)};
     const std::int64_t nRadius = m_nRadius;
     const std::int64_t nRight = std::int64_t{m_nStep} * m_tree.m_nNodes;
-    const int nLen = Digits(m_tree.Greatest()->m_nKey);
+    const int nLen = nodestyle::LabelDigits(m_tree.Greatest()->m_nKey);
     m_nPictureRight = nRight + std::max<std::int64_t>(nRadius, (nLen * m_nDigitWidth + 1) / 2 + 1);
     m_nCulledHeight = m_tree.Height();
     m_nPictureBottom = std::int64_t{m_nStep} * (m_nCulledHeight + std::int64_t{1}) +

@@ -26,6 +26,18 @@ constexpr COLORREF kHighlightFill = Fill(MARK_HIGHLIGHT, kCanvas);
 constexpr COLORREF kTrailFill = Fill(MARK_TRAIL, kCanvas);
 constexpr COLORREF kPathFill = Fill(MARK_PATH, kCanvas);
 
+// How many digits a node's label has: one compare for each power of ten, without a branch.
+constexpr int LabelDigits(std::uint32_t nKey) {
+    constexpr std::uint32_t kPowers[] = {10u,      100u,      1000u,      10000u,     100000u,
+                                         1000000u, 10000000u, 100000000u, 1000000000u};
+    int n = 1;
+    for (const std::uint32_t nPower : kPowers)
+        n += nKey >= nPower;
+    return n;
+}
+static_assert(LabelDigits(0) == 1 && LabelDigits(9) == 1 && LabelDigits(10) == 2 &&
+              LabelDigits(999999999) == 9 && LabelDigits(4294967295u) == 10);
+
 static_assert(kHighlightFill == 0xFF8E8E);
 static_assert(kTrailFill == 0xFFACAC);
 static_assert(kPathFill == 0xFFE8E8);
