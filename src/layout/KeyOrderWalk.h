@@ -63,9 +63,28 @@ void WalkInKeyOrder(const CSearchTree& tree, const Window& window, Place place) 
                nHigh >= window.nFirstColumn;
     };
     std::vector<Pending> pending;
-    const std::uint32_t nRootColumn = CSearchTree::Facing(tree.m_pRoot) + 1;
-    if (reaches(0, 1, tree.m_nNodes))
-        pending.push_back({tree.m_pRoot, 0, 1, tree.m_nNodes, nRootColumn});
+    Pending start{tree.m_pRoot, 0, 1, tree.m_nNodes, CSearchTree::Facing(tree.m_pRoot) + 1};
+    // A window in a corner of the picture, at the end of a long edge (a chain), is walked
+    // from the node up that edge whose subtree holds all the window shows: the nodes above it
+    // lie above the window's rows, and the subtrees off the edge beside the window's columns.
+    for (const bool bGreatest : {true, false}) {
+        const std::vector<CTreeNode*>& edge = tree.KnownEdge(bGreatest);
+        const CSearchTree::EndNode end = tree.KnownEnd(bGreatest);
+        std::uint32_t nDepth = end.nDepth, nColumn = bGreatest ? tree.m_nNodes : 1;
+        for (std::size_t i = edge.size(); i-- > 0 && nDepth > 0 && start.nDepth == 0; --nDepth) {
+            // Up the greater edge a node's subtree reaches from its smaller side to the last
+            // column, up the smaller edge from the first to its greater side.
+            const std::uint32_t nBeside = CSearchTree::Facing(edge[i]);
+            const std::uint32_t nLow = bGreatest ? nColumn - nBeside : 1;
+            const std::uint32_t nHigh = bGreatest ? tree.m_nNodes : nColumn + nBeside;
+            if (nDepth <= window.nShallowest &&
+                (bGreatest ? nLow <= window.nFirstColumn : nHigh >= window.nLastColumn))
+                start = Pending{edge[i], nDepth, nLow, nHigh, nColumn};
+            nColumn = bGreatest ? nLow - 1 : nHigh + 1;
+        }
+    }
+    if (reaches(start.nDepth, start.nLow, start.nHigh))
+        pending.push_back(start);
     while (!pending.empty()) {
         Pending& top = pending.back();
         CTreeNode* pSmaller = top.pNode->m_pSmaller;

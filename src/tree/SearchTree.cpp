@@ -40,10 +40,31 @@ CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey, std
 
 void CSearchTree::FindEnds() {
     m_least = m_greatest = End{m_pRoot, 0};
+    ForgetEdges();
+    m_leastEdge.push_back(m_pRoot);
+    m_greatestEdge.push_back(m_pRoot);
     while (m_least.pNode->m_pSmaller != nullptr)
-        m_least = End{m_least.pNode->m_pSmaller, m_least.nDepth + 1};
+        ExtendEdge(m_least, m_least.pNode->m_pSmaller);
     while (m_greatest.pNode->m_pGreater != nullptr)
-        m_greatest = End{m_greatest.pNode->m_pGreater, m_greatest.nDepth + 1};
+        ExtendEdge(m_greatest, m_greatest.pNode->m_pGreater);
+}
+
+void CSearchTree::ExtendEdge(End& end, CTreeNode* pNew) {
+    std::vector<CTreeNode*>& edge = &end == &m_least ? m_leastEdge : m_greatestEdge;
+    if (edge.empty() || edge.back() != end.pNode)
+        edge.assign(1, end.pNode);
+    // The oldest half goes once the edge holds twice as many as are kept.
+    if (edge.size() == 2 * kEdgeKept)
+        edge.erase(edge.begin(), edge.begin() + kEdgeKept);
+    edge.push_back(pNew);
+    end = End{pNew, end.nDepth + 1};
+}
+
+const std::vector<CTreeNode*>& CSearchTree::KnownEdge(bool bGreatest) const {
+    static const std::vector<CTreeNode*> s_none;
+    const std::vector<CTreeNode*>& edge = bGreatest ? m_greatestEdge : m_leastEdge;
+    const End& end = bGreatest ? m_greatest : m_least;
+    return EndsKnown() && !edge.empty() && edge.back() == end.pNode ? edge : s_none;
 }
 
 const CTreeNode* CSearchTree::Greatest() {
@@ -61,7 +82,7 @@ CTreeNode* CSearchTree::InsertAtEnd(End& end, std::uint32_t nKey) {
         end.pNode->Count();
         return end.pNode;
     }
-    end = End{LinkNewChild(end.pNode, nKey, end.nDepth + 1), end.nDepth + 1};
+    ExtendEdge(end, LinkNewChild(end.pNode, nKey, end.nDepth + 1));
     m_nDepth = end.nDepth;
     return end.pNode;
 }
@@ -75,6 +96,8 @@ CTreeNode* CSearchTree::Insert(std::uint32_t nKey) {
         if (m_bCounted)
             m_levels.assign(1, 1);
         m_least = m_greatest = End{m_pRoot, 0};
+        m_leastEdge.assign(1, m_pRoot);
+        m_greatestEdge.assign(1, m_pRoot);
         return m_pRoot;
     }
     if (!EndsKnown())
@@ -97,6 +120,7 @@ void CSearchTree::DestroySubtree(CTreeNode* pNode) {
         return;
     const bool bWasRoot = pNode == m_pRoot;
     m_least = m_greatest = End{};
+    ForgetEdges();
     m_nShape = NewShape();
     m_bCounted = false;
     // Down each greater side, every node waits with the smaller subtree still to go before it;
@@ -139,4 +163,6 @@ void CSearchTree::Swap(CSearchTree& other) noexcept {
     std::swap(m_nShape, other.m_nShape);
     std::swap(m_bCounted, other.m_bCounted);
     m_levels.swap(other.m_levels);
+    m_leastEdge.swap(other.m_leastEdge);
+    m_greatestEdge.swap(other.m_greatestEdge);
 }

@@ -87,6 +87,11 @@ public:
         const End& end = bGreatest ? m_greatest : m_least;
         return {end.pNode, end.nDepth};
     }
+    // The last nodes down the tree's edge to that end, the end's node last, each the child of
+    // the one before on the end's side: as many as the tree keeps, up to kEdgeKept (none where
+    // it does not know them). A walk to the corner of the picture starts there.
+    static constexpr std::size_t kEdgeKept = 64;
+    const std::vector<CTreeNode*>& KnownEdge(bool bGreatest) const;
 
     std::uint32_t m_nMaxDepth = 0; // greatest depth Insert has returned a node at
     std::uint32_t m_nDepth = 0;    // depth counter of the current walk; scratch
@@ -142,6 +147,14 @@ private:
     CTreeNode* InsertAtEnd(End& end, std::uint32_t nKey);
 
     End m_least, m_greatest;
+    std::vector<CTreeNode*> m_leastEdge, m_greatestEdge;
+    // The edge of the end, now at pNew, a new child of the end's node, longer by it.
+    void ExtendEdge(End& end, CTreeNode* pNew);
+    // Both edges forgotten.
+    void ForgetEdges() {
+        m_leastEdge.clear();
+        m_greatestEdge.clear();
+    }
     bool m_bCounted = false; // the payloads' counts are kept, and m_levels
     // With the counts: how many nodes stand at each depth, the last one not 0.
     std::vector<std::uint32_t> m_levels;

@@ -17,6 +17,7 @@ std::uint32_t CSearchTree::Facing(const CTreeNode* pNode) {
 void CSearchTree::LinkedFromOutside() {
     m_nShape = NewShape();
     m_least = m_greatest = End{};
+    ForgetEdges();
     m_bCounted = false;
 }
 

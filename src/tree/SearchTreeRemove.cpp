@@ -40,6 +40,7 @@ void CSearchTree::KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone,
                                       const CTreeNode* pHolder) {
     if (!m_bCounted) {
         m_least = m_greatest = End{}; // found again by the next insert
+        ForgetEdges();
         return;
     }
     const Way way = CountOnTheWay(pGone->m_nKey, -1);
@@ -67,6 +68,18 @@ void CSearchTree::KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone,
     }
     while (!m_levels.empty() && m_levels.back() == 0)
         m_levels.pop_back();
+
+    // The edges: a leaf at an end leaves the rest of its edge; any other node that goes from
+    // an edge leaves it to be found again.
+    for (const bool bGreatest : {false, true}) {
+        std::vector<CTreeNode*>& edge = bGreatest ? m_greatestEdge : m_leastEdge;
+        if (!(bGreatest ? way.bAllGreater : way.bAllSmaller) || edge.empty())
+            continue;
+        if (pGone == pNode && edge.back() == pGone)
+            edge.pop_back();
+        else
+            edge.clear();
+    }
 
     // The ends: one that goes as a leaf leaves its parent the end; the node that goes, an end,
     // leaves its key and place to the deleted node just above it; an end in the subtree lifted

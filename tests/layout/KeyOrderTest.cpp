@@ -176,7 +176,9 @@ TEST(KeyOrder, AWindowPlacesTheNodesThatReachIt) {
         EXPECT_FALSE(layout::PlaceOfKey(tree, 1000));
         EXPECT_FALSE(layout::PlaceInColumn(tree, tree.m_nNodes + 1));
         for (int nWindow = 0; nWindow < 10; ++nWindow) {
-            const std::uint32_t a = random() % 130, b = random() % 130;
+            // Often at the picture's left or right edge, where a walk starts up an edge.
+            const std::uint32_t a = nWindow % 3 == 0 ? 0 : random() % 130,
+                                b = nWindow % 3 == 1 ? 130 : random() % 130;
             const std::uint32_t c = random() % 14, d = random() % 3 == 0 ? 0 : random() % 14;
             const layout::Window window{std::min(a, b), std::max(a, b), std::max(c, d),
                                         std::min(c, d)};
@@ -220,6 +222,19 @@ TEST(KeyOrder, AWindowPlacesTheNodesThatReachIt) {
     nPlaced = 0;
     layout::WalkInKeyOrder(chain, {199990, 200000, 200000, 199995},
                            [&](const layout::OrderedPlace& place) {
+                               EXPECT_GE(place.nDepth, 199995u);
+                               ++nPlaced;
+                           });
+    EXPECT_EQ(nPlaced, 5u);
+    // So is a falling chain's, near its bottom left corner.
+    CDisplayTree falling;
+    for (std::uint32_t k = 200000; k-- > 0;)
+        falling.Insert(k);
+    ASSERT_TRUE(falling.KeepCounts());
+    nPlaced = 0;
+    layout::WalkInKeyOrder(falling, {1, 10, 200000, 199995},
+                           [&](const layout::OrderedPlace& place) {
+                               EXPECT_EQ(place.nColumn + place.nDepth, 200000u);
                                EXPECT_GE(place.nDepth, 199995u);
                                ++nPlaced;
                            });
