@@ -474,9 +474,9 @@ TEST_F(PictureTest, KeyOrderIsChosenAndDrawnAsItsExport) {
 
 // In key order, Add, Find and Delete draw the canvas from the nodes that reach it, and a
 // view beyond it, or zoomed, from the nodes that reach the view. Over random commands on a
-// tree wider and deeper than the canvas, scrolled anywhere, with undo, redo and a marked
-// path among them, the view's pixels, the picture's reach, the lit node, the root and the
-// node under a point are those of the whole walk of the same tree in another window.
+// tree wider and deeper than the canvas, scrolled anywhere, with undo, redo, a marked path
+// and its deletion among them, the view's pixels, the picture's reach, the lit node, the root and
+// the node under a point are those of the whole walk of the same tree in another window.
 TEST_F(PictureTest, KeyOrderDrawsWhatReachesTheViewAsTheWholeWalkDoes) {
     dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_LAYOUT_ORDER, BN_CLICKED), 0);
     CTestDlg whole;
@@ -484,7 +484,7 @@ TEST_F(PictureTest, KeyOrderDrawsWhatReachesTheViewAsTheWholeWalkDoes) {
     whole.SendMessageA(WM_COMMAND, MAKEWPARAM(ID_VIEW_LAYOUT_ORDER, BN_CLICKED), 0);
     const QRect view(118, 22, 352, 188);
     std::mt19937 random(53);
-    int nCulled = 0;
+    int nCulled = 0, nMarkedDeleted = 0;
     for (int nRound = 0; nRound < 160; ++nRound) {
         // Keys of up to ten digits now and then, whose labels are wider than a circle.
         const std::uint32_t nKey =
@@ -499,8 +499,12 @@ TEST_F(PictureTest, KeyOrderDrawsWhatReachesTheViewAsTheWholeWalkDoes) {
         else if (nCommand == 18)
             dlg->SendMessageA(WM_COMMAND, MAKEWPARAM(random() % 2 ? ID_EDIT_UNDO : ID_EDIT_REDO, 0),
                               0);
-        else
+        else if (random() % 2 != 0 || !Button(IDC_DELETE_MARKED)->isEnabled())
             Click(IDC_SOLVE);
+        else {
+            Click(IDC_DELETE_MARKED);
+            ++nMarkedDeleted;
+        }
         nCulled += dlg->m_bCulled;
         const auto zoomed = [&](CTestDlg& d, bool bOut) {
             d.SendMessageA(WM_COMMAND, MAKEWPARAM(bOut ? ID_VIEW_ZOOM_OUT : ID_VIEW_ZOOM_IN, 0), 0);
@@ -552,6 +556,7 @@ TEST_F(PictureTest, KeyOrderDrawsWhatReachesTheViewAsTheWholeWalkDoes) {
         }
     }
     EXPECT_GT(nCulled, 100);
+    EXPECT_GT(nMarkedDeleted, 0);
     // The whole picture, asked for, is the whole walk's.
     EXPECT_EQ(dlg->m_tree.m_nNodes, whole.m_tree.m_nNodes);
     QTemporaryDir dir;
