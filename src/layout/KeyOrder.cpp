@@ -14,10 +14,6 @@ int Truncated(double v) {
     return static_cast<int>(v);
 }
 
-} // namespace
-
-namespace {
-
 // Walks down from the root with each node's rank, to the node for which toward gives 0: it
 // gives -1 for the smaller side, 1 for the greater; at each step passed also calls passed.
 template <typename Toward, typename Passed>
@@ -51,10 +47,6 @@ std::optional<OrderedPlace> Descend(const CSearchTree& tree, Toward toward, Pass
 }
 
 const auto kPassed = [](std::uint32_t, std::uint32_t, bool) {};
-
-} // namespace
-
-namespace {
 
 // The place of the node of nKey when it is an end the tree knows: the least key's in the first
 // column, the greatest key's in the last.
