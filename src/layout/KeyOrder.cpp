@@ -81,6 +81,13 @@ std::optional<OrderedPlace> PlaceOfKey(const CSearchTree& tree, std::uint32_t nK
 }
 
 std::optional<OrderedPlace> PlaceInColumn(const CSearchTree& tree, std::uint32_t nColumn) {
+    if (!tree.KeepsCounts())
+        return std::nullopt;
+    for (const bool bGreatest : {false, true}) {
+        const CSearchTree::EndNode end = tree.KnownEnd(bGreatest);
+        if (end.pNode != nullptr && nColumn == (bGreatest ? tree.m_nNodes : 1))
+            return PlaceAtEnd(tree, end.pNode->m_nKey);
+    }
     return Descend(
         tree,
         [nColumn](const CTreeNode*, std::uint32_t nAt) {
