@@ -310,6 +310,34 @@ TEST_F(SaveDialogTest, FailureIsAWarningNamingTheFileAndTheReason) {
     EXPECT_GT(box.text.size(), box.text.indexOf(QString::fromUtf8("»: ")) + 4) << "a reason";
 }
 
+// The save dialog lists a folder without reading its files: after a save into /proc failed,
+// the next one opens there, among files of which a read never returns (for root, /proc/kmsg),
+// waits there a while, and saves elsewhere.
+TEST_F(SaveDialogTest, AFolderOfFilesThatBlockAReadDoesNotHangTheDialog) {
+    Add({50});
+    std::function<void()> closeBox = [&] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (shown == nullptr) {
+            QTimer::singleShot(10, closeBox);
+            return;
+        }
+        shown->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(10, closeBox);
+    SaveThrough(1, QStringLiteral("/proc/tree.png"));
+    QString folder;
+    QTimer::singleShot(0, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr);
+        folder = files->directory().absolutePath();
+        QTest::qWait(500); // the folder's files listed, as a user looks at them
+        ChooseFilterAndType(*files, 1, Path("after.png"));
+    });
+    QTest::keyClick(KeyBox(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(folder, QStringLiteral("/proc"));
+    EXPECT_EQ(Kind(Path("after.png")), "png");
+}
+
 // A PNG too large for its format is offered scaled down to fit: Yes writes the picture at
 // the scale the box names, No writes nothing.
 TEST_F(SaveDialogTest, OversizedPngIsOfferedScaledDown) {

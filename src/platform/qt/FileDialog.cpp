@@ -4,7 +4,38 @@
 #include "platform/qt/Records.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QIcon>
+#include <QMimeDatabase>
+
+namespace {
+
+// Tells a file's kind and icon by its name alone. Qt's own provider reads the start of each
+// file the dialog lists, and a read of some files never returns (in /proc, say): the dialog
+// and the program with it would hang as it opened in such a folder.
+class CNameOnlyIconProvider : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (!info.isFile())
+            return QFileIconProvider::type(info);
+        const QMimeType mime = m_mimes.mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return mime.comment().isEmpty() ? mime.name() : mime.comment();
+    }
+    QIcon icon(const QFileInfo& info) const override {
+        if (!info.isFile())
+            return QFileIconProvider::icon(info);
+        const QIcon themed = QIcon::fromTheme(
+            m_mimes.mimeTypeForFile(info, QMimeDatabase::MatchExtension).iconName());
+        return themed.isNull() ? QFileIconProvider::icon(File) : themed;
+    }
+    using QFileIconProvider::icon;
+
+private:
+    QMimeDatabase m_mimes;
+};
+
+} // namespace
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCSTR lpszDefExt, LPCSTR lpszFileName,
                          DWORD dwFlags, LPCSTR lpszFilter, CWnd* pParentWnd)
@@ -18,8 +49,10 @@ int CFileDialog::DoModal() {
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
         filters << parts[i];
+    CNameOnlyIconProvider icons;
     QFileDialog dialog(m_pParentWnd && m_pParentWnd->m_hWnd ? m_pParentWnd->m_hWnd->widget.data()
                                                             : nullptr);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(m_bOpenFileDialog ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // Opening, the name typed is taken as it is; the default extension is added afterwards,
     // only where no file has the name typed (so a file whose name has no dot opens).
