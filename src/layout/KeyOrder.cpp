@@ -23,22 +23,16 @@ std::optional<OrderedPlace> Descend(const CSearchTree& tree, Toward toward, Pass
     CTreeNode* p = tree.m_pRoot;
     std::uint32_t nDepth = 0, nLow = 1, nColumn = CSearchTree::Facing(p) + 1;
     while (p != nullptr) {
-        const auto smaller = [&] {
-            return p->m_pSmaller != nullptr ? nColumn - 1 - CSearchTree::Facing(p->m_pSmaller) : 0;
-        };
-        const auto greater = [&] {
-            return p->m_pGreater != nullptr ? nColumn + 1 + CSearchTree::Facing(p->m_pGreater) : 0;
-        };
         const int nToward = toward(p, nColumn);
         if (nToward == 0)
-            return OrderedPlace{p, nColumn, nDepth, smaller(), greater()};
+            return PlacedAt(p, nColumn, nDepth);
         passed(nColumn, nLow, nToward > 0);
         if (nToward < 0) {
-            nColumn = smaller();
+            nColumn = SmallerColumn(p, nColumn);
             p = p->m_pSmaller;
         } else {
             nLow = nColumn + 1;
-            nColumn = greater();
+            nColumn = GreaterColumn(p, nColumn);
             p = p->m_pGreater;
         }
         ++nDepth;
@@ -48,6 +42,13 @@ std::optional<OrderedPlace> Descend(const CSearchTree& tree, Toward toward, Pass
 
 const auto kPassed = [](std::uint32_t, std::uint32_t, bool) {};
 
+// The way down to the node of nKey, for Descend.
+auto TowardKey(std::uint32_t nKey) {
+    return [nKey](const CTreeNode* p, std::uint32_t) {
+        return nKey < p->m_nKey ? -1 : nKey > p->m_nKey ? 1 : 0;
+    };
+}
+
 // The place of the node of nKey when it is an end the tree knows: the least key's in the first
 // column, the greatest key's in the last.
 std::optional<OrderedPlace> PlaceAtEnd(const CSearchTree& tree, std::uint32_t nKey) {
@@ -55,12 +56,8 @@ std::optional<OrderedPlace> PlaceAtEnd(const CSearchTree& tree, std::uint32_t nK
         const CSearchTree::EndNode end = tree.KnownEnd(bGreatest);
         if (end.pNode == nullptr || end.pNode->m_nKey != nKey)
             continue;
-        CTreeNode* p = const_cast<CTreeNode*>(end.pNode);
-        const std::uint32_t nColumn = bGreatest ? tree.m_nNodes : 1;
-        return OrderedPlace{
-            p, nColumn, end.nDepth,
-            p->m_pSmaller != nullptr ? nColumn - 1 - CSearchTree::Facing(p->m_pSmaller) : 0,
-            p->m_pGreater != nullptr ? nColumn + 1 + CSearchTree::Facing(p->m_pGreater) : 0};
+        return PlacedAt(const_cast<CTreeNode*>(end.pNode), bGreatest ? tree.m_nNodes : 1,
+                        end.nDepth);
     }
     return std::nullopt;
 }
@@ -72,12 +69,7 @@ std::optional<OrderedPlace> PlaceOfKey(const CSearchTree& tree, std::uint32_t nK
         return std::nullopt;
     if (const std::optional<OrderedPlace> end = PlaceAtEnd(tree, nKey))
         return end;
-    return Descend(
-        tree,
-        [nKey](const CTreeNode* p, std::uint32_t) {
-            return nKey < p->m_nKey ? -1 : nKey > p->m_nKey ? 1 : 0;
-        },
-        kPassed);
+    return Descend(tree, TowardKey(nKey), kPassed);
 }
 
 std::optional<OrderedPlace> PlaceInColumn(const CSearchTree& tree, std::uint32_t nColumn) {
@@ -106,14 +98,10 @@ std::uint32_t PreOrderPlace(const CSearchTree& tree, std::uint32_t nKey) {
             return end->nColumn == 1 ? end->nDepth
                                      : tree.m_nNodes - 1 - CSearchTree::Facing(end->pNode);
     std::uint32_t nBefore = 0;
-    Descend(
-        tree,
-        [nKey](const CTreeNode* p, std::uint32_t) {
-            return nKey < p->m_nKey ? -1 : nKey > p->m_nKey ? 1 : 0;
-        },
-        [&nBefore](std::uint32_t nColumn, std::uint32_t nLow, bool bGreater) {
-            nBefore += 1 + (bGreater ? nColumn - nLow : 0);
-        });
+    Descend(tree, TowardKey(nKey),
+            [&nBefore](std::uint32_t nColumn, std::uint32_t nLow, bool bGreater) {
+                nBefore += 1 + (bGreater ? nColumn - nLow : 0);
+            });
     return nBefore;
 }
 

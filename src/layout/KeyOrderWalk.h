@@ -48,6 +48,20 @@ template <typename Place> void WalkInKeyOrder(CTreeNode* pRoot, Place place) {
     }
 }
 
+// The columns of pNode's children, pNode standing in nColumn, from the counts the tree keeps
+// (0 for no child): the smaller child left of the part of its subtree greater than it, the
+// greater child right of the part smaller than it.
+inline std::uint32_t SmallerColumn(const CTreeNode* pNode, std::uint32_t nColumn) {
+    return pNode->m_pSmaller != nullptr ? nColumn - 1 - CSearchTree::Facing(pNode->m_pSmaller) : 0;
+}
+inline std::uint32_t GreaterColumn(const CTreeNode* pNode, std::uint32_t nColumn) {
+    return pNode->m_pGreater != nullptr ? nColumn + 1 + CSearchTree::Facing(pNode->m_pGreater) : 0;
+}
+// The place of pNode standing in nColumn at nDepth, with its children's columns.
+inline OrderedPlace PlacedAt(CTreeNode* pNode, std::uint32_t nColumn, std::uint32_t nDepth) {
+    return {pNode, nColumn, nDepth, SmallerColumn(pNode, nColumn), GreaterColumn(pNode, nColumn)};
+}
+
 template <typename Place>
 void WalkInKeyOrder(const CSearchTree& tree, const Window& window, Place place) {
     if (tree.m_pRoot == nullptr || !tree.KeepsCounts())
@@ -91,11 +105,11 @@ void WalkInKeyOrder(const CSearchTree& tree, const Window& window, Place place) 
         CTreeNode* pGreater = top.pNode->m_pGreater;
         const auto smaller = [&top, pSmaller] {
             return Pending{pSmaller, top.nDepth + 1, top.nLow, top.nColumn - 1,
-                           top.nColumn - 1 - CSearchTree::Facing(pSmaller)};
+                           SmallerColumn(top.pNode, top.nColumn)};
         };
         const auto greater = [&top, pGreater] {
             return Pending{pGreater, top.nDepth + 1, top.nColumn + 1, top.nHigh,
-                           top.nColumn + 1 + CSearchTree::Facing(pGreater)};
+                           GreaterColumn(top.pNode, top.nColumn)};
         };
         if (top.stage == 0) {
             top.stage = 1;
@@ -127,10 +141,7 @@ void WalkInKeyOrder(const CSearchTree& tree, const Window& window, Place place) 
             pending.pop_back();
             continue;
         }
-        const OrderedPlace done{
-            top.pNode, top.nColumn, top.nDepth,
-            pSmaller != nullptr ? top.nColumn - 1 - CSearchTree::Facing(pSmaller) : 0,
-            pGreater != nullptr ? top.nColumn + 1 + CSearchTree::Facing(pGreater) : 0};
+        const OrderedPlace done = PlacedAt(top.pNode, top.nColumn, top.nDepth);
         pending.pop_back();
         place(done);
     }
