@@ -16,11 +16,10 @@ void CMainDlg::DrawInKeyOrder() {
         });
         return;
     }
-    for (const PlacedNode& node : PlacesInKeyOrder(m_rcSeen)) {
-        m_placed.push_back(node);
+    m_placed = PlacesInKeyOrder(m_rcSeen);
+    for (const PlacedNode& node : m_placed)
         if (!Unseen(Reach(node), m_rcSeen))
             DrawPlaced(m_dcCanvas, node);
-    }
     // What the whole walk would have found on its way: the lit node, whose mark goes once it
     // is drawn, the root, and how far the picture reaches, from its greatest key's column and
     // its deepest row.
