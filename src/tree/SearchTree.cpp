@@ -119,10 +119,8 @@ void CSearchTree::DestroySubtree(CTreeNode* pNode) {
     if (pNode == nullptr)
         return;
     const bool bWasRoot = pNode == m_pRoot;
-    m_least = m_greatest = End{};
-    ForgetEdges();
-    m_nShape = NewShape();
-    m_bCounted = false;
+    // Its links go as if set from outside: the ends, the edges and the counts are forgotten.
+    LinkedFromOutside();
     // Down each greater side, every node waits with the smaller subtree still to go before it;
     // the waiting nodes live on the heap, so that a tree of any depth is destroyed. A node goes
     // as soon as its children have, while it is still in the cache, and its payload is fetched
