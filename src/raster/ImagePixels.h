@@ -56,18 +56,6 @@ struct ImagePixels {
         }
     };
     ImageInk Ink(QRgb color) const { return {*this, color}; }
-    // The rows of a circle, as a tiled bitmap writes them.
-    struct ImageCircleRows {
-        const ImagePixels& px;
-        QRgb pen, brush;
-        void Row(int y, int x0, int x1, int x2, int x3) const {
-            px.Span(y, x0, x1 - 1, pen);
-            px.Span(y, x1, x2, brush);
-            px.Span(y, x2 + 1, x3, pen);
-        }
-        void PenRow(int y, int x0, int x3) const { px.Span(y, x0, x3, pen); }
-    };
-    ImageCircleRows CircleRows(QRgb pen, QRgb brush) const { return {*this, pen, brush}; }
     void Fill(int x, int y, int cx, int cy, QRgb color) const {
         const int y0 = std::max(y, 0), y1 = std::min(y + cy, h);
         if (x <= 0 && x + cx >= w && stride == w) {

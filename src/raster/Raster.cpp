@@ -1,5 +1,6 @@
 #include "raster/Raster.h"
 
+#include "raster/CircleStamp.h"
 #include "raster/GlyphCache.h"
 #include "raster/ImagePixels.h"
 
@@ -82,56 +83,30 @@ template <class Target> void DrawLine(Target& px, int x0, int y0, int x1, int y1
     }
 }
 
-// The row spans of the ellipse inscribed in a w by h box, relative to its left edge: a pixel
-// belongs to the ellipse when its centre lies inside the ellipse that touches the outer
-// edges of the bounding pixels. They depend on the size alone, so the last size's are kept.
-struct EllipseSpans {
-    int w = 0, h = 0;
-    std::vector<int> left, right;
-};
-
-const EllipseSpans& SpansOf(int w, int h) {
-    static EllipseSpans cached;
-    if (cached.w == w && cached.h == h)
-        return cached;
-    cached.w = w;
-    cached.h = h;
-    cached.left.resize(static_cast<std::size_t>(h));
-    cached.right.resize(static_cast<std::size_t>(h));
-    const double cx = w / 2.0, cy = h / 2.0, ax = w / 2.0, ay = h / 2.0;
-    for (int i = 0; i < h; ++i) {
-        const double dy = (i + 0.5 - cy) / ay;
-        const double half = ax * std::sqrt(std::max(0.0, 1.0 - dy * dy));
-        cached.left[i] = std::clamp(static_cast<int>(std::ceil(cx - half - 0.5)), 0, w - 1);
-        cached.right[i] = std::clamp(static_cast<int>(std::floor(cx + half - 0.5)), 0, w - 1);
-    }
-    return cached;
-}
-
-template <class Target>
-void DrawEllipse(Target& px, int l, int t, int r, int b, QRgb pen, QRgb brush) {
+// The ellipse inscribed in l..r-1, t..b-1, row by row from its stamp: a plain image's rows
+// are filled part by part, a tiled bitmap's copied from the stamp.
+void DrawEllipse(ImagePixels& px, int l, int t, int r, int b, QRgb pen, QRgb brush) {
     const int w = r - l, h = b - t;
     if (w <= 0 || h <= 0 || Outside(px, l, t, r - 1, b - 1))
         return;
-    const EllipseSpans& spans = SpansOf(w, h);
-    const int* left = spans.left.data();
-    const int* right = spans.right.data();
-    auto rows = px.CircleRows(pen, brush);
-    // Each row is one span; a pixel of a span is on the outline when the row above or below
-    // does not reach over it.
-    for (int i = 0; i < h; ++i) {
+    const CCircleStamp& stamp = CCircleStamp::Of(w, h);
+    for (int i = std::max(0, -t); i < h && t + i < px.height(); ++i) {
+        const CCircleStamp::Row& row = stamp.RowAt(i);
         const int y = t + i;
-        if (left[i] > right[i] || y < 0 || y >= px.height())
-            continue;
-        const int innerL = std::max(i > 0 ? left[i - 1] : w, i + 1 < h ? left[i + 1] : w);
-        const int innerR = std::min(i > 0 ? right[i - 1] : -1, i + 1 < h ? right[i + 1] : -1);
-        const int fillL = std::max(left[i] + 1, innerL), fillR = std::min(right[i] - 1, innerR);
-        if (fillL <= fillR) {
-            rows.Row(y, l + left[i], l + fillL, l + fillR, l + right[i]);
+        if (row.fillL <= row.fillR) {
+            px.Span(y, l + row.left, l + row.fillL - 1, pen);
+            px.Span(y, l + row.fillL, l + row.fillR, brush);
+            px.Span(y, l + row.fillR + 1, l + row.right, pen);
         } else {
-            px.Span(y, l + left[i], l + right[i], pen);
+            px.Span(y, l + row.left, l + row.right, pen);
         }
     }
+}
+
+void DrawEllipse(CTiledImage& image, int l, int t, int r, int b, QRgb pen, QRgb brush) {
+    const int w = r - l, h = b - t;
+    if (w > 0 && h > 0 && !Outside(image, l, t, r - 1, b - 1))
+        image.Circle(l, t, CCircleStamp::Of(w, h), pen, brush);
 }
 
 // The block clipped to the source, then to the destination, moving both corners together;

@@ -1,5 +1,7 @@
 #include "raster/TiledImage.h"
 
+#include "raster/CircleStamp.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -109,6 +111,77 @@ void CTiledImage::CDots::Enter(unsigned nColumn, unsigned nRow) {
         m_nIndex = static_cast<std::uint8_t>(nIndex);
     } else {
         m_pPixels = tile.pixels.get();
+    }
+}
+
+void CTiledImage::Circle(int l, int t, const raster::CCircleStamp& stamp, QRgb pen, QRgb brush) {
+    const QRect box = QRect(l, t, stamp.Width(), stamp.Height()) & rect();
+    if (box.isEmpty())
+        return;
+    for (int ty = box.top() / kTile; ty <= box.bottom() / kTile; ++ty)
+        for (int tx = box.left() / kTile; tx <= box.right() / kTile; ++tx)
+            CircleInTile(TileAt(tx, ty), box & QRect(tx * kTile, ty * kTile, kTile, kTile), l, t,
+                         stamp, pen, brush);
+}
+
+void CTiledImage::CircleInTile(Tile& tile, const QRect& part, int l, int t,
+                               const raster::CCircleStamp& stamp, QRgb pen, QRgb brush) {
+    // Each row's pixels in this part, from the box's left edge.
+    const auto span = [&](int y, int& from, int& to) {
+        const raster::CCircleStamp::Row& row = stamp.RowAt(y - t);
+        from = std::max(row.left, part.left() - l);
+        to = std::min(row.right, part.right() - l);
+        return from <= to;
+    };
+    // The tile gives both colours a place when a row with an inside reaches it, and the
+    // outline's alone when only rows of outline do (none if it is all that colour already).
+    bool bInside = false, bOutline = false;
+    for (int y = part.top(); y <= part.bottom() && !bInside; ++y) {
+        int from, to;
+        if (span(y, from, to)) {
+            const raster::CCircleStamp::Row& row = stamp.RowAt(y - t);
+            (row.fillL <= row.fillR ? bInside : bOutline) = true;
+        }
+    }
+    if (!bInside && (!bOutline || tile.AllOf(pen)))
+        return;
+    const int nPen = Prepare(tile, pen);
+    const int nBrush = bInside ? Prepare(tile, brush) : nPen;
+    const int tx0 = part.left() / kTile * kTile, ty0 = part.top() / kTile * kTile;
+    const std::size_t nWidth = static_cast<std::size_t>(stamp.Width());
+    // The stamp's rows of indices, for a tile that keeps a palette and a box small enough.
+    const std::uint8_t* from = tile.pixels ? nullptr
+                                           : stamp.Indices(static_cast<std::uint8_t>(nPen),
+                                                           static_cast<std::uint8_t>(nBrush));
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        int x0, x1;
+        if (!span(y, x0, x1))
+            continue;
+        const std::size_t i =
+            static_cast<std::size_t>(y - ty0) * kTile + static_cast<std::size_t>(l + x0 - tx0);
+        const auto n = static_cast<std::size_t>(x1 - x0 + 1);
+        const raster::CCircleStamp::Row& row = stamp.RowAt(y - t);
+        // The outline's and the inside's parts of the row, each cut to x0..x1 and written
+        // from p, the place of x0 (the outline's twice over in a row without an inside).
+        const auto parts = [&](auto* p, auto nOutline, auto nInside) {
+            const auto put = [&](int a, int b, auto value) {
+                if (a <= b)
+                    std::fill_n(p + (a - x0), b - a + 1, value);
+            };
+            put(x0, std::min(x1, row.fillL - 1), nOutline);
+            put(std::max(x0, row.fillL), std::min(x1, row.fillR), nInside);
+            put(std::max(x0, row.fillR + 1), x1, nOutline);
+        };
+        if (from != nullptr)
+            CopyIndices(
+                tile.indices.get() + i,
+                from + static_cast<std::size_t>(y - t) * nWidth + static_cast<std::size_t>(x0), n);
+        else if (tile.indices)
+            parts(tile.indices.get() + i, static_cast<std::uint8_t>(nPen),
+                  static_cast<std::uint8_t>(nBrush));
+        else
+            parts(tile.pixels.get() + i, pen, brush);
+        m_nWritten += n;
     }
 }
 

@@ -18,6 +18,9 @@
 #include <vector>
 
 class QPainter;
+namespace raster {
+class CCircleStamp;
+}
 
 class CTiledImage {
     struct Tile;
@@ -112,40 +115,10 @@ public:
     };
     CInk Ink(QRgb color) { return CInk(*this, color); }
 
-    // The rows of a circle: the outline's colour at both ends of a row and the inside's
-    // between them. It keeps the tiles it wrote last, with both colours' indices there, one
-    // for each parity of the tile column, so that a row inside them, or crossing from one to
-    // the next, costs a store a part. It lives within one circle: nothing else may write to
-    // the bitmap between its rows. Each row is clipped to the bitmap.
-    class CCircleRows {
-    public:
-        CCircleRows(CTiledImage& image, QRgb pen, QRgb brush)
-            : m_image(image), m_pen(pen), m_brush(brush) {}
-        // Pen over x0..x1 - 1, brush over x1..x2 and pen over x2 + 1..x3 of row y; any part
-        // may be empty.
-        void Row(int y, int x0, int x1, int x2, int x3);
-        // Pen over x0..x3 of row y.
-        void PenRow(int y, int x0, int x3) { Row(y, x0, x3 + 1, x3, x3); }
-
-    private:
-        // A tile the circle writes: its indices with both colours' there, or its colours.
-        struct Slot {
-            int nColumn = -1, nRow = -1;
-            std::uint8_t* pIndices = nullptr;
-            QRgb* pPixels = nullptr;
-            std::uint8_t nPen = 0, nBrush = 0;
-        };
-        Slot& SlotFor(int nColumn, int nRow);
-        // The parts of a row that fall in from..to, a stretch inside one tile, written from
-        // p, the place of from.
-        template <class T>
-        static void Write(T* p, int from, int to, int x1, int x2, T pen, T brush);
-
-        CTiledImage& m_image;
-        QRgb m_pen, m_brush;
-        Slot m_slots[2];
-    };
-    CCircleRows CircleRows(QRgb pen, QRgb brush) { return CCircleRows(*this, pen, brush); }
+    // The stamp's circle with its box's top-left corner at (l, t), outlined in pen and filled
+    // with brush, clipped to the bitmap. In a tile that keeps a palette each row's part is one
+    // copy of the stamp's indices for the two colours' places there.
+    void Circle(int l, int t, const raster::CCircleStamp& stamp, QRgb pen, QRgb brush);
 
     // The pixels of a rectangle inside the bitmap, as an image.
     QImage ToImage(const QRect& r) const;
@@ -240,6 +213,31 @@ private:
         else if (n == 1)
             *p = nIndex;
     }
+    // Copies n indices from src to p, without a call for the short rows of a circle.
+    static void CopyIndices(std::uint8_t* p, const std::uint8_t* src, std::size_t n) {
+        if (n > 16) {
+            std::memcpy(p, src, n);
+            return;
+        }
+        // Two copies that overlap as needed cover any length up to twice theirs.
+        const auto copy = [&](auto word) {
+            std::memcpy(&word, src, sizeof word);
+            std::memcpy(p, &word, sizeof word);
+            std::memcpy(&word, src + n - sizeof word, sizeof word);
+            std::memcpy(p + n - sizeof word, &word, sizeof word);
+        };
+        if (n >= 8)
+            copy(std::uint64_t{});
+        else if (n >= 4)
+            copy(std::uint32_t{});
+        else if (n >= 2)
+            copy(std::uint16_t{});
+        else if (n == 1)
+            *p = *src;
+    }
+    // The part of the stamp's circle at (l, t) that falls in the tile's pixels part.
+    void CircleInTile(Tile& tile, const QRect& part, int l, int t,
+                      const raster::CCircleStamp& stamp, QRgb pen, QRgb brush);
     // The tile becomes one colour again; its blocks are kept for the next tiles that need one.
     void Flatten(Tile& tile, QRgb color);
 
@@ -298,58 +296,4 @@ inline void CTiledImage::CInk::Span(int y, int x0, int x1) {
         }
         x0 = end + 1;
     }
-}
-
-template <class T>
-void CTiledImage::CCircleRows::Write(T* p, int from, int to, int x1, int x2, T pen, T brush) {
-    // p is the pixel at from; the three parts, each cut to from..to.
-    const auto put = [&](int a, int b, T value) {
-        if (a > b)
-            return;
-        if constexpr (sizeof(T) == 1)
-            SetIndices(p + (a - from), static_cast<std::size_t>(b - a + 1), value);
-        else
-            std::fill_n(p + (a - from), b - a + 1, value);
-    };
-    put(from, std::min(to, x1 - 1), pen);
-    put(std::max(from, x1), std::min(to, x2), brush);
-    put(std::max(from, x2 + 1), to, pen);
-}
-
-inline void CTiledImage::CCircleRows::Row(int y, int x0, int x1, int x2, int x3) {
-    if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_image.m_nHeight))
-        return;
-    x0 = std::max(x0, 0);
-    x3 = std::min(x3, m_image.m_nWidth - 1);
-    if (x0 > x3)
-        return;
-    const int nRow = y / kTile;
-    const std::size_t row = static_cast<std::size_t>(y % kTile) * kTile;
-    for (int from = x0; from <= x3;) {
-        const int nColumn = from / kTile, to = std::min(x3, nColumn * kTile + kTile - 1);
-        Slot& slot = SlotFor(nColumn, nRow);
-        const std::size_t i = row + static_cast<std::size_t>(from - nColumn * kTile);
-        if (slot.pIndices != nullptr)
-            Write(slot.pIndices + i, from, to, x1, x2, slot.nPen, slot.nBrush);
-        else
-            Write(slot.pPixels + i, from, to, x1, x2, m_pen, m_brush);
-        from = to + 1;
-    }
-    m_image.m_nWritten += static_cast<std::size_t>(x3 - x0 + 1);
-}
-
-inline CTiledImage::CCircleRows::Slot& CTiledImage::CCircleRows::SlotFor(int nColumn, int nRow) {
-    Slot& slot = m_slots[nColumn & 1];
-    if (slot.nColumn == nColumn && slot.nRow == nRow)
-        return slot;
-    // A tile the circle has not written yet: both colours get a place there.
-    Tile& tile = m_image.TileAt(nColumn, nRow);
-    const int nPen = m_image.Prepare(tile, m_pen), nBrush = m_image.Prepare(tile, m_brush);
-    slot.nColumn = nColumn;
-    slot.nRow = nRow;
-    slot.pIndices = tile.pixels ? nullptr : tile.indices.get();
-    slot.pPixels = tile.pixels.get();
-    slot.nPen = static_cast<std::uint8_t>(nPen);
-    slot.nBrush = static_cast<std::uint8_t>(nBrush);
-    return slot;
 }

@@ -3,6 +3,7 @@
 // random primitives at sizes that cut through tiles' seams and past every edge: the whole
 // images must be the same.
 
+#include "picture/NodeStyle.h"
 #include "raster/GlyphCache.h"
 #include "raster/LabelFont.h"
 #include "raster/Raster.h"
@@ -140,10 +141,15 @@ TEST_P(FastPathTest, RandomPrimitivesGiveTheSameImage) {
             raster::Line(tiled, x0, y0, x1, y1, c);
             break;
         }
-        case 3: { // ellipses of sizes that repeat, and tall ones
+        case 3: { // ellipses of sizes that repeat, tall ones and some larger than any node's
             const int l = coord(cx), t = coord(cy);
-            const int w = rng() % 2 ? 40 : 1 + static_cast<int>(rng() % 200);
-            const int h = rng() % 2 ? 40 : 1 + static_cast<int>(rng() % 200);
+            const bool bLarge = rng() % 8 == 0;
+            const auto side = [&] {
+                return bLarge      ? 257 + static_cast<int>(rng() % 300)
+                       : rng() % 2 ? 40
+                                   : 1 + static_cast<int>(rng() % 200);
+            };
+            const int w = side(), h = side();
             plain::Ellipse(expected, l, t, l + w, t + h, c, d);
             raster::Ellipse(image, l, t, l + w, t + h, c, d);
             raster::Ellipse(tiled, l, t, l + w, t + h, c, d);
@@ -265,6 +271,37 @@ TEST(FastPathLabels, EveryOffsetAcrossSeamsAndEdges) {
             ASSERT_EQ(image, expected) << x << ", " << y;
             ASSERT_EQ(tiled.copy(), expected) << x << ", " << y;
         }
+}
+
+// A node's circle, its box 40 pixels square (twice that at scale 2), in every mark's colours
+// at every offset across a tile's seams and past every edge of the image: a tiled bitmap
+// copies it from the stamp made once for its size, and must set exactly the pixels the
+// ellipse's rule sets, no more. Each offset is checked at once, before the next circle can
+// cover a pixel written out of place.
+TEST(NodeCircles, EveryMarkAndClipAtEveryEdgeAndSeam) {
+    const auto rgb = [](COLORREF c) {
+        return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    };
+    const QRgb back = rgb(nodestyle::kCanvas), pen = rgb(nodestyle::kPen);
+    const QRgb fills[] = {rgb(nodestyle::Fill(MARK_NONE, nodestyle::kCanvas)),
+                          rgb(nodestyle::kHighlightFill), rgb(nodestyle::kTrailFill),
+                          rgb(nodestyle::kPathFill)};
+    constexpr int kTile = CTiledImage::kTile;
+    const int cx = kTile + 17, cy = kTile + 9; // a seam across and down the image
+    for (const int nSide : {40, 80}) {
+        QImage expected(cx, cy, QImage::Format_RGB32);
+        CTiledImage tiled;
+        ASSERT_TRUE(tiled.Create(cx, cy, back));
+        expected.fill(back);
+        int n = 0;
+        for (int t = -nSide - 1; t <= cy + 1; ++t)
+            for (int l = -nSide - 1; l <= cx + 1; ++l) {
+                const QRgb fill = fills[n++ % 4];
+                raster::Ellipse(tiled, l, t, l + nSide, t + nSide, pen, fill);
+                plain::Ellipse(expected, l, t, l + nSide, t + nSide, pen, fill);
+                ASSERT_EQ(tiled.copy(), expected) << nSide << " at " << l << ", " << t;
+            }
+    }
 }
 
 // A tile painted to the screen shows the same pixels as the full image.
