@@ -5,10 +5,8 @@
 #include "raster/ImagePixels.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 namespace raster {
 
