@@ -50,8 +50,11 @@ const std::uint8_t* CCircleStamp::Indices(std::uint8_t nPen, std::uint8_t nBrush
         m_indexed.clear();
     auto indices = std::make_unique<std::uint8_t[]>(nRow * m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i)
-        for (int x = m_rows[i].left; x <= m_rows[i].right; ++x)
-            indices[i * nRow + static_cast<std::size_t>(x)] = m_rows[i].Inside(x) ? nBrush : nPen;
+        m_rows[i].Parts(0, m_nWidth - 1, [&](int a, int b, bool bInside) {
+            std::fill(&indices[i * nRow + static_cast<std::size_t>(a)],
+                      &indices[i * nRow + static_cast<std::size_t>(b)] + 1,
+                      bInside ? nBrush : nPen);
+        });
     m_indexed.push_back({nPen, nBrush, std::move(indices)});
     return m_indexed.back().indices.get();
 }

@@ -6,6 +6,7 @@
 // circle drawn again and again at one size, as every node's is, then costs a copy a row in
 // each tile it reaches. Private to the layer.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -18,7 +19,25 @@ public:
     // fillL..fillR (none when fillL > fillR). A row with left > right sets no pixel.
     struct Row {
         int left, fillL, fillR, right;
-        bool Inside(int x) const { return fillL <= x && x <= fillR; }
+        bool HasInside() const { return fillL <= fillR; }
+        // Calls part(a, b, bInside) for each part of the row within x0..x1 that sets pixels,
+        // left to right: the outline's, the inside's and the outline's again, or the outline's
+        // alone in a row without an inside.
+        template <class Part> void Parts(int x0, int x1, Part part) const {
+            const auto cut = [&](int a, int b, bool bInside) {
+                a = std::max(a, x0);
+                b = std::min(b, x1);
+                if (a <= b)
+                    part(a, b, bInside);
+            };
+            if (!HasInside()) {
+                cut(left, right, false);
+                return;
+            }
+            cut(left, fillL - 1, false);
+            cut(fillL, fillR, true);
+            cut(fillR + 1, right, false);
+        }
     };
 
     // The stamp of a w by h box (both above 0); the last size's is kept.

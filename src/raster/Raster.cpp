@@ -89,15 +89,10 @@ void DrawEllipse(ImagePixels& px, int l, int t, int r, int b, QRgb pen, QRgb bru
         return;
     const CCircleStamp& stamp = CCircleStamp::Of(w, h);
     for (int i = std::max(0, -t); i < h && t + i < px.height(); ++i) {
-        const CCircleStamp::Row& row = stamp.RowAt(i);
         const int y = t + i;
-        if (row.fillL <= row.fillR) {
-            px.Span(y, l + row.left, l + row.fillL - 1, pen);
-            px.Span(y, l + row.fillL, l + row.fillR, brush);
-            px.Span(y, l + row.fillR + 1, l + row.right, pen);
-        } else {
-            px.Span(y, l + row.left, l + row.right, pen);
-        }
+        stamp.RowAt(i).Parts(0, w - 1, [&](int a, int b, bool bInside) {
+            px.Span(y, l + a, l + b, bInside ? brush : pen);
+        });
     }
 }
 

@@ -138,10 +138,8 @@ void CTiledImage::CircleInTile(Tile& tile, const QRect& part, int l, int t,
     bool bInside = false, bOutline = false;
     for (int y = part.top(); y <= part.bottom() && !bInside; ++y) {
         int from, to;
-        if (span(y, from, to)) {
-            const raster::CCircleStamp::Row& row = stamp.RowAt(y - t);
-            (row.fillL <= row.fillR ? bInside : bOutline) = true;
-        }
+        if (span(y, from, to))
+            (stamp.RowAt(y - t).HasInside() ? bInside : bOutline) = true;
     }
     if (!bInside && (!bOutline || tile.AllOf(pen)))
         return;
@@ -160,17 +158,11 @@ void CTiledImage::CircleInTile(Tile& tile, const QRect& part, int l, int t,
         const std::size_t i =
             static_cast<std::size_t>(y - ty0) * kTile + static_cast<std::size_t>(l + x0 - tx0);
         const auto n = static_cast<std::size_t>(x1 - x0 + 1);
-        const raster::CCircleStamp::Row& row = stamp.RowAt(y - t);
-        // The outline's and the inside's parts of the row, each cut to x0..x1 and written
-        // from p, the place of x0 (the outline's twice over in a row without an inside).
+        // The outline's and the inside's parts of the row, written from p, the place of x0.
         const auto parts = [&](auto* p, auto nOutline, auto nInside) {
-            const auto put = [&](int a, int b, auto value) {
-                if (a <= b)
-                    std::fill_n(p + (a - x0), b - a + 1, value);
-            };
-            put(x0, std::min(x1, row.fillL - 1), nOutline);
-            put(std::max(x0, row.fillL), std::min(x1, row.fillR), nInside);
-            put(std::max(x0, row.fillR + 1), x1, nOutline);
+            stamp.RowAt(y - t).Parts(x0, x1, [&](int a, int b, bool bInside) {
+                std::fill_n(p + (a - x0), b - a + 1, bInside ? nInside : nOutline);
+            });
         };
         if (from != nullptr)
             CopyIndices(
