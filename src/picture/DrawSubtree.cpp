@@ -127,6 +127,15 @@ CMainDlg::NodeReach CMainDlg::Reach(UINT cx, UINT cy, UINT nLeft, UINT nRight) c
                      y + m_nStep + 2, x > kFar || y > kFar || xRight > kFar};
 }
 
+std::int64_t CMainDlg::NodeRightOfCentre(std::uint32_t nKey) const {
+    return std::max<std::int64_t>(m_nRadius,
+                                  (nodestyle::LabelDigits(nKey) * m_nDigitWidth + 1) / 2 + 1);
+}
+
+std::int64_t CMainDlg::NodeBelowCentre() const {
+    return std::max<std::int64_t>(m_nRadius, (m_nDigitHeight + 1) / 2 + 1);
+}
+
 void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode) {
     const UINT cx = m_nStep * nPlaced;
     const UINT cy = m_nStep * (nDepth + 1);
@@ -145,12 +154,8 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
         m_ptRoot = POINT{static_cast<LONG>(cx), static_cast<LONG>(cy)};
     // Past the last pixel its circle and label cell may set; its lines end in its
     // children's circles.
-    const std::int64_t nRadius = m_nRadius;
-    const int nLen = nodestyle::LabelDigits(pNode->m_nKey);
-    m_nPictureRight = std::max(
-        m_nPictureRight, cx + std::max<std::int64_t>(nRadius, (nLen * m_nDigitWidth + 1) / 2 + 1));
-    m_nPictureBottom = std::max(m_nPictureBottom,
-                                cy + std::max<std::int64_t>(nRadius, (m_nDigitHeight + 1) / 2 + 1));
+    m_nPictureRight = std::max(m_nPictureRight, cx + NodeRightOfCentre(pNode->m_nKey));
+    m_nPictureBottom = std::max(m_nPictureBottom, cy + NodeBelowCentre());
     // The place is made where it is kept, rather than copied there.
     PlacedNode alone;
     PlacedNode& placed = m_pPlaced != nullptr ? m_pPlaced->emplace_back() : alone;

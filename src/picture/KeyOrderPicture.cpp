@@ -1,5 +1,4 @@
 #include "layout/KeyOrder.h"
-#include "picture/NodeStyle.h"
 #include "tree/NodeInfo.h"
 #include "window/MainDlg.h"
 
@@ -36,13 +35,11 @@ void CMainDlg::DrawInKeyOrder() {
         }
     m_ptRoot = POINT{static_cast<LONG>(m_nStep * (CSearchTree::Facing(m_tree.m_pRoot) + 1)),
                      static_cast<LONG>(m_nStep)};
-    const std::int64_t nRadius = m_nRadius;
-    const std::int64_t nRight = std::int64_t{m_nStep} * m_tree.m_nNodes;
-    const int nLen = nodestyle::LabelDigits(m_tree.Greatest()->m_nKey);
-    m_nPictureRight = nRight + std::max<std::int64_t>(nRadius, (nLen * m_nDigitWidth + 1) / 2 + 1);
+    m_nPictureRight =
+        std::int64_t{m_nStep} * m_tree.m_nNodes + NodeRightOfCentre(m_tree.Greatest()->m_nKey);
     m_nCulledHeight = m_tree.Height();
-    m_nPictureBottom = std::int64_t{m_nStep} * (m_nCulledHeight + std::int64_t{1}) +
-                       std::max<std::int64_t>(nRadius, (m_nDigitHeight + 1) / 2 + 1);
+    m_nPictureBottom =
+        std::int64_t{m_nStep} * (m_nCulledHeight + std::int64_t{1}) + NodeBelowCentre();
 }
 
 PlacedNode CMainDlg::PlacedInKeyOrder(const layout::OrderedPlace& place) const {

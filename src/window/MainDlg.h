@@ -446,6 +446,10 @@ private:
         return !reach.bFar && (reach.right < rcSeen.left || reach.bottom < rcSeen.top ||
                                reach.left >= rcSeen.right || reach.top >= rcSeen.bottom);
     }
+    // How far right of its centre and how far below it a node's circle and the label cell of
+    // nKey reach, past the last pixel they may set.
+    std::int64_t NodeRightOfCentre(std::uint32_t nKey) const;
+    std::int64_t NodeBelowCentre() const;
     // Places one node at nPlaced on level nDepth, with lines to its children's columns nLeft
     // and nRight, and draws it unless it is skipped as unseen.
     void DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTreeNode* pNode);
