@@ -78,7 +78,7 @@ std::optional<OrderedPlace> PlaceInColumn(const CSearchTree& tree, std::uint32_t
     for (const bool bGreatest : {false, true}) {
         const CSearchTree::EndNode end = tree.KnownEnd(bGreatest);
         if (end.pNode != nullptr && nColumn == (bGreatest ? tree.m_nNodes : 1))
-            return PlaceAtEnd(tree, end.pNode->m_nKey);
+            return PlacedAt(const_cast<CTreeNode*>(end.pNode), nColumn, end.nDepth);
     }
     return Descend(
         tree,

@@ -24,26 +24,25 @@ std::optional<std::uint32_t> CMainDlg::NodeAt(POINT pt) const {
     const double cx = (pt.x - x) / m_dZoom, cy = (pt.y - y) / m_dZoom;
     if (m_nStep == 0 || cx < 0 || cy < 0)
         return std::nullopt;
-    const double r = m_nRadius;
+    // Whether the circle of the node in that column and at that depth holds the point.
+    const auto holds = [&, r = double(m_nRadius)](std::uint32_t nColumn, std::uint32_t nDepth) {
+        const double dx = cx - double(m_nStep) * nColumn;
+        const double dy = cy - double(m_nStep) * (nDepth + 1);
+        return dx * dx + dy * dy <= r * r;
+    };
     // Drawn in key order from the canvas's nodes, the picture is the tree's: only the node in
     // the column nearest the point can hold it, circles being narrower than a column.
     if (m_bCulled) {
         const auto nColumn = static_cast<std::uint32_t>(std::min(cx / m_nStep + 0.5, 4e9));
-        if (const auto place = layout::PlaceInColumn(m_tree, nColumn)) {
-            const double dx = cx - double(m_nStep) * place->nColumn;
-            const double dy = cy - double(m_nStep) * (place->nDepth + 1);
-            if (dx * dx + dy * dy <= r * r)
+        if (const auto place = layout::PlaceInColumn(m_tree, nColumn))
+            if (holds(place->nColumn, place->nDepth))
                 return place->pNode->m_nKey;
-        }
         return std::nullopt;
     }
     // The places the last walk kept, the picture drawn: the node whose circle holds the point.
-    for (const PlacedNode& node : m_placed) {
-        const double dx = cx - double(m_nStep) * node.nColumn;
-        const double dy = cy - double(m_nStep) * (node.nDepth + 1);
-        if (dx * dx + dy * dy <= r * r)
+    for (const PlacedNode& node : m_placed)
+        if (holds(node.nColumn, node.nDepth))
             return node.nKey;
-    }
     return std::nullopt;
 }
 
