@@ -39,8 +39,8 @@ CTreeNode* CSearchTree::LinkNewChild(CTreeNode* pParent, std::uint32_t nKey, std
 }
 
 void CSearchTree::FindEnds() {
+    ForgetEnds();
     m_least = m_greatest = End{m_pRoot, 0};
-    ForgetEdges();
     m_leastEdge.push_back(m_pRoot);
     m_greatestEdge.push_back(m_pRoot);
     while (m_least.pNode->m_pSmaller != nullptr)

@@ -150,8 +150,9 @@ private:
     std::vector<CTreeNode*> m_leastEdge, m_greatestEdge;
     // The edge of the end, now at pNew, a new child of the end's node, longer by it.
     void ExtendEdge(End& end, CTreeNode* pNew);
-    // Both edges forgotten.
-    void ForgetEdges() {
+    // Both ends and their edges forgotten, to be found again from the root.
+    void ForgetEnds() {
+        m_least = m_greatest = End{};
         m_leastEdge.clear();
         m_greatestEdge.clear();
     }

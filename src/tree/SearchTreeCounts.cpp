@@ -16,8 +16,7 @@ std::uint32_t CSearchTree::Facing(const CTreeNode* pNode) {
 
 void CSearchTree::LinkedFromOutside() {
     m_nShape = NewShape();
-    m_least = m_greatest = End{};
-    ForgetEdges();
+    ForgetEnds();
     m_bCounted = false;
 }
 

@@ -39,8 +39,7 @@ CTreeNode* CSearchTree::Replacement(CTreeNode* pNode, CTreeNode** ppHolder) {
 void CSearchTree::KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone,
                                       const CTreeNode* pHolder) {
     if (!m_bCounted) {
-        m_least = m_greatest = End{}; // found again by the next insert
-        ForgetEdges();
+        ForgetEnds(); // found again by the next insert
         return;
     }
     const Way way = CountOnTheWay(pGone->m_nKey, -1);
