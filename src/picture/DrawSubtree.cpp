@@ -35,7 +35,10 @@ int Truncated(double v) {
 UINT CMainDlg::DrawSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) {
     if (m_pFinishing != nullptr && m_pFinishing->pNode == pNode)
         return PlaceAndDraw(nDepth, *m_pFinishing);
+    return WalkSubtree(nDepth, nColumn, pNode);
+}
 
+UINT CMainDlg::WalkSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode) {
     // The walk's pending nodes go in the list kept for them, unless a walk that has it runs
     // already and this one is within it.
     std::vector<WalkStep> own;

@@ -402,6 +402,9 @@ private:
     std::vector<WalkStep> m_walkSteps;
     bool m_bWalkStepsInUse = false;
     std::vector<UINT> m_levels;
+    // The walk of DrawSubtree called from outside. Kept out of DrawSubtree, so that the call
+    // that finishes each node enters a short function that saves few registers.
+    [[gnu::noinline]] UINT WalkSubtree(UINT nDepth, UINT nColumn, CTreeNode* pNode);
     UINT PlaceAndDraw(UINT nDepth, const Finishing& node);
     // The walk of the layout in key order: each node placed in its key's column and drawn.
     // Told which node alone may be lit, it draws the canvas from the nodes that reach it.
