@@ -192,26 +192,30 @@ private:
         StoreThroughPalette(tile, i, n, color);
     }
     void StoreThroughPalette(Tile& tile, std::size_t i, std::size_t n, QRgb color);
+    // For a short row of n bytes (1 to 16): calls move(word) with a word of the widest of 8,
+    // 4, 2 and 1 bytes that n reaches. Two such words, one at each end of the row, overlap as
+    // needed to cover it.
+    template <class Move> static void ByOverlappingWords(std::size_t n, Move move) {
+        if (n >= 8)
+            move(std::uint64_t{});
+        else if (n >= 4)
+            move(std::uint32_t{});
+        else if (n >= 2)
+            move(std::uint16_t{});
+        else if (n == 1)
+            move(std::uint8_t{});
+    }
     // Sets n indices from p, without a call for the short rows of a glyph or an outline.
     static void SetIndices(std::uint8_t* p, std::size_t n, std::uint8_t nIndex) {
         if (n > 16) {
             std::fill_n(p, n, nIndex);
             return;
         }
-        // Two stores that overlap as needed cover any length up to twice theirs.
-        const auto set = [&](auto word) {
+        ByOverlappingWords(n, [&](auto word) {
             word = static_cast<decltype(word)>(0x0101010101010101ULL) * nIndex;
             std::memcpy(p, &word, sizeof word);
             std::memcpy(p + n - sizeof word, &word, sizeof word);
-        };
-        if (n >= 8)
-            set(std::uint64_t{});
-        else if (n >= 4)
-            set(std::uint32_t{});
-        else if (n >= 2)
-            set(std::uint16_t{});
-        else if (n == 1)
-            *p = nIndex;
+        });
     }
     // Copies n indices from src to p, without a call for the short rows of a circle.
     static void CopyIndices(std::uint8_t* p, const std::uint8_t* src, std::size_t n) {
@@ -219,21 +223,12 @@ private:
             std::memcpy(p, src, n);
             return;
         }
-        // Two copies that overlap as needed cover any length up to twice theirs.
-        const auto copy = [&](auto word) {
+        ByOverlappingWords(n, [&](auto word) {
             std::memcpy(&word, src, sizeof word);
             std::memcpy(p, &word, sizeof word);
             std::memcpy(&word, src + n - sizeof word, sizeof word);
             std::memcpy(p + n - sizeof word, &word, sizeof word);
-        };
-        if (n >= 8)
-            copy(std::uint64_t{});
-        else if (n >= 4)
-            copy(std::uint32_t{});
-        else if (n >= 2)
-            copy(std::uint16_t{});
-        else if (n == 1)
-            *p = *src;
+        });
     }
     // The part of the stamp's circle at (l, t) that falls in the tile's pixels part.
     void CircleInTile(Tile& tile, const QRect& part, int l, int t,
