@@ -124,6 +124,10 @@ private:
     // Before pGone, held by pHolder (null: by pNode), is unlinked for the removal of pNode's
     // key: the counts, the nodes at each depth and the ends made true for the tree after it.
     void KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone, const CTreeNode* pHolder);
+    // The same for a tree that keeps no counts, of its ends and their edges alone: kept where
+    // the removal shows where they go, else forgotten.
+    void KeepEndsOnRemoval(const CTreeNode* pNode, const CTreeNode* pGone,
+                           const CTreeNode* pHolder);
     // The subtree at pNode, at depth nDepth, moved one level up in the count of each depth.
     void LiftLevels(const CTreeNode* pNode, std::uint32_t nDepth);
     // Finds the height in a walk and returns it; with bCount, counts every subtree (the nodes

@@ -39,7 +39,7 @@ CTreeNode* CSearchTree::Replacement(CTreeNode* pNode, CTreeNode** ppHolder) {
 void CSearchTree::KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone,
                                       const CTreeNode* pHolder) {
     if (!m_bCounted) {
-        ForgetEnds(); // found again by the next insert
+        KeepEndsOnRemoval(pNode, pGone, pHolder);
         return;
     }
     const Way way = CountOnTheWay(pGone->m_nKey, -1);
@@ -100,6 +100,33 @@ void CSearchTree::KeepCountsOnRemoval(CTreeNode* pNode, CTreeNode* pGone,
     if (pHolder == nullptr || pChild == nullptr)
         return;
     pChild->m_pInfo->nFacing = Facing(pGone) - 1 - Facing(pChild);
+}
+
+void CSearchTree::KeepEndsOnRemoval(const CTreeNode* pNode, const CTreeNode* pGone,
+                                    const CTreeNode* pHolder) {
+    // Without the way down from the root, a child that moves up into the place of its parent,
+    // pNode's own child, may lift an end with it: the ends are found again by the next insert.
+    // A child that moves up from deeper down is on neither edge, nor is the node that goes.
+    const bool bLifts = pGone != pNode && pHolder == nullptr &&
+                        (pGone->m_pSmaller != nullptr || pGone->m_pGreater != nullptr);
+    if (!EndsKnown() || bLifts) {
+        ForgetEnds();
+        return;
+    }
+    // An end that goes, as a leaf or by giving its key to the node above it, leaves that node
+    // the end, one level up: the node before it on its edge.
+    for (End* pEnd : {&m_least, &m_greatest}) {
+        if (pEnd->pNode != pGone)
+            continue;
+        std::vector<CTreeNode*>& edge = pEnd == &m_greatest ? m_greatestEdge : m_leastEdge;
+        if (edge.size() < 2 || edge.back() != pGone) {
+            ForgetEnds();
+            return;
+        }
+        edge.pop_back();
+        pEnd->pNode = edge.back();
+        --pEnd->nDepth;
+    }
 }
 
 std::uint8_t CSearchTree::Remove(CTreeNode* pNode) {

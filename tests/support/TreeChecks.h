@@ -149,9 +149,35 @@ public:
     }
 };
 
-// Order of keys, counts of at least 1, the node count, no node below the depth mark, and
-// (for a display tree) one payload record of its own per node.
+// The ends a tree knows are the nodes of its least and greatest keys at their depths, and each
+// edge it keeps runs down to its end, a child on the end's side a step.
+inline void ExpectKnownEnds(const CSearchTree& tree) {
+    for (const bool bGreatest : {false, true}) {
+        const auto toward = [bGreatest](const CTreeNode* p) {
+            return bGreatest ? p->m_pGreater : p->m_pSmaller;
+        };
+        const CSearchTree::EndNode end = tree.KnownEnd(bGreatest);
+        if (end.pNode == nullptr)
+            continue;
+        const CTreeNode* pEnd = tree.m_pRoot;
+        std::uint32_t nDepth = 0;
+        for (; toward(pEnd) != nullptr; ++nDepth)
+            pEnd = toward(pEnd);
+        EXPECT_EQ(end.pNode, pEnd) << (bGreatest ? "greatest " : "least ") << pEnd->m_nKey;
+        EXPECT_EQ(end.nDepth, nDepth) << (bGreatest ? "greatest " : "least ") << pEnd->m_nKey;
+        const std::vector<CTreeNode*>& edge = tree.KnownEdge(bGreatest);
+        for (std::size_t i = 1; i < edge.size(); ++i)
+            EXPECT_EQ(toward(edge[i - 1]), edge[i]) << "edge step " << i;
+        if (!edge.empty()) {
+            EXPECT_EQ(edge.back(), end.pNode);
+        }
+    }
+}
+
+// Order of keys, counts of at least 1, the node count, no node below the depth mark, the ends
+// the tree knows, and (for a display tree) one payload record of its own per node.
 inline void ExpectInvariants(const CSearchTree& tree, bool bPayload) {
+    ExpectKnownEnds(tree);
     std::set<const void*> seen;
     std::uint32_t nNodes = 0;
     detail::Walk(tree, tree.m_pRoot, 0, nullptr, nullptr, bPayload, seen, nNodes);

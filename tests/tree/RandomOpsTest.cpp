@@ -103,6 +103,7 @@ void RunAgainstModel(std::uint32_t nSeed, std::uint32_t nKeyRange, int nSteps,
         ASSERT_EQ(tree.m_nNodes, model.size());
         ASSERT_EQ(tree.m_nMaxDepth, nMaxDepth);
         treecheck::ExpectInvariants(tree, true);
+        treecheck::ExpectKnownEnds(walked);
         if (::testing::Test::HasFailure())
             return;
     }

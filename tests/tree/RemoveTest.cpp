@@ -1,5 +1,6 @@
 #include "support/TreeChecks.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,48 @@ TEST(Remove, PayloadMovesWithTheKey) {
     EXPECT_EQ(pRoot->m_nKey, 70u);
     EXPECT_EQ(pRoot->m_pInfo->nMark, MARK_NONE);
     treecheck::ExpectInvariants(tree, true);
+}
+
+// What a tree that keeps no counts knows of an end after a removal, so that the next insert
+// past it does not walk down to it: "key@depth" and its kept edge's keys, or "-" where it is
+// to be found again.
+std::string KnownEnd(const CSearchTree& tree, bool bGreatest) {
+    const CSearchTree::EndNode end = tree.KnownEnd(bGreatest);
+    if (end.pNode == nullptr)
+        return "-";
+    std::string s = std::to_string(end.pNode->m_nKey) + "@" + std::to_string(end.nDepth) + " [";
+    for (const CTreeNode* pNode : tree.KnownEdge(bGreatest))
+        s += std::to_string(pNode->m_nKey) + (pNode == end.pNode ? "" : " ");
+    return s + "]";
+}
+
+TEST(Remove, WithoutCountsKeepsTheEndsWhereItShowsWhereTheyGo) {
+    struct Case {
+        std::vector<std::uint32_t> keys;
+        std::uint32_t nRemoved;
+        const char* least;
+        const char* greatest;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4}, 4, "1@0 [1]", "3@2 [1 2 3]"},                // the end goes as a leaf
+        {{50, 30, 70}, 30, "50@0 [50]", "70@1 [50 70]"},            // the other end
+        {{50, 70}, 50, "70@0 [70]", "70@0 [70]"},                   // the end gives its key up
+        {{50, 30}, 50, "30@0 [30]", "30@0 [30]"},                   // the same on the smaller side
+        {{50, 30, 70, 60, 65}, 50, "30@1 [60 30]", "70@1 [60 70]"}, // 65 moves up inside
+        {{50, 30, 70, 60}, 60, "30@1 [50 30]", "70@1 [50 70]"},     // a leaf off the edges
+        {{50, 30, 20, 40}, 30, "20@2 [50 40 20]", "50@0 [50]"},     // 40 moves up, a leaf
+        {{50, 70, 80}, 50, "-", "-"}, // 80 moves up a level, and the ends with it
+        {{5}, 5, "-", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nRemoved);
+        CDisplayTree tree;
+        InsertAll(tree, c.keys);
+        ASSERT_EQ(RemoveKey(tree, c.nRemoved), 2);
+        EXPECT_EQ(KnownEnd(tree, false), c.least);
+        EXPECT_EQ(KnownEnd(tree, true), c.greatest);
+        treecheck::ExpectInvariants(tree, true);
+    }
 }
 
 } // namespace
