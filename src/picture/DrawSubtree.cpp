@@ -118,8 +118,6 @@ UINT CMainDlg::PlaceAndDraw(UINT nDepth, const Finishing& node) {
 }
 
 CMainDlg::NodeReach CMainDlg::Reach(UINT cx, UINT cy, UINT nLeft, UINT nRight) const {
-    // Far out, where the coordinates would no longer fit an int, the node is drawn as ever.
-    constexpr std::int64_t kFar = 1 << 29;
     const std::int64_t x = cx, y = cy, xLeft = std::int64_t{m_nStep} * nLeft,
                        xRight = std::int64_t{m_nStep} * nRight;
     // What the node may set, with two pixels to spare: its circle and label, and its lines
@@ -128,6 +126,12 @@ CMainDlg::NodeReach CMainDlg::Reach(UINT cx, UINT cy, UINT nLeft, UINT nRight) c
     const std::int64_t nHalfH = std::max<std::int64_t>(m_nRadius, m_nLabelHalfHeight) + 2;
     return NodeReach{std::min(x - nHalfW, xLeft - 2), y - nHalfH, std::max(x + nHalfW, xRight + 2),
                      y + m_nStep + 2, x > kFar || y > kFar || xRight > kFar};
+}
+
+bool CMainDlg::OutsideSeenRows(UINT cy, UINT nRight) const {
+    const std::int64_t y = cy;
+    return (y < m_nSeenFromY || y >= m_nSeenToY) && y <= kFar &&
+           std::int64_t{m_nStep} * nRight <= kFar;
 }
 
 std::int64_t CMainDlg::NodeRightOfCentre(std::uint32_t nKey) const {
@@ -157,7 +161,8 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
         m_ptRoot = POINT{static_cast<LONG>(cx), static_cast<LONG>(cy)};
     // Past the last pixel its circle and label cell may set; its lines end in its
     // children's circles.
-    m_nPictureRight = std::max(m_nPictureRight, cx + NodeRightOfCentre(pNode->m_nKey));
+    if (cx + m_nMostRightOfCentre > m_nPictureRight)
+        m_nPictureRight = std::max(m_nPictureRight, cx + NodeRightOfCentre(pNode->m_nKey));
     m_nPictureBottom = std::max(m_nPictureBottom, cy + NodeBelowCentre());
     // The place is made where it is kept, rather than copied there.
     PlacedNode alone;
@@ -170,7 +175,9 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
     placed.nMark = static_cast<std::uint8_t>(nMark);
     placed.bSmaller = pNode->m_pSmaller != nullptr;
     placed.bGreater = pNode->m_pGreater != nullptr;
-    if (!m_bSkipsUnseen || !Unseen(Reach(cx, cy, nLeft, nRight), m_rcSeen))
+    if (!m_bSkipsUnseen)
+        DrawPlaced(m_dcCanvas, placed);
+    else if (!OutsideSeenRows(cy, nRight) && !Unseen(Reach(cx, cy, nLeft, nRight), m_rcSeen))
         DrawPlaced(m_dcCanvas, placed);
 }
 

@@ -3,6 +3,7 @@
 #include "window/MainDlg.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,10 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     }
     m_nLabelHalfWidth = 5 * m_nDigitWidth + 1;
     m_nLabelHalfHeight = m_nDigitHeight / 2 + 1;
+    m_nMostRightOfCentre = NodeRightOfCentre(UINT32_MAX);
+    m_nSeenFromY = std::int64_t{m_rcSeen.top} - m_nStep - 2;
+    m_nSeenToY =
+        std::int64_t{m_rcSeen.bottom} + std::max<std::int64_t>(m_nRadius, m_nLabelHalfHeight) + 2;
     // The walk keeps each node's place, in its order, so that the picture can be drawn
     // again without it.
     m_placed.clear();

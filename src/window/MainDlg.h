@@ -441,6 +441,11 @@ private:
         bool bFar;
     };
     NodeReach Reach(UINT cx, UINT cy, UINT nLeft, UINT nRight) const;
+    // Far out, where the coordinates would no longer fit an int, a node is drawn as ever.
+    static constexpr std::int64_t kFar = 1 << 29;
+    // Whether a node centred on the row cy, its greater child's column nRight, is unseen for
+    // its row alone, a quick look before its reach is measured.
+    bool OutsideSeenRows(UINT cy, UINT nRight) const;
     NodeReach Reach(const PlacedNode& node) const {
         return Reach(m_nStep * node.nColumn, m_nStep * (node.nDepth + 1), node.nLeft, node.nRight);
     }
@@ -494,5 +499,10 @@ private:
     // Half the widest and the highest a key's label can be, and the widest and highest digit.
     int m_nLabelHalfWidth = 0, m_nLabelHalfHeight = 0;
     int m_nDigitWidth = 0, m_nDigitHeight = 0;
+    // For the drawing walk running now: the most any label reaches right of its centre; and
+    // the rows of centres whose nodes may reach m_rcSeen, from m_nSeenFromY up to (not
+    // including) m_nSeenToY, as Reach measures them.
+    std::int64_t m_nMostRightOfCentre = 0;
+    std::int64_t m_nSeenFromY = 0, m_nSeenToY = 0;
     BOOL m_bFineScreen = FALSE; // the last paint went to a screen of more pixels than ours
 };
