@@ -175,9 +175,8 @@ void CMainDlg::DrawNode(UINT nDepth, UINT nPlaced, UINT nLeft, UINT nRight, CTre
     placed.nMark = static_cast<std::uint8_t>(nMark);
     placed.bSmaller = pNode->m_pSmaller != nullptr;
     placed.bGreater = pNode->m_pGreater != nullptr;
-    if (!m_bSkipsUnseen)
-        DrawPlaced(m_dcCanvas, placed);
-    else if (!OutsideSeenRows(cy, nRight) && !Unseen(Reach(cx, cy, nLeft, nRight), m_rcSeen))
+    if (!m_bSkipsUnseen ||
+        (!OutsideSeenRows(cy, nRight) && !Unseen(Reach(cx, cy, nLeft, nRight), m_rcSeen)))
         DrawPlaced(m_dcCanvas, placed);
 }
 

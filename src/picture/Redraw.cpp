@@ -3,7 +3,6 @@
 #include "window/MainDlg.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -62,9 +61,10 @@ void CMainDlg::DrawPicture(BOOL bSkipsUnseen) {
     m_nLabelHalfWidth = 5 * m_nDigitWidth + 1;
     m_nLabelHalfHeight = m_nDigitHeight / 2 + 1;
     m_nMostRightOfCentre = NodeRightOfCentre(UINT32_MAX);
-    m_nSeenFromY = std::int64_t{m_rcSeen.top} - m_nStep - 2;
-    m_nSeenToY =
-        std::int64_t{m_rcSeen.bottom} + std::max<std::int64_t>(m_nRadius, m_nLabelHalfHeight) + 2;
+    // A node's reach spans the same rows around its centre whatever its row.
+    const NodeReach centredAtTop = Reach(0, 0, 0, 0);
+    m_nSeenFromY = m_rcSeen.top - centredAtTop.bottom;
+    m_nSeenToY = m_rcSeen.bottom - centredAtTop.top;
     // The walk keeps each node's place, in its order, so that the picture can be drawn
     // again without it.
     m_placed.clear();

@@ -501,7 +501,7 @@ private:
     int m_nDigitWidth = 0, m_nDigitHeight = 0;
     // For the drawing walk running now: the most any label reaches right of its centre; and
     // the rows of centres whose nodes may reach m_rcSeen, from m_nSeenFromY up to (not
-    // including) m_nSeenToY, as Reach measures them.
+    // including) m_nSeenToY, from the rows Reach gives a node.
     std::int64_t m_nMostRightOfCentre = 0;
     std::int64_t m_nSeenFromY = 0, m_nSeenToY = 0;
     BOOL m_bFineScreen = FALSE; // the last paint went to a screen of more pixels than ours
