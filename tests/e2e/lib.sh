@@ -6,8 +6,11 @@ scale=${QT_SCALE_FACTOR:-1}
 work=$(mktemp -d)
 failures=0
 
-# Xvfb picks a display number nobody uses and says which once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a display number nobody uses and says which once it is ready. By default it
+# resets when its last client leaves and refuses whoever connects meanwhile: the program
+# started right after an xdotool call would find no display. -noreset keeps it answering.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 display=":$(head -n 1 "$work/display")"
@@ -37,13 +40,19 @@ bus_launcher() {
 }
 pass() { echo "ok: $*"; }
 
-# The first visible window of a process, once it shows (empty when none does in 30 s).
+# The first visible window of a process, once it shows (empty when none does in 30 s, and
+# then what the X server said goes to the test's output).
 window_of() { # PID
     local w=""
     for _ in $(seq 300); do
         w=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1) && [ -n "$w" ] && break
         sleep 0.1
     done
+    if [ -z "$w" ]; then
+        kill -0 "$xvfb" 2>/dev/null && echo "Xvfb on $DISPLAY still runs" >&2 ||
+            echo "Xvfb on $DISPLAY has ended" >&2
+        cat "$work/xvfb.log" >&2
+    fi
     echo "$w"
 }
 # How many windows of a process show: the dialog, and each menu, box or window it opens.
