@@ -49,43 +49,44 @@ auto TowardKey(std::uint32_t nKey) {
     };
 }
 
-// The place of the node of nKey when it is an end the tree knows: the least key's in the first
-// column, the greatest key's in the last.
-std::optional<OrderedPlace> PlaceAtEnd(const CSearchTree& tree, std::uint32_t nKey) {
+// The way down to the node in nColumn, for Descend.
+auto TowardColumn(std::uint32_t nColumn) {
+    return [nColumn](const CTreeNode*, std::uint32_t nAt) {
+        return nColumn < nAt ? -1 : nColumn > nAt ? 1 : 0;
+    };
+}
+
+// The place of the node Descend would stop at with toward, when it is an end the tree knows:
+// the least key's in the first column, the greatest key's in the last.
+template <typename Toward>
+std::optional<OrderedPlace> PlaceAtEnd(const CSearchTree& tree, Toward toward) {
     for (const bool bGreatest : {false, true}) {
         const CSearchTree::EndNode end = tree.KnownEnd(bGreatest);
-        if (end.pNode == nullptr || end.pNode->m_nKey != nKey)
-            continue;
-        return PlacedAt(const_cast<CTreeNode*>(end.pNode), bGreatest ? tree.m_nNodes : 1,
-                        end.nDepth);
+        const std::uint32_t nColumn = bGreatest ? tree.m_nNodes : 1;
+        if (end.pNode != nullptr && toward(end.pNode, nColumn) == 0)
+            return PlacedAt(const_cast<CTreeNode*>(end.pNode), nColumn, end.nDepth);
     }
     return std::nullopt;
+}
+
+// The place of the node Descend stops at with toward, from a known end without the walk.
+template <typename Toward>
+std::optional<OrderedPlace> PlaceOf(const CSearchTree& tree, Toward toward) {
+    if (!tree.KeepsCounts())
+        return std::nullopt;
+    if (const std::optional<OrderedPlace> end = PlaceAtEnd(tree, toward))
+        return end;
+    return Descend(tree, toward, kPassed);
 }
 
 } // namespace
 
 std::optional<OrderedPlace> PlaceOfKey(const CSearchTree& tree, std::uint32_t nKey) {
-    if (!tree.KeepsCounts())
-        return std::nullopt;
-    if (const std::optional<OrderedPlace> end = PlaceAtEnd(tree, nKey))
-        return end;
-    return Descend(tree, TowardKey(nKey), kPassed);
+    return PlaceOf(tree, TowardKey(nKey));
 }
 
 std::optional<OrderedPlace> PlaceInColumn(const CSearchTree& tree, std::uint32_t nColumn) {
-    if (!tree.KeepsCounts())
-        return std::nullopt;
-    for (const bool bGreatest : {false, true}) {
-        const CSearchTree::EndNode end = tree.KnownEnd(bGreatest);
-        if (end.pNode != nullptr && nColumn == (bGreatest ? tree.m_nNodes : 1))
-            return PlacedAt(const_cast<CTreeNode*>(end.pNode), nColumn, end.nDepth);
-    }
-    return Descend(
-        tree,
-        [nColumn](const CTreeNode*, std::uint32_t nAt) {
-            return nColumn < nAt ? -1 : nColumn > nAt ? 1 : 0;
-        },
-        kPassed);
+    return PlaceOf(tree, TowardColumn(nColumn));
 }
 
 std::uint32_t PreOrderPlace(const CSearchTree& tree, std::uint32_t nKey) {
@@ -94,7 +95,7 @@ std::uint32_t PreOrderPlace(const CSearchTree& tree, std::uint32_t nKey) {
     // The least key comes after the way down to it alone, the greatest before its own smaller
     // subtree alone.
     if (tree.KeepsCounts())
-        if (const std::optional<OrderedPlace> end = PlaceAtEnd(tree, nKey))
+        if (const std::optional<OrderedPlace> end = PlaceAtEnd(tree, TowardKey(nKey)))
             return end->nColumn == 1 ? end->nDepth
                                      : tree.m_nNodes - 1 - CSearchTree::Facing(end->pNode);
     std::uint32_t nBefore = 0;
